@@ -1,0 +1,2 @@
+-- Schema of the stored package ogrpack.
+CREATE SCHEMA ogrpack AUTHORIZATION belvokogr;

@@ -1,0 +1,2 @@
+-- Schema of the stored package userpack.
+CREATE SCHEMA userpack AUTHORIZATION belvokogr;

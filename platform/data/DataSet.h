@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPointer>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+// A query result held in memory with a current row, browse/edit/insert states and posting
+// by row id: the data-aware dataset every window uses. It is also a table model, so a grid
+// can show it directly.
+//
+// Updatable when its text selects the row id ("select e.*, e.rowid from ..."): a post writes
+// only the changed columns of its update table (the first table after FROM unless set),
+// "UPDATE t SET ... WHERE rowid = :rowid", and inserts with "RETURNING rowid"; columns that
+// are not the update table's own (function calls, joined tables) are never written. After a
+// post the row is read back from the table, so defaults and triggers show. An empty text
+// posts as NULL. NOT NULL columns left empty are refused before anything is sent.
+//
+// Failures are reported through the dialogs seam (see Errors.h) and return false; a failed
+// post leaves the row in its edit state with the values typed.
+namespace data {
+
+class Session;
+
+class DataSet : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Edit, Insert };
+    Q_ENUM(State)
+
+    explicit DataSet(QObject *parent = nullptr);
+    ~DataSet() override;
+
+    void setSession(Session *session);
+    Session *session() const { return m_session; }
+    void setSql(const QString &sql); // closes the dataset
+    QString sql() const { return m_sql; }
+    void setVariable(const QString &name, const QVariant &value);
+    QVariant variable(const QString &name) const;
+    void clearVariables();
+    void setUpdateTable(const QString &table); // "schema.table"
+    QString updateTable() const;
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    bool open();
+    void close();
+    // Reopens with the same binds and keeps the current row where its row id (or index) is.
+    bool refresh();
+    bool isActive() const { return m_state != Inactive; }
+    State state() const { return m_state; }
+
+    // Rows (after the filter).
+    int recordCount() const { return int(m_view.size()); }
+    bool isEmpty() const { return m_view.isEmpty(); }
+    int currentRow() const { return m_current; } // -1 when empty
+    bool setCurrentRow(int row);                  // posts a pending edit first
+    bool first();
+    bool last();
+    bool next();  // false at the end (eof() then true)
+    bool prior(); // false at the start (bof() then true)
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    // Moves to the first row whose field equals value; false when there is none.
+    bool locate(const QString &fieldName, const QVariant &value);
+
+    // Fields of the result.
+    int fieldCount() const { return m_record.count(); }
+    QString fieldName(int column) const; // as the server names it (lower case)
+    int fieldIndex(const QString &name) const; // case-insensitive; -1 when missing
+    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+    QSqlRecord record() const { return m_record; }
+
+    // Values of the current row (an invalid QVariant when there is none).
+    QVariant field(const QString &name) const;
+    QVariant field(int column) const;
+    QString text(const QString &name) const { return field(name).toString(); }
+    int integer(const QString &name) const { return field(name).toInt(); }
+    double number(const QString &name) const { return field(name).toDouble(); }
+    bool isNull(const QString &name) const { return field(name).isNull(); }
+    QVariant value(int row, int column) const; // row after the filter
+    QVariant value(int row, const QString &name) const;
+
+    // Editing.
+    bool edit();
+    bool insert(); // a new row before the current one
+    bool append(); // a new row at the end
+    bool setField(const QString &name, const QVariant &value); // puts the row in edit
+    bool setField(int column, const QVariant &value);
+    bool post();
+    void cancel();
+    bool remove(); // deletes the current row by its row id
+    bool isModified() const { return !m_changed.isEmpty(); }
+    bool isUpdatable() const;
+    void setRequired(const QString &fieldName, bool required);
+    bool isRequired(const QString &fieldName) const;
+
+    // Hooks, as the original components' events; a before-hook returning false aborts.
+    std::function<bool(DataSet &)> beforePost;
+    std::function<void(DataSet &)> afterPost;
+    std::function<void(DataSet &)> onNewRecord;
+    std::function<void(DataSet &)> afterScroll;
+    std::function<void(DataSet &)> afterOpen;
+    std::function<bool(DataSet &)> beforeDelete;
+    std::function<void(DataSet &)> afterDelete;
+
+    // Master/detail: the detail's variables take the master's fields of the same position
+    // (variables default to the field names) and it reopens when the master's row changes.
+    void setMaster(DataSet *master, const QStringList &masterFields,
+                   const QStringList &variables = QStringList());
+    DataSet *master() const { return m_master; }
+
+    // A client-side filter over the rows read; nullptr shows every row.
+    using Filter = std::function<bool(const DataSet &, int rawRow)>;
+    void setFilter(Filter filter);
+    QVariant rawValue(int rawRow, const QString &name) const; // for filters
+
+    // Header texts for grids.
+    void setDisplayLabel(const QString &fieldName, const QString &label);
+
+    // QAbstractItemModel
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    QString lastErrorText() const { return m_lastError; }
+
+signals:
+    void stateChanged(data::DataSet::State state);
+    void currentRowChanged(int row);
+    // The current row's values changed (edit, cancel, post, refresh).
+    void currentValuesChanged();
+    void opened();
+    void closed();
+
+public:
+    struct TableInfo;
+
+private:
+    using Row = QVector<QVariant>;
+
+    bool readRows();
+    void rebuildView();
+    void setState(State s);
+    void scrolled();
+    bool fail(const QString &text);
+    const TableInfo *tableInfo();
+    bool writableColumn(int column);
+    bool postUpdate(const TableInfo &info);
+    bool postInsert(const TableInfo &info);
+    bool readBack(qint64 rowid, Row &row);
+    int rowIdColumn() const;
+    void masterChanged();
+    Row &currentRowRef();
+    const Row *currentRowPtr() const;
+
+    QPointer<Session> m_session;
+    QString m_sql;
+    QHash<QString, QVariant> m_vars;
+    QString m_updateTable;
+    bool m_readOnly = false;
+    State m_state = Inactive;
+    QSqlRecord m_record;
+    QHash<QString, int> m_index; // lower-case name -> column
+    QVector<Row> m_rows;          // every row read
+    QVector<int> m_view;          // rows after the filter, as indexes into m_rows
+    int m_current = -1;           // index into m_view
+    bool m_eof = true;
+    bool m_bof = true;
+    Row m_saved;                  // the row before edit/insert
+    QSet<int> m_changed;          // columns changed since edit/insert
+    int m_insertedAt = -1;        // raw index of the row being inserted
+    QHash<QString, bool> m_required;
+    QHash<QString, QString> m_labels;
+    Filter m_filter;
+    QPointer<DataSet> m_master;
+    QStringList m_masterFields;
+    QStringList m_masterVars;
+    QString m_lastError;
+};
+
+} // namespace data

@@ -1,0 +1,227 @@
+#include "Query.h"
+
+#include "Errors.h"
+#include "Session.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+
+namespace data {
+
+Query::Query(Session *session, const QString &sql)
+    : m_session(session)
+    , m_sql(sql)
+{
+}
+
+Query::~Query() = default;
+
+void Query::setSession(Session *session)
+{
+    if (session != m_session) {
+        m_session = session;
+        m_query.reset();
+    }
+}
+
+void Query::setSql(const QString &sql)
+{
+    m_sql = sql;
+}
+
+void Query::clear()
+{
+    m_sql.clear();
+    m_vars.clear();
+    if (m_query)
+        m_query->finish();
+}
+
+void Query::setVariable(const QString &name, const QVariant &value)
+{
+    QString key = name.toUpper();
+    if (key.startsWith(QLatin1Char(':')))
+        key.remove(0, 1);
+    m_vars.insert(key, value);
+}
+
+QVariant Query::variable(const QString &name) const
+{
+    QString key = name.toUpper();
+    if (key.startsWith(QLatin1Char(':')))
+        key.remove(0, 1);
+    return m_vars.value(key);
+}
+
+void Query::clearVariables()
+{
+    m_vars.clear();
+}
+
+QStringList Query::variableNames() const
+{
+    QStringList names;
+    toPositional(m_sql, &names);
+    names.removeDuplicates();
+    return names;
+}
+
+static bool identStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+static bool identChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#')
+        || c == QLatin1Char('$');
+}
+
+QString Query::render(const QString &sql, const std::function<QString(const QString &)> &marker)
+{
+    QString out;
+    out.reserve(sql.size());
+    const int n = int(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int end = int(sql.indexOf(c, i + 1));
+            const int stop = end < 0 ? n : end + 1;
+            out += QStringView(sql).mid(i, stop - i);
+            i = stop - 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            const int end = int(sql.indexOf(QLatin1Char('\n'), i));
+            const int stop = end < 0 ? n : end;
+            out += QStringView(sql).mid(i, stop - i);
+            i = stop - 1;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const int end = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            const int stop = end < 0 ? n : end + 2;
+            out += QStringView(sql).mid(i, stop - i);
+            i = stop - 1;
+        } else if (c == QLatin1Char(':') && i + 1 < n && identStart(sql.at(i + 1))
+                   && (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
+            int j = i + 1;
+            while (j < n && identChar(sql.at(j)))
+                ++j;
+            out += marker(sql.mid(i + 1, j - i - 1).toUpper());
+            i = j - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString Query::toPositional(const QString &sql, QStringList *names)
+{
+    return render(sql, [names](const QString &name) {
+        if (names)
+            names->append(name);
+        return QStringLiteral("?");
+    });
+}
+
+QVariant Query::bindForm(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        if (value.toString().isEmpty())
+            return QVariant(QMetaType::fromType<QString>());
+        return value;
+    case QMetaType::QByteArray:
+        return value;
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    default:
+        return value.toString();
+    }
+}
+
+bool Query::exec()
+{
+    m_lastError.clear();
+    if (!m_session || !m_session->isConnected()) {
+        m_lastError = QStringLiteral("Veritabanına bağlı değilsiniz.");
+        reportError(m_lastError);
+        return false;
+    }
+    QSqlDatabase db = m_session->database();
+    if (!m_query || m_queryConnection != m_session->connectionName()) {
+        m_query = std::make_unique<QSqlQuery>(db);
+        m_queryConnection = m_session->connectionName();
+    }
+    m_query->setForwardOnly(true);
+    m_query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    // Each value becomes a literal quoted by the driver (the client library's own escaping),
+    // exactly as the driver sends bound values of a prepared statement; the literal's type is
+    // resolved by the server from where it stands, as Oracle converts implicitly.
+    QSqlDriver *driver = db.driver();
+    const QString text = render(m_sql, [&](const QString &name) {
+        const QVariant v = bindForm(m_vars.value(name));
+        QSqlField f(QString(), v.metaType());
+        f.setValue(v);
+        return driver->formatValue(f);
+    });
+    if (!m_query->exec(text)) {
+        const QSqlError e = m_query->lastError();
+        m_lastError = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        reportError(m_lastError);
+        return false;
+    }
+    return true;
+}
+
+bool Query::next()
+{
+    return m_query && m_query->next();
+}
+
+QVariant Query::value(int column) const
+{
+    return m_query ? m_query->value(column) : QVariant();
+}
+
+QVariant Query::value(const QString &name) const
+{
+    if (!m_query)
+        return QVariant();
+    const int i = m_query->record().indexOf(name);
+    return i < 0 ? QVariant() : m_query->value(i);
+}
+
+QSqlRecord Query::record() const
+{
+    return m_query ? m_query->record() : QSqlRecord();
+}
+
+int Query::numRowsAffected() const
+{
+    return m_query ? m_query->numRowsAffected() : -1;
+}
+
+bool Query::isActive() const
+{
+    return m_query && m_query->isActive();
+}
+
+QSqlQuery &Query::sqlQuery()
+{
+    if (!m_query)
+        m_query = std::make_unique<QSqlQuery>(m_session ? m_session->database() : QSqlDatabase());
+    return *m_query;
+}
+
+} // namespace data

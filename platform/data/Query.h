@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+// An SQL text with named bind variables (":OgN", any case) executed on a session. Values are
+// always bound (as literals quoted by the driver), never pasted as text; an empty text binds
+// as NULL, as Oracle treats it. A variable
+// that is never set binds as NULL. Failures are reported (see Errors.h) and return false.
+namespace data {
+
+class Session;
+
+class Query
+{
+public:
+    explicit Query(Session *session = nullptr, const QString &sql = QString());
+    ~Query();
+
+    void setSession(Session *session);
+    Session *session() const { return m_session; }
+    void setSql(const QString &sql);
+    QString sql() const { return m_sql; }
+    void clear(); // empties the text and the variables
+
+    void setVariable(const QString &name, const QVariant &value);
+    QVariant variable(const QString &name) const;
+    void clearVariables();
+    // Variable names in the text, upper-cased, in order of first use.
+    QStringList variableNames() const;
+
+    bool exec();
+    bool next();
+    QVariant value(int column) const;
+    QVariant value(const QString &name) const;
+    QSqlRecord record() const;
+    int numRowsAffected() const;
+    bool isActive() const;
+    QString lastErrorText() const { return m_lastError; }
+    QSqlQuery &sqlQuery();
+
+    // Turns ":name" into positional markers; names are upper-cased. Skips quoted text,
+    // comments and "::" casts. Exposed for tests.
+    static QString toPositional(const QString &sql, QStringList *names);
+    // The form in which a value is bound (numbers and dates as text, so the server resolves
+    // their type from the context as Oracle converts implicitly; empty text as NULL).
+    static QVariant bindForm(const QVariant &value);
+
+    // Copies the text, replacing each ":name" outside quotes and comments by marker(NAME).
+    static QString render(const QString &sql, const std::function<QString(const QString &)> &marker);
+
+private:
+
+    Session *m_session = nullptr;
+    QString m_sql;
+    QString m_queryConnection;
+    QHash<QString, QVariant> m_vars; // upper-cased name -> value
+    std::unique_ptr<QSqlQuery> m_query;
+    QString m_lastError;
+};
+
+} // namespace data

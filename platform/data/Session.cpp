@@ -1,0 +1,298 @@
+#include "Session.h"
+
+#include "Errors.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QUuid>
+
+#include <libpq-fe.h>
+
+namespace data {
+
+QString ServiceFile::path()
+{
+    const QString env = qEnvironmentVariable("PGSERVICEFILE");
+    if (!env.isEmpty())
+        return env;
+    return QDir::homePath() + QStringLiteral("/.pg_service.conf");
+}
+
+QList<Service> ServiceFile::read(const QString &file)
+{
+    QList<Service> out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    QTextStream in(&f);
+    Service *cur = nullptr;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            out.append(Service { line.mid(1, line.size() - 2).trimmed(), QString(), 0, QString() });
+            cur = &out.last();
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (!cur || eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("host"))
+            cur->host = value;
+        else if (key == QLatin1String("port"))
+            cur->port = value.toInt();
+        else if (key == QLatin1String("dbname"))
+            cur->dbname = value;
+    }
+    return out;
+}
+
+QStringList ServiceFile::aliases()
+{
+    QStringList out;
+    for (const Service &s : read())
+        out.append(s.alias);
+    return out;
+}
+
+bool ServiceFile::find(const QString &alias, Service *outService)
+{
+    for (const Service &s : read()) {
+        if (s.alias.compare(alias, Qt::CaseInsensitive) == 0) {
+            *outService = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+Session::Session(QObject *parent)
+    : QObject(parent)
+    , m_connectionName(QStringLiteral("belvok-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+Session::~Session()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+QSqlDatabase Session::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool Session::isConnected() const
+{
+    return QSqlDatabase::contains(m_connectionName) && database().isOpen();
+}
+
+bool Session::logon(const QString &user, const QString &password, const QString &alias)
+{
+    m_user = user;
+    m_password = password;
+    m_alias = alias;
+    return logon();
+}
+
+bool Session::logon()
+{
+    if (beforeLogon)
+        beforeLogon();
+    if (isConnected())
+        return true;
+    return connectNow();
+}
+
+static QString asciiLower(const QString &s)
+{
+    QString out = s;
+    for (QChar &c : out) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return out;
+}
+
+bool Session::connectNow()
+{
+    m_lastError.clear();
+    m_lastLogonError = LogonError::None;
+    if (isConnected())
+        logoff();
+    Service service;
+    if (!ServiceFile::find(m_alias, &service)) {
+        m_lastLogonError = LogonError::UnknownAlias;
+        m_lastError = QStringLiteral("Veritabanı adı çözümlenemedi: \"%1\"").arg(m_alias);
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    db.setHostName(service.host);
+    if (service.port > 0)
+        db.setPort(service.port);
+    db.setDatabaseName(service.dbname);
+    db.setUserName(asciiLower(m_user));
+    db.setPassword(m_password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open()) {
+        m_lastError = primaryMessage(db.lastError().databaseText().isEmpty()
+                                         ? db.lastError().text()
+                                         : db.lastError().databaseText());
+        m_lastLogonError = isWrongPassword(db.lastError().text()) ? LogonError::WrongPassword
+                                                                  : LogonError::Other;
+        db.setPassword(QString());
+        return false;
+    }
+    db.setPassword(QString());
+    // Every statement of the suite reads names case-insensitively; dates as the office writes them.
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SET datestyle = 'ISO, DMY'"));
+    emit connected();
+    return true;
+}
+
+void Session::logoff()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    QSqlDatabase db = database();
+    if (db.isOpen()) {
+        db.close();
+        emit disconnected();
+    }
+}
+
+bool Session::isWrongPassword(const QString &errorText)
+{
+    return errorText.contains(QLatin1String("password authentication failed"))
+        || errorText.contains(QLatin1String("28P01"));
+}
+
+bool Session::changePassword(const QString &newPassword)
+{
+    m_lastError.clear();
+    if (!isConnected()) {
+        m_lastError = QStringLiteral("Veritabanına bağlı değilsiniz.");
+        return false;
+    }
+    QSqlDatabase db = database();
+    const QVariant handle = db.driver()->handle();
+    PGconn *conn = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+        conn = *static_cast<PGconn *const *>(handle.data());
+    if (!conn) {
+        m_lastError = QStringLiteral("Şifre değiştirilemedi.");
+        return false;
+    }
+    const QByteArray role = asciiLower(m_user).toUtf8();
+    char *verifier = PQencryptPasswordConn(conn, newPassword.toUtf8().constData(),
+                                           role.constData(), nullptr);
+    if (!verifier) {
+        m_lastError = primaryMessage(QString::fromUtf8(PQerrorMessage(conn)));
+        return false;
+    }
+    const QString verifierText = QString::fromLatin1(verifier);
+    PQfreemem(verifier);
+    QSqlQuery q(db);
+    // The role is quoted as an identifier and the verifier as a literal by the server's own
+    // format(), so neither can change the statement.
+    q.prepare(QStringLiteral("SELECT format('ALTER ROLE %I PASSWORD %L', CAST(? AS text), CAST(? AS text))"));
+    q.addBindValue(QString::fromUtf8(role));
+    q.addBindValue(verifierText);
+    if (!q.exec() || !q.next()) {
+        m_lastError = noteError(q.lastError().databaseText());
+        return false;
+    }
+    const QString stmt = q.value(0).toString();
+    QSqlQuery alter(db);
+    if (!alter.exec(stmt)) {
+        m_lastError = noteError(alter.lastError().databaseText());
+        return false;
+    }
+    return true;
+}
+
+bool Session::startTransaction()
+{
+    return isConnected() && database().transaction();
+}
+
+bool Session::commit()
+{
+    return isConnected() && database().commit();
+}
+
+bool Session::rollback()
+{
+    return isConnected() && database().rollback();
+}
+
+QString Session::primaryMessage(const QString &serverText)
+{
+    QString text = serverText.trimmed();
+    const int nl = text.indexOf(QLatin1Char('\n'));
+    if (nl >= 0)
+        text = text.left(nl).trimmed();
+    for (const char *prefix : { "ERROR:", "FATAL:", "PANIC:" }) {
+        if (text.startsWith(QLatin1String(prefix))) {
+            text = text.mid(int(qstrlen(prefix))).trimmed();
+            break;
+        }
+    }
+    // The driver may add the SQLSTATE in parentheses at the end.
+    static const QRegularExpression state(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
+    text.remove(state);
+    return text;
+}
+
+bool Session::connectionBroken() const
+{
+    if (!isConnected())
+        return true;
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn *conn = *static_cast<PGconn *const *>(handle.data());
+    return !conn || PQstatus(conn) == CONNECTION_BAD;
+}
+
+static bool looksDisconnected(const QString &text)
+{
+    static const char *const signs[] = { "terminating connection", "server closed the connection",
+                                         "no connection to the server", "connection to server was lost",
+                                         "could not receive data from server" };
+    for (const char *sign : signs) {
+        if (text.contains(QLatin1String(sign)))
+            return true;
+    }
+    return false;
+}
+
+QString Session::noteError(const QString &text)
+{
+    m_lastError = primaryMessage(text);
+    if (QSqlDatabase::contains(m_connectionName) && database().isOpen()
+        && (connectionBroken() || looksDisconnected(text))) {
+        database().close();
+        m_lastError = QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız.");
+        emit disconnected();
+    }
+    if (m_lastError.isEmpty())
+        m_lastError = QStringLiteral("Veritabanı hatası.");
+    return m_lastError;
+}
+
+} // namespace data

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// One connection to the database server, owned by a program's main window and lent to
+// every form. Logon goes through a before-logon hook (the password scheme installs itself
+// there); errors are kept as the server's primary message, without "ERROR:" and context lines.
+namespace data {
+
+// A connection service file (pg_service.conf format): alias -> host, port, dbname.
+struct Service
+{
+    QString alias;
+    QString host;
+    int port = 0;
+    QString dbname;
+};
+
+class ServiceFile
+{
+public:
+    // $PGSERVICEFILE, else ~/.pg_service.conf.
+    static QString path();
+    static QList<Service> read(const QString &file);
+    static QList<Service> read() { return read(path()); }
+    static QStringList aliases();
+    static bool find(const QString &alias, Service *out);
+};
+
+class Session : public QObject
+{
+    Q_OBJECT
+public:
+    enum class LogonError { None, WrongPassword, UnknownAlias, Other };
+
+    explicit Session(QObject *parent = nullptr);
+    ~Session() override;
+
+    // The three logon values, as the logon dialog fills them.
+    QString logonUsername() const { return m_user; }
+    void setLogonUsername(const QString &user) { m_user = user; }
+    QString logonPassword() const { return m_password; }
+    void setLogonPassword(const QString &password) { m_password = password; }
+    QString logonDatabase() const { return m_alias; }
+    void setLogonDatabase(const QString &alias) { m_alias = alias; }
+
+    // Runs the before-logon hook, then connects with the values as the hook left them
+    // (unless the hook connected already). Returns whether the session is connected.
+    bool logon();
+    bool logon(const QString &user, const QString &password, const QString &alias);
+    // Connects with the current values without running the hook (the hook's own attempts).
+    bool connectNow();
+    void logoff();
+
+    bool isConnected() const;
+    QString userName() const { return m_user; }
+    QString alias() const { return m_alias; }
+    QSqlDatabase database() const;
+    QString connectionName() const { return m_connectionName; }
+
+    std::function<void()> beforeLogon;
+
+    // Sets the account's password; the server receives a verifier, never the clear text.
+    bool changePassword(const QString &newPassword);
+
+    bool startTransaction();
+    bool commit();
+    bool rollback();
+
+    QString lastErrorText() const { return m_lastError; }
+    LogonError lastLogonError() const { return m_lastLogonError; }
+    static bool isWrongPassword(const QString &errorText);
+
+    // Called by the data layer after a failed statement: the server's primary message, and
+    // when the connection is gone the session closes itself and reports it once.
+    QString noteError(const QString &driverOrDbText);
+    static QString primaryMessage(const QString &serverText);
+
+signals:
+    void connected();
+    void disconnected();
+
+private:
+    bool connectionBroken() const;
+
+    QString m_connectionName;
+    QString m_user;
+    QString m_password;
+    QString m_alias;
+    QString m_lastError;
+    LogonError m_lastLogonError = LogonError::None;
+};
+
+} // namespace data

@@ -1,0 +1,38 @@
+#include "DataSetPipeline.h"
+
+#include <Session.h> // DataSet.h needs it first
+#include <DataSet.h>
+
+namespace report {
+
+DataSetPipeline::DataSetPipeline(data::DataSet *dataSet)
+    : m_dataSet(dataSet)
+{
+}
+
+int DataSetPipeline::rowCount() const
+{
+    return m_dataSet ? m_dataSet->recordCount() : 0;
+}
+
+QStringList DataSetPipeline::fieldNames() const
+{
+    QStringList names;
+    if (!m_dataSet)
+        return names;
+    for (int i = 0; i < m_dataSet->fieldCount(); ++i)
+        names.append(m_dataSet->fieldName(i));
+    return names;
+}
+
+QVariant DataSetPipeline::value(int row, const QString &fieldName) const
+{
+    if (!m_dataSet)
+        return QVariant();
+    const int col = m_dataSet->fieldIndex(fieldName);
+    if (col < 0 || row < 0 || row >= m_dataSet->recordCount())
+        return QVariant();
+    return m_dataSet->value(row, col);
+}
+
+} // namespace report

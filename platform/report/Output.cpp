@@ -1,0 +1,122 @@
+#include "Output.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace report {
+
+namespace {
+
+PreviewHandler &previewHandler()
+{
+    static PreviewHandler handler;
+    return handler;
+}
+
+PrintHandler &printHandler()
+{
+    static PrintHandler handler;
+    return handler;
+}
+
+QPageLayout pageLayout(const PageModel &model)
+{
+    return QPageLayout(QPageSize(model.size == PageSize::A3 ? QPageSize::A3 : QPageSize::A4),
+                       model.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void preparePrinter(const PageModel &model, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(model));
+    printer.setDocName(model.title);
+}
+
+} // namespace
+
+bool render(const PageModel &model, QPagedPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    for (int i = 0; i < model.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        paint(model, i, painter, pixelsPerMm);
+    }
+    return painter.end();
+}
+
+bool exportPdf(const PageModel &model, const QString &fileName, QString *error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(pageLayout(model));
+        writer.setTitle(model.title);
+        writer.setCreator(QStringLiteral("Belvok"));
+        drawn = render(model, writer);
+    }
+    if (!drawn || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void preview(const PageModel &model, QWidget *parent)
+{
+    if (const PreviewHandler &handler = previewHandler()) {
+        handler(model, parent);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(model, printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(model.title.isEmpty() ? QStringLiteral("Önizleme") : model.title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&model](QPrinter *p) { render(model, *p); });
+    dialog.exec();
+}
+
+bool print(const PageModel &model, bool showDialog, QWidget *parent)
+{
+    if (const PrintHandler &handler = printHandler())
+        return handler(model, showDialog, parent);
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(model, printer);
+    if (showDialog) {
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        printer.setFullPage(true);
+    }
+    return render(model, printer);
+}
+
+void setPreviewHandler(PreviewHandler handler)
+{
+    previewHandler() = std::move(handler);
+}
+
+void setPrintHandler(PrintHandler handler)
+{
+    printHandler() = std::move(handler);
+}
+
+} // namespace report

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PageModel.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QPagedPaintDevice;
+
+// Preview, printing and PDF of a laid-out document, all through paint(). Preview and
+// printing can be replaced (tests install handlers so that no dialog ever opens).
+namespace report {
+
+// Writes the pages to a PDF file atomically; false with a Turkish message on failure.
+bool exportPdf(const PageModel &model, const QString &fileName, QString *error = nullptr);
+
+// Shows the print preview window modally; returns when it closes.
+void preview(const PageModel &model, QWidget *parent = nullptr);
+
+// Prints on the default printer, or on the one the user picks when showDialog is set.
+// False when the user cancelled the print dialog.
+bool print(const PageModel &model, bool showDialog, QWidget *parent = nullptr);
+
+// Draws every page on a paged device whose origin is the paper's corner.
+bool render(const PageModel &model, QPagedPaintDevice &device);
+
+using PreviewHandler = std::function<void(const PageModel &, QWidget *parent)>;
+using PrintHandler = std::function<bool(const PageModel &, bool showDialog, QWidget *parent)>;
+// nullptr restores the real preview window / printer.
+void setPreviewHandler(PreviewHandler handler);
+void setPrintHandler(PrintHandler handler);
+
+} // namespace report

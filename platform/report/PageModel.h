@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ReportModel.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+// The laid-out document: pages of positioned, fully formatted items in millimetres from
+// the paper's top-left corner. Everything a page shows is decided here; painting only draws.
+namespace report {
+
+struct PageItem
+{
+    QString name; // the layout item's name
+    ItemKind kind = ItemKind::Label;
+    QRectF rect;  // mm on the page
+    QString text; // formatted text (rich text: HTML or plain)
+    int font = -1; // index into PageModel::fonts
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+    QImage image;
+    double lineWidth = 0.2; // mm
+};
+
+struct Page
+{
+    QVector<PageItem> items;
+    // The first item of that name on the page; nullptr when none.
+    const PageItem *find(const QString &name) const;
+    QVector<const PageItem *> findAll(const QString &name) const;
+};
+
+struct PageModel
+{
+    QSizeF paperSize{210, 297}; // mm
+    PageSize size = PageSize::A4;
+    bool landscape = false;
+    QString title;
+    QVector<FontSpec> fontSpecs;
+    QVector<QFont> fonts; // built from fontSpecs, shared by every page
+    QVector<Page> pages;
+
+    int fontIndex(const FontSpec &spec); // adds the font when new
+};
+
+// Runs the hooks and flows the bands of `report` over its pipelines into pages.
+PageModel layout(Report &report);
+
+// Draws one page. pixelsPerMm maps millimetres to the painter's device coordinates.
+void paint(const PageModel &model, int page, QPainter &painter, double pixelsPerMm);
+
+} // namespace report

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// A named source of rows for a report. Field names are matched without regard to case.
+// The engine reads a pipeline afresh every time it needs a value, so a hook may reopen the
+// data behind it (a one-row query with new binds) between bands.
+namespace report {
+
+class Pipeline
+{
+public:
+    virtual ~Pipeline() = default;
+    virtual int rowCount() const = 0;
+    virtual QStringList fieldNames() const = 0;
+    // Invalid QVariant for a missing field or row.
+    virtual QVariant value(int row, const QString &fieldName) const = 0;
+};
+
+// An in-memory table: sample rows, computed lines, tests.
+class MemoryPipeline : public Pipeline
+{
+public:
+    MemoryPipeline() = default;
+    explicit MemoryPipeline(const QStringList &fields);
+
+    void setFields(const QStringList &fields); // drops the rows
+    void addRow(const QVariantList &values);   // in field order
+    void clear();                              // drops the rows, keeps the fields
+    void setValue(int row, const QString &fieldName, const QVariant &value);
+
+    int rowCount() const override { return int(m_rows.size()); }
+    QStringList fieldNames() const override { return m_fields; }
+    QVariant value(int row, const QString &fieldName) const override;
+
+private:
+    QStringList m_fields;
+    QHash<QString, int> m_index; // lower-case name -> column
+    QVector<QVariantList> m_rows;
+};
+
+} // namespace report

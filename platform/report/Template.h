@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ReportModel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Template files: the layout of a report in our XML format
+//   <report format="belvok-layout" version="1"> ... </report>   (units in millimetres)
+// Anything else is refused with a Turkish message and leaves the report as it was.
+namespace report {
+
+// Parses a template; `required` lists item names the document addresses and must find.
+bool parseTemplate(const QByteArray &xml, Report &out, QString *error,
+                   const QStringList &required = QStringList());
+QByteArray templateXml(const Report &report);
+
+// Loading replaces the report's layout only (pipelines, hooks and print date stay).
+// The file is looked up without regard to the case of its name.
+bool loadTemplate(Report &report, const QString &fileName, QString *error,
+                  const QStringList &required = QStringList());
+// Writes atomically (QSaveFile) under the name of an existing file that differs only in case.
+bool saveTemplate(const Report &report, const QString &fileName, QString *error);
+
+// The existing file in fileName's folder whose name equals fileName's without regard to
+// case; fileName itself when there is none.
+QString findFileNoCase(const QString &fileName);
+
+// Built-in layouts: compiled in as Qt resources under ":/belvok/layouts/" (see
+// belvok_add_layouts in this folder's CMakeLists.txt) or registered from code. Names are
+// matched without regard to case. Empty when unknown.
+void registerBuiltInLayout(const QString &fileName, const QByteArray &xml);
+QByteArray builtInLayout(const QString &fileName);
+QStringList builtInLayoutNames();
+bool loadBuiltInLayout(Report &report, const QString &fileName, QString *error,
+                       const QStringList &required = QStringList());
+
+} // namespace report

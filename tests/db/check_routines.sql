@@ -1,0 +1,235 @@
+-- Contracts of the stored routines on the test fixture (db/test/README.md). Each DO block is
+-- one check and raises on the first wrong result. Run as the staff group, so the grants are
+-- checked too.
+SET ROLE belvok_staff;
+
+-- Department grading: letters or pass grade, letter type, letter texts, document rows.
+DO $$
+DECLARE
+    c record;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+        ('notharf 101', ogrpack.notharf(101)::text, '1'),
+        ('notharf 102', ogrpack.notharf(102)::text, '0'),
+        ('notharf unknown', ogrpack.notharf(999)::text, '0'),
+        ('harftip 101', ogrpack.harftip(101)::text, '1'),
+        ('harftip 102', ogrpack.harftip(102)::text, '0'),
+        ('harflendir 2/1', ogrpack.harflendir(2, 1), 'BA'),
+        ('harflendir 9/1', ogrpack.harflendir(9, 1), 'FF'),
+        ('harflendir 8/0', ogrpack.harflendir(8, 0), 'F3'),
+        ('harflendir 14/0', ogrpack.harflendir(14, 0), 'K'),
+        ('harflendir unknown', ogrpack.harflendir(99, 1), NULL),
+        ('harflendir null', ogrpack.harflendir(NULL, 1), NULL),
+        ('transharf passed', ogrpack.transharf(2, 87, 101, 0, 2)::text, '1'),
+        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 1)::text, '1'),
+        ('transharf exempt', ogrpack.transharf(12, NULL, 101, 0, 4)::text, '1'),
+        ('transharf in progress', ogrpack.transharf(NULL, NULL, 101, 0, 0)::text, '0'),
+        ('transharf no status', ogrpack.transharf(NULL, NULL, 101, 0, NULL)::text, '0')
+    ) v(name, got, want) LOOP
+        IF c.got IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION '%: got %, want %', c.name, c.got, c.want;
+        END IF;
+    END LOOP;
+END
+$$;
+
+-- Student lookup, university, class and names.
+DO $$
+DECLARE
+    c record;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+        ('ogrencivarmi letters', ogrpack.ogrencivarmi('2003010001')::text, '1'),
+        ('ogrencivarmi pass grade', ogrpack.ogrencivarmi('2003020001')::text, '0'),
+        ('ogrencivarmi none', ogrpack.ogrencivarmi('2003019999')::text, '-1'),
+        ('ogrencivarmi archived', ogrpack.ogrencivarmi('2003010003')::text, '-2'),
+        ('ogrencivarmi archived, not in graduates', ogrpack.ogrencivarmi('1903010004')::text, '-55'),
+        ('unisor zarem', belvokogr.unisor('2112010001')::text, '1'),
+        ('unisor belvok', belvokogr.unisor('2003010001')::text, '0'),
+        ('unisor 35 without row', belvokogr.unisor('2435010001')::text, '1'),
+        ('unisor 50 without row', belvokogr.unisor('2450010001')::text, '1'),
+        ('sinifbul', ogrpack.sinifbul('2003010001')::text, '3'),
+        ('sinifbul none', ogrpack.sinifbul('2003019999')::text, NULL),
+        ('fakultebul', ogrpack.fakultebul('2112010001'), 'Zarem Mühendislik Fakültesi'),
+        ('fakultebul without row', ogrpack.fakultebul('2403019999'), 'Mühendislik Fakültesi'),
+        ('bolumbul', ogrpack.bolumbul('2003020001'), 'İnşaat Mühendisliği'),
+        ('bolumbul without row', ogrpack.bolumbul('2403029999'), 'İnşaat Mühendisliği'),
+        ('bolumbul nonsense', ogrpack.bolumbul('x'), NULL),
+        ('ilbul', ogrpack.ilbul(6), 'ANKARA'),
+        ('ilcebul', ogrpack.ilcebul(6, 1), 'ÇANKAYA'),
+        ('ilcebul other province', ogrpack.ilcebul(34, 1), 'KADIKÖY'),
+        ('ilbul unknown', ogrpack.ilbul(99), NULL),
+        ('durumbul', ogrpack.durumbul(2), 'Mezun'),
+        ('durumbul -5', ogrpack.durumbul(-5), 'Öğrencilik Hakkını Kaybetti'),
+        ('userogrencikontrol own', userpack.userogrencikontrol(101, 2)::text, '1'),
+        ('userogrencikontrol other', userpack.userogrencikontrol(102, 2)::text, '0'),
+        ('userogrencikontrol admin', userpack.userogrencikontrol(121, 1)::text, '1'),
+        ('userogrencikontrol unknown user', userpack.userogrencikontrol(101, 99)::text, '0')
+    ) v(name, got, want) LOOP
+        IF c.got IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION '%: got %, want %', c.name, c.got, c.want;
+        END IF;
+    END LOOP;
+END
+$$;
+
+-- Terms of sections and the averages over a span: (0, 14) the whole study with the latest
+-- attempt of each course, (year, 1) autumn with whole-year courses, (year, 0) spring.
+DO $$
+DECLARE
+    c record;
+    got text;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+        ('0301101', 2024, 1, '1'), ('0301102', 2024, 1, '2'), ('0301102', 2024, 91, '2'),
+        ('0301201', 2024, 1, '3'), ('0301100', 2024, 1, '-1'), ('0309999', 2024, 1, NULL)
+    ) v(dersno, yil, subeno, want) LOOP
+        got := belvokogr.donembul(c.dersno, c.yil, c.subeno)::text;
+        IF got IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION 'donembul(%, %, %): got %, want %', c.dersno, c.yil, c.subeno, got, c.want;
+        END IF;
+    END LOOP;
+    FOR c IN SELECT * FROM (VALUES
+        ('2003010001', 0, 14, 3.15, 83.54, 41.00, 13.0),
+        ('2003010001', 2024, 1, 3.20, 84.00, 32.00, 10.0),
+        ('2003010001', 2024, 0, 3.00, 82.00, 9.00, 3.0),
+        ('2003010001', 2023, 1, 0.00, 35.00, 0.00, 4.0),
+        ('2003010001', 2022, 1, 0, 0, 0, 0),
+        ('2003020001', 0, 14, 0, 63.50, 0, 6.0),
+        ('2112010001', 0, 14, 4.00, 91.00, 12.00, 3.0),
+        ('2103010002', 0, 14, 0.50, 45.00, 2.00, 4.0),
+        ('2003019999', 0, 14, 0, 0, 0, 0)
+    ) v(ogrno, d1, d2, ort, ortnot, agir, kredi) LOOP
+        IF (ogrpack.donemortalama(c.ogrno, c.d1, c.d2), ogrpack.donemortnot(c.ogrno, c.d1, c.d2),
+            ogrpack.agirnot(c.ogrno, c.d1, c.d2), ogrpack.kreditoplam(c.ogrno, c.d1, c.d2))
+           IS DISTINCT FROM (c.ort::numeric, c.ortnot::numeric, c.agir::numeric, c.kredi::numeric) THEN
+            RAISE EXCEPTION 'averages of % over (%, %): got % % % %, want % % % %', c.ogrno, c.d1, c.d2,
+                ogrpack.donemortalama(c.ogrno, c.d1, c.d2), ogrpack.donemortnot(c.ogrno, c.d1, c.d2),
+                ogrpack.agirnot(c.ogrno, c.d1, c.d2), ogrpack.kreditoplam(c.ogrno, c.d1, c.d2),
+                c.ort, c.ortnot, c.agir, c.kredi;
+        END IF;
+    END LOOP;
+END
+$$;
+
+-- Lock switches: 1 closes, 0 opens; each lock lives on its own row.
+DO $$
+BEGIN
+    PERFORM ogrpack.derskilidi('0301101', 2024, 1);
+    PERFORM ogrpack.subekilidi('0301101', 2024, 1, 1);
+    PERFORM ogrpack.notkilidi('0301101', 2024, '2003010001', 1);
+    IF (SELECT kilit FROM belvokogr.tders WHERE dersno = '0301101' AND yil = 2024) <> 1
+       OR (SELECT kilit FROM belvokogr.tders WHERE dersno = '0301101' AND yil = 2023) <> 1
+       OR ogrpack.subekilitdurumu('0301101', 2024, 1) <> 1
+       OR ogrpack.subekilitdurumu('0301101', 2024, 2) <> 1
+       OR (SELECT kilit FROM belvokogr.tderskaydi
+            WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024) <> 1
+       OR (SELECT kilit FROM belvokogr.tderskaydi
+            WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024) <> 0 THEN
+        RAISE EXCEPTION 'closing the locks of 0301101/2024 changed the wrong rows';
+    END IF;
+    PERFORM ogrpack.derskilidi('0301201', 2024, 0);
+    PERFORM ogrpack.subekilidi('0301101', 2024, 2, 0);
+    PERFORM ogrpack.notkilidi('0301101', 2023, '2003010001', 0);
+    IF (SELECT kilit FROM belvokogr.tders WHERE dersno = '0301201' AND yil = 2024) <> 0
+       OR ogrpack.subekilitdurumu('0301101', 2024, 2) <> 0
+       OR (SELECT kilit FROM belvokogr.tderskaydi
+            WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2023) <> 0 THEN
+        RAISE EXCEPTION 'opening locks did not open them';
+    END IF;
+    IF ogrpack.subekilitdurumu('0301101', 2024, 7) <> 0 THEN
+        RAISE EXCEPTION 'an unknown section reads as locked';
+    END IF;
+END
+$$;
+
+-- Bad lock calls are refused with a message and change nothing.
+DO $$
+DECLARE
+    c record;
+    msg text;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+        ('SELECT ogrpack.derskilidi(''0301102'', 2024, 2)', 'Kilit değeri 1 (kilitle) ya da 0 (aç) olmalıdır.'),
+        ('SELECT ogrpack.notkilidi(''0301101'', 2024, ''2003010001'', NULL)', 'Kilit değeri 1 (kilitle) ya da 0 (aç) olmalıdır.'),
+        ('SELECT ogrpack.derskilidi(''0309999'', 2024, 1)', 'Ders bulunamadı: 0309999 / 2024'),
+        ('SELECT ogrpack.subekilidi(''0301101'', 2024, 5, 1)', 'Şube bulunamadı: 0301101 / 2024 / 5'),
+        ('SELECT ogrpack.notkilidi(''0301102'', 2024, ''2003020001'', 1)',
+         'Öğrencinin bu derse kaydı bulunamadı: 2003020001 / 0301102 / 2024')
+    ) v(stmt, want) LOOP
+        msg := NULL;
+        BEGIN
+            EXECUTE c.stmt;
+        EXCEPTION WHEN raise_exception THEN
+            msg := SQLERRM;
+        END;
+        IF msg IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION '%: got message %, want %', c.stmt, msg, c.want;
+        END IF;
+    END LOOP;
+    IF (SELECT kilit FROM belvokogr.tders WHERE dersno = '0301102' AND yil = 2024) <> 0 THEN
+        RAISE EXCEPTION 'a refused lock call changed the course lock';
+    END IF;
+END
+$$;
+
+-- The database derives averages, pass grade, letter and status when scores change, and keeps
+-- what was written when they do not.
+DO $$
+DECLARE
+    r record;
+BEGIN
+    UPDATE belvokogr.tderskaydi SET vize1 = 70, vize2 = 80, final1 = 90
+     WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
+    SELECT * INTO r FROM belvokogr.tderskaydi
+     WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
+    IF (r.vzort, r.fnort, r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (75.00, 90.00, 84, 3, 2) THEN
+        RAISE EXCEPTION 'scores 70, 80 / 90 gave % % % % %', r.vzort, r.fnort, r.gn, r.harf, r.dersdurumkodu;
+    END IF;
+    UPDATE belvokogr.tderskaydi SET but1 = 20
+     WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
+    SELECT * INTO r FROM belvokogr.tderskaydi
+     WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 1) THEN
+        RAISE EXCEPTION 'make-up 20 gave % % %', r.gn, r.harf, r.dersdurumkodu;
+    END IF;
+    UPDATE belvokogr.tderskaydi SET harf = 10, gn = 99
+     WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
+    SELECT * INTO r FROM belvokogr.tderskaydi
+     WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
+    IF (r.gn, r.harf) IS DISTINCT FROM (99, 10) THEN
+        RAISE EXCEPTION 'a written letter was recomputed: % %', r.gn, r.harf;
+    END IF;
+    -- Pass-grade department: status from the department's BARAJ, no letter.
+    UPDATE belvokogr.tderskaydi SET vize1 = 50, final1 = 65
+     WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
+    SELECT * INTO r FROM belvokogr.tderskaydi
+     WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 1) THEN
+        RAISE EXCEPTION 'pass-grade scores 50 / 65 gave % % %', r.gn, r.harf, r.dersdurumkodu;
+    END IF;
+END
+$$;
+
+-- StudentDesk's registered catalogue gives its registered mask (rights encoding of the shell).
+DO $$
+DECLARE
+    bits text;
+    mask text := '';
+    k integer;
+BEGIN
+    SELECT string_agg(CASE WHEN s.hakstr IS NOT NULL AND s.hakstr <> '' AND left(s.hakstr, 1) <> '-'
+                           THEN '1' ELSE '0' END, '' ORDER BY g.i DESC)
+      INTO bits
+      FROM generate_series(0, 63) g(i)
+      LEFT JOIN belvokogr.hakstr s ON s.programid = 2 AND s.sirano = g.i;
+    FOR k IN 0..15 LOOP
+        mask := mask || upper(to_hex(substr(bits, 4 * k + 1, 4)::bit(4)::integer));
+    END LOOP;
+    IF mask IS DISTINCT FROM (SELECT hak FROM belvokogr.hak WHERE programid = 2)
+       OR (SELECT count(*) FROM belvokogr.hakstr WHERE programid = 2) <> 62 THEN
+        RAISE EXCEPTION 'catalogue of program 2 gives %, registered %', mask,
+            (SELECT hak FROM belvokogr.hak WHERE programid = 2);
+    END IF;
+END
+$$;

@@ -1,0 +1,290 @@
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using testsupport::TestDb;
+
+class tst_DataSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void openWalkAndModel();
+    void postWritesOnlyChangedOwnColumns();
+    void failedPostKeepsEdit();
+    void requiredRefusedBeforeSending();
+    void emptyTextPostsNull();
+    void insertReadsBackDefaults();
+    void cancelAndRemove();
+    void refreshKeepsRow();
+    void masterDetail();
+    void filter();
+    void hooks();
+
+private:
+    data::Session m_session;
+};
+
+void tst_DataSet::initTestCase()
+{
+    QVERIFY(!TestDb::create().isEmpty());
+    QVERIFY2(TestDb::logonOwner(m_session), qPrintable(m_session.lastErrorText()));
+}
+
+void tst_DataSet::init()
+{
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "DROP TABLE IF EXISTS belvokogr.tst_ogr, belvokogr.tst_bolum, belvokogr.tst_ders CASCADE;"
+        "CREATE TABLE belvokogr.tst_bolum (bolumsirano integer, adi varchar(40), notu varchar(20),"
+        "  rowid bigint generated always as identity unique);"
+        "CREATE TABLE belvokogr.tst_ogr (ogrno varchar(10) NOT NULL, adi varchar(40), bolumu integer,"
+        "  notu varchar(20), puan numeric CHECK (puan BETWEEN 0 AND 100), durum integer NOT NULL DEFAULT 7,"
+        "  rowid bigint generated always as identity unique);"
+        "CREATE TABLE belvokogr.tst_ders (ogrno varchar(10), dersno integer,"
+        "  rowid bigint generated always as identity unique);"
+        "ALTER TABLE belvokogr.tst_bolum OWNER TO belvokogr;"
+        "ALTER TABLE belvokogr.tst_ogr OWNER TO belvokogr;"
+        "ALTER TABLE belvokogr.tst_ders OWNER TO belvokogr;"
+        "INSERT INTO belvokogr.tst_bolum (bolumsirano, adi, notu) VALUES (1, 'Matematik', 'bölüm notu');"
+        "INSERT INTO belvokogr.tst_ogr (ogrno, adi, bolumu, notu, puan) VALUES"
+        "  ('2001', 'Ali', 1, 'a', 50), ('2002', 'Ayşe', 1, 'b', 60), ('2003', 'Can', 1, 'c', 70);"
+        "INSERT INTO belvokogr.tst_ders (ogrno, dersno) VALUES ('2001', 10), ('2001', 11), ('2002', 12);")));
+}
+
+static QString joinSql()
+{
+    return QStringLiteral("select e.*, b.adi as bolumadi, b.notu as notu, upper(e.adi) as buyuk, e.rowid "
+                          "from belvokogr.tst_ogr e left join belvokogr.tst_bolum b on b.bolumsirano = e.bolumu "
+                          "where e.bolumu = :B order by e.ogrno");
+}
+
+void tst_DataSet::openWalkAndModel()
+{
+    data::DataSet ds;
+    QAbstractItemModelTester tester(&ds, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ds.setSession(&m_session);
+    ds.setSql(joinSql());
+    ds.setVariable(QStringLiteral("b"), 1);
+    QVERIFY(ds.open());
+    QCOMPARE(ds.recordCount(), 3);
+    QStringList seen;
+    for (ds.first(); !ds.eof(); ds.next())
+        seen << ds.text(QStringLiteral("OGRNO"));
+    QCOMPARE(seen, (QStringList { "2001", "2002", "2003" }));
+    QVERIFY(ds.fieldIndex(QStringLiteral("BolumAdi")) >= 0);
+    QCOMPARE(ds.value(1, QStringLiteral("BUYUK")).toString(), QStringLiteral("AYŞE"));
+    QVERIFY(ds.prior());
+    QCOMPARE(ds.text(QStringLiteral("ogrno")), QStringLiteral("2002"));
+    QVERIFY(ds.isUpdatable());
+    QCOMPARE(ds.updateTable(), QStringLiteral("belvokogr.tst_ogr"));
+}
+
+void tst_DataSet::postWritesOnlyChangedOwnColumns()
+{
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(joinSql());
+    ds.setVariable(QStringLiteral("B"), 1);
+    QVERIFY(ds.open());
+    // Another user changes a column we do not touch; our post must not overwrite it.
+    QVERIFY(TestDb::exec(QStringLiteral("update belvokogr.tst_ogr set adi = 'Ali Veli' where ogrno = '2001'")));
+    QVERIFY(ds.setField(QStringLiteral("PUAN"), 88));
+    QCOMPARE(ds.state(), data::DataSet::Edit);
+    // Computed and joined columns are never written.
+    QVERIFY(ds.setField(QStringLiteral("BUYUK"), QStringLiteral("X")));
+    QVERIFY(ds.setField(QStringLiteral("BOLUMADI"), QStringLiteral("Fizik")));
+    QVERIFY(ds.post());
+    QCOMPARE(ds.state(), data::DataSet::Browse);
+    QCOMPARE(TestDb::scalar(QStringLiteral("select puan from belvokogr.tst_ogr where ogrno='2001'")).toInt(), 88);
+    QCOMPARE(TestDb::scalar(QStringLiteral("select adi from belvokogr.tst_ogr where ogrno='2001'")).toString(),
+             QStringLiteral("Ali Veli"));
+    QCOMPARE(TestDb::scalar(QStringLiteral("select adi from belvokogr.tst_bolum")).toString(),
+             QStringLiteral("Matematik"));
+    // The row is read back from the table.
+    QCOMPARE(ds.text(QStringLiteral("ADI")), QStringLiteral("Ali Veli"));
+}
+
+void tst_DataSet::failedPostKeepsEdit()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("Yeni Ad")));
+    QVERIFY(ds.setField(QStringLiteral("PUAN"), 150));
+    QVERIFY(!ds.post());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY(dialogs->lastText().contains(QLatin1String("check constraint")));
+    QVERIFY(!dialogs->lastText().startsWith(QLatin1String("ERROR")));
+    QCOMPARE(ds.state(), data::DataSet::Edit);
+    QCOMPARE(ds.text(QStringLiteral("ADI")), QStringLiteral("Yeni Ad"));
+    QCOMPARE(ds.field(QStringLiteral("PUAN")).toInt(), 150);
+    // Moving away must not lose the edit either.
+    QVERIFY(!ds.next());
+    QCOMPARE(ds.currentRow(), 0);
+    QCOMPARE(TestDb::scalar(QStringLiteral("select adi from belvokogr.tst_ogr where ogrno='2001'")).toString(),
+             QStringLiteral("Ali"));
+    QVERIFY(ds.setField(QStringLiteral("PUAN"), 99));
+    QVERIFY(ds.next());
+    QCOMPARE(TestDb::scalar(QStringLiteral("select adi from belvokogr.tst_ogr where ogrno='2001'")).toString(),
+             QStringLiteral("Yeni Ad"));
+}
+
+void tst_DataSet::requiredRefusedBeforeSending()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.append());
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("Numarasız")));
+    QVERIFY(!ds.post());
+    QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("'OGRNO' alanı boş bırakılamaz.") });
+    QCOMPARE(ds.state(), data::DataSet::Insert);
+    QCOMPARE(TestDb::scalar(QStringLiteral("select count(*) from belvokogr.tst_ogr")).toInt(), 3);
+    QVERIFY(ds.isRequired(QStringLiteral("ogrno")));
+    QVERIFY(!ds.isRequired(QStringLiteral("durum"))); // has a default
+}
+
+void tst_DataSet::emptyTextPostsNull()
+{
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e where ogrno = :o"));
+    ds.setVariable(QStringLiteral("o"), QStringLiteral("2002"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.setField(QStringLiteral("NOTU"), QString("")));
+    QVERIFY(ds.post());
+    QVERIFY(TestDb::scalar(QStringLiteral("select notu is null from belvokogr.tst_ogr where ogrno='2002'")).toBool());
+    QVERIFY(ds.isNull(QStringLiteral("NOTU")));
+}
+
+void tst_DataSet::insertReadsBackDefaults()
+{
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    bool newRecord = false;
+    ds.onNewRecord = [&](data::DataSet &d) {
+        newRecord = true;
+        d.setField(QStringLiteral("BOLUMU"), 1);
+    };
+    QVERIFY(ds.append());
+    QVERIFY(newRecord);
+    QVERIFY(ds.setField(QStringLiteral("OGRNO"), QStringLiteral("2009")));
+    QVERIFY(ds.post());
+    QCOMPARE(ds.field(QStringLiteral("DURUM")).toInt(), 7);
+    QVERIFY(ds.field(QStringLiteral("ROWID")).toLongLong() > 0);
+    QCOMPARE(TestDb::scalar(QStringLiteral("select bolumu from belvokogr.tst_ogr where ogrno='2009'")).toInt(), 1);
+    QCOMPARE(ds.recordCount(), 4);
+}
+
+void tst_DataSet::cancelAndRemove()
+{
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("Değişti")));
+    ds.cancel();
+    QCOMPARE(ds.text(QStringLiteral("ADI")), QStringLiteral("Ali"));
+    QVERIFY(ds.insert());
+    QCOMPARE(ds.recordCount(), 4);
+    ds.cancel();
+    QCOMPARE(ds.recordCount(), 3);
+    QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2001"));
+    QVERIFY(ds.next());
+    QVERIFY(ds.remove());
+    QCOMPARE(ds.recordCount(), 2);
+    QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2003"));
+    QCOMPARE(TestDb::scalar(QStringLiteral("select count(*) from belvokogr.tst_ogr where ogrno='2002'")).toInt(), 0);
+}
+
+void tst_DataSet::refreshKeepsRow()
+{
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.locate(QStringLiteral("ogrno"), QStringLiteral("2003")));
+    QVERIFY(TestDb::exec(QStringLiteral("insert into belvokogr.tst_ogr (ogrno) values ('2000');"
+                                        "update belvokogr.tst_ogr set puan = 99 where ogrno = '2003'")));
+    QVERIFY(ds.refresh());
+    QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2003"));
+    QCOMPARE(ds.field(QStringLiteral("PUAN")).toInt(), 99);
+    QCOMPARE(ds.currentRow(), 3);
+}
+
+void tst_DataSet::masterDetail()
+{
+    data::DataSet master, detail;
+    master.setSession(&m_session);
+    detail.setSession(&m_session);
+    master.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    detail.setSql(QStringLiteral("select a.*, a.rowid from belvokogr.tst_ders a where ogrno = :ogrno order by dersno"));
+    detail.setMaster(&master, { QStringLiteral("OGRNO") });
+    QVERIFY(master.open());
+    QVERIFY(detail.open());
+    QCOMPARE(detail.recordCount(), 2);
+    QSignalSpy reopened(&detail, &data::DataSet::opened);
+    QVERIFY(master.next());
+    QCOMPARE(detail.recordCount(), 1);
+    QCOMPARE(detail.field(QStringLiteral("DERSNO")).toInt(), 12);
+    // Editing the master does not reopen the detail.
+    QVERIFY(master.setField(QStringLiteral("ADI"), QStringLiteral("x")));
+    master.cancel();
+    QVERIFY(master.next());
+    QCOMPARE(detail.recordCount(), 0);
+    QCOMPARE(reopened.count(), 2);
+}
+
+void tst_DataSet::filter()
+{
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    ds.setFilter([](const data::DataSet &d, int row) { return d.rawValue(row, QStringLiteral("PUAN")).toInt() > 55; });
+    QCOMPARE(ds.recordCount(), 2);
+    QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2002"));
+    ds.setFilter(nullptr);
+    QCOMPARE(ds.recordCount(), 3);
+}
+
+void tst_DataSet::hooks()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    int scrolls = 0, posts = 0;
+    ds.afterScroll = [&](data::DataSet &) { ++scrolls; };
+    ds.afterPost = [&](data::DataSet &) { ++posts; };
+    ds.beforePost = [&](data::DataSet &d) { return d.field(QStringLiteral("PUAN")).toInt() != 13; };
+    ds.beforeDelete = [&](data::DataSet &) { return false; };
+    QVERIFY(ds.open());
+    QCOMPARE(scrolls, 1);
+    QVERIFY(ds.next());
+    QCOMPARE(scrolls, 2);
+    QVERIFY(ds.setField(QStringLiteral("PUAN"), 13));
+    QVERIFY(!ds.post());
+    QCOMPARE(ds.state(), data::DataSet::Edit);
+    QVERIFY(ds.setField(QStringLiteral("PUAN"), 14));
+    QVERIFY(ds.post());
+    QCOMPARE(posts, 1);
+    QVERIFY(!ds.remove());
+    QCOMPARE(ds.recordCount(), 3);
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_DataSet)
+#include "tst_dataset.moc"

@@ -1,0 +1,161 @@
+#include "Dialogs.h"
+#include "PackageCaller.h"
+#include "Query.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+using testsupport::TestDb;
+
+class tst_Query : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void positional_data();
+    void positional();
+    void bindForm();
+    void logonErrors();
+    void namedBindsAnyCase();
+    void raisedTextReachesUser();
+    void packageCaller();
+    void lostConnection();
+
+private:
+    data::Session m_session;
+};
+
+void tst_Query::initTestCase()
+{
+    QVERIFY(!TestDb::create().isEmpty());
+    QVERIFY2(TestDb::logonOwner(m_session), qPrintable(m_session.lastErrorText()));
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "CREATE SCHEMA tstpack AUTHORIZATION belvokogr;"
+        "CREATE FUNCTION tstpack.twice(n integer) RETURNS integer LANGUAGE sql AS 'SELECT n * 2';"
+        "CREATE FUNCTION tstpack.greet(s text) RETURNS text LANGUAGE sql AS $$SELECT 'Merhaba ' || s$$;"
+        "CREATE FUNCTION tstpack.fail(s text) RETURNS void LANGUAGE plpgsql AS "
+        "$$BEGIN RAISE EXCEPTION 'Öğrenci bulunamadı: %', s; END$$;"
+        "GRANT USAGE ON SCHEMA tstpack TO PUBLIC;")));
+}
+
+void tst_Query::positional_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("plain") << "select * from t where a=:OgN and b = :ogn"
+                           << "select * from t where a=? and b = ?" << QStringList { "OGN", "OGN" };
+    QTest::newRow("cast kept") << "select a::text from t where x = :X1"
+                               << "select a::text from t where x = ?" << QStringList { "X1" };
+    QTest::newRow("quoted skipped") << "select ':a', \":b\" from t where c = :c -- :d\n"
+                                    << "select ':a', \":b\" from t where c = ? -- :d\n"
+                                    << QStringList { "C" };
+    QTest::newRow("block comment") << "select /* :x */ 1 from t where k=:k"
+                                   << "select /* :x */ 1 from t where k=?" << QStringList { "K" };
+    QTest::newRow("turkish name") << "where ogrno=:öğr" << "where ogrno=?" << QStringList { "ÖĞR" };
+}
+
+void tst_Query::positional()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, names);
+    QStringList got;
+    QCOMPARE(data::Query::toPositional(sql, &got), expected);
+    QCOMPARE(got, names);
+}
+
+void tst_Query::bindForm()
+{
+    QVERIFY(data::Query::bindForm(QString()).isNull());
+    QVERIFY(data::Query::bindForm(QStringLiteral("")).isNull());
+    QCOMPARE(data::Query::bindForm(42).toString(), QStringLiteral("42"));
+    QCOMPARE(data::Query::bindForm(2.5).toString(), QStringLiteral("2.5"));
+    QCOMPARE(data::Query::bindForm(QDate(2026, 3, 4)).toString(), QStringLiteral("2026-03-04"));
+}
+
+void tst_Query::logonErrors()
+{
+    data::Session s;
+    QVERIFY(!TestDb::logon(s, QStringLiteral("belvokogr"), QStringLiteral("yanlis")));
+    QCOMPARE(s.lastLogonError(), data::Session::LogonError::WrongPassword);
+    QVERIFY(!s.lastErrorText().startsWith(QLatin1String("FATAL")));
+    QVERIFY(!s.isConnected());
+
+    QVERIFY(!s.logon(QStringLiteral("belvokogr"), QStringLiteral("belvokogr"), QStringLiteral("YOKBOYLE")));
+    QCOMPARE(s.lastLogonError(), data::Session::LogonError::UnknownAlias);
+    QVERIFY(s.lastErrorText().contains(QLatin1String("YOKBOYLE")));
+
+    // The typed user name is lower-cased (ASCII only) to find the role.
+    QVERIFY(TestDb::logon(s, QStringLiteral("BELVOKOGR"), QStringLiteral("belvokogr")));
+    QCOMPARE(s.userName(), QStringLiteral("BELVOKOGR"));
+}
+
+void tst_Query::namedBindsAnyCase()
+{
+    data::Query q(&m_session, QStringLiteral("select :Ad || '-' || :aD, :Bos is null, :Sayi + 1, :Hic is null"));
+    q.setVariable(QStringLiteral("ad"), QStringLiteral("O'Brien"));
+    q.setVariable(QStringLiteral(":BOS"), QString(""));
+    q.setVariable(QStringLiteral("sayi"), 41);
+    QVERIFY(q.exec());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("O'Brien-O'Brien"));
+    QCOMPARE(q.value(1).toBool(), true);
+    QCOMPARE(q.value(2).toInt(), 42);
+    QCOMPARE(q.value(3).toBool(), true);
+}
+
+void tst_Query::raisedTextReachesUser()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::PackageCaller pack(&m_session);
+    QVERIFY(!pack.callProcedure(QStringLiteral("BELVOKOGR.TSTPACK.FAIL"), { QStringLiteral("991") }));
+    QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("Öğrenci bulunamadı: 991") });
+    QCOMPARE(pack.lastErrorText(), QStringLiteral("Öğrenci bulunamadı: 991"));
+    // The session is still usable afterwards.
+    QCOMPARE(pack.callIntegerFunction(QStringLiteral("tstpack.twice"), { 4 }), 8);
+}
+
+void tst_Query::packageCaller()
+{
+    QCOMPARE(data::PackageCaller::routineName(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF")),
+             QStringLiteral("ogrpack.notharf"));
+    QCOMPARE(data::PackageCaller::routineName(QStringLiteral("OgrPack.Harflendir")),
+             QStringLiteral("ogrpack.harflendir"));
+    data::PackageCaller pack(&m_session);
+    bool ok = false;
+    QCOMPARE(pack.callIntegerFunction(QStringLiteral("belvokogr.TstPack.Twice"), { QStringLiteral("21") }, &ok), 42);
+    QVERIFY(ok);
+    QCOMPARE(pack.callFunction(QStringLiteral("TSTPACK.GREET"), { QStringLiteral("Ayşe") }).toString(),
+             QStringLiteral("Merhaba Ayşe"));
+    // A name that is not a routine name is refused before anything is sent.
+    ui::ScriptedDialogsScope dialogs;
+    QVERIFY(!pack.callProcedure(QStringLiteral("tstpack.twice(1); drop table x; --")));
+    QCOMPARE(dialogs->shown.size(), 1);
+}
+
+void tst_Query::lostConnection()
+{
+    data::Session s;
+    QVERIFY(TestDb::logonOwner(s));
+    data::Query pid(&s, QStringLiteral("select pg_backend_pid()"));
+    QVERIFY(pid.exec() && pid.next());
+    QVERIFY(TestDb::exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid.value(0).toInt())));
+    QSignalSpy lost(&s, &data::Session::disconnected);
+    ui::ScriptedDialogsScope dialogs;
+    data::Query q(&s, QStringLiteral("select 1"));
+    QVERIFY(!q.exec());
+    QCOMPARE(dialogs->lastText(), QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız."));
+    QVERIFY(!s.isConnected());
+    QCOMPARE(lost.count(), 1);
+    // Further statements say so without crashing; a new logon works.
+    QVERIFY(!q.exec());
+    QVERIFY(TestDb::logonOwner(s));
+    QVERIFY(q.exec());
+}
+
+QTEST_GUILESS_MAIN(tst_Query)
+#include "tst_query.moc"

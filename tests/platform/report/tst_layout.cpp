@@ -1,0 +1,422 @@
+#include <Format.h>
+#include <PageModel.h>
+#include <Pipeline.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+using namespace report;
+
+namespace {
+
+Item label(const QString &name, const QString &text, QRectF rect)
+{
+    Item i;
+    i.name = name;
+    i.kind = ItemKind::Label;
+    i.text = text;
+    i.rect = rect;
+    return i;
+}
+
+Item field(const QString &name, const QString &fieldName, QRectF rect,
+           const QString &format = QString(), const QString &pipeline = QString())
+{
+    Item i;
+    i.name = name;
+    i.kind = ItemKind::DataField;
+    i.field = fieldName;
+    i.rect = rect;
+    i.format = format;
+    i.pipeline = pipeline;
+    return i;
+}
+
+Band band(const QString &name, BandKind kind, double height, QVector<Item> items,
+          const QString &group = QString())
+{
+    Band b;
+    b.name = name;
+    b.kind = kind;
+    b.height = height;
+    b.items = std::move(items);
+    b.group = group;
+    return b;
+}
+
+// A4, margins 10, page header 20 mm, page footer 15 mm: 242 mm of body, 24 detail rows of 10.
+Report listReport(int rows)
+{
+    Report r;
+    r.page.left = r.page.top = r.page.right = r.page.bottom = 10;
+    Item pages;
+    pages.name = QStringLiteral("Sayfa");
+    pages.kind = ItemKind::SystemValue;
+    pages.system = SystemValue::PageNofM;
+    pages.rect = QRectF(150, 2, 40, 6);
+    r.bands.append(band(QStringLiteral("Ust"), BandKind::PageHeader, 20,
+                        {label(QStringLiteral("Baslik"), QStringLiteral("TRANSKRİPT"),
+                               QRectF(0, 2, 100, 8)),
+                         pages}));
+    Band detail = band(QStringLiteral("Detay"), BandKind::Detail, 10,
+                       {field(QStringLiteral("Ders"), QStringLiteral("DERSNO"), QRectF(0, 1, 30, 8)),
+                        field(QStringLiteral("Krd"), QStringLiteral("KRD"), QRectF(40, 1, 20, 8),
+                              QStringLiteral("##0.00"))});
+    detail.pipeline = QStringLiteral("notlar");
+    r.bands.append(detail);
+    Item date;
+    date.name = QStringLiteral("Tarih");
+    date.kind = ItemKind::SystemValue;
+    date.system = SystemValue::PrintDate;
+    date.rect = QRectF(0, 2, 40, 6);
+    r.bands.append(band(QStringLiteral("Alt"), BandKind::PageFooter, 15, {date}));
+    auto notes = std::make_shared<MemoryPipeline>(QStringList{"DERSNO", "KRD"});
+    for (int i = 0; i < rows; ++i)
+        notes->addRow({QStringLiteral("D%1").arg(i + 1, 3, 10, QChar(u'0')), 1000.5 + i});
+    r.setPipeline(QStringLiteral("NOTLAR"), notes);
+    r.printDate = QDateTime(QDate(2024, 3, 5), QTime(14, 30));
+    return r;
+}
+
+QStringList textsOf(const Page &page, const QString &name)
+{
+    QStringList texts;
+    for (const PageItem *i : page.findAll(name))
+        texts.append(i->text);
+    return texts;
+}
+
+// Course rows in two groups as the transcripts have them.
+std::shared_ptr<MemoryPipeline> courseRows()
+{
+    auto rows = std::make_shared<MemoryPipeline>(
+        QStringList{"MUAFGRUP", "YILDONEMX", "DERSNO", "KRD"});
+    rows->addRow({QStringLiteral("MUAF DERSLER"), QStringLiteral("2019-2020 Güz Dönemi"), "M1", 3});
+    rows->addRow({QStringLiteral("MUAF DERSLER"), QStringLiteral("2019-2020 Güz Dönemi"), "M2", 4});
+    rows->addRow({QStringLiteral("ÜNİVERSİTEDE GÖRÜLEN DERSLER"),
+                  QStringLiteral("2019-2020 Güz Dönemi"), "A1", 5});
+    rows->addRow({QStringLiteral("ÜNİVERSİTEDE GÖRÜLEN DERSLER"),
+                  QStringLiteral("2019-2020 Güz Dönemi"), "A2", 6});
+    rows->addRow({QStringLiteral("ÜNİVERSİTEDE GÖRÜLEN DERSLER"),
+                  QStringLiteral("2019-2020 Bahar Dönemi"), "B1", 7});
+    return rows;
+}
+
+Report groupReport()
+{
+    Report r;
+    r.groups = {{QStringLiteral("Muaf"), QStringLiteral("MUAFGRUP"), false},
+                {QStringLiteral("Donem"), QStringLiteral("YILDONEMX"), false}};
+    r.bands.append(band(QStringLiteral("MuafUst"), BandKind::GroupHeader, 8,
+                        {field(QStringLiteral("MuafBaslik"), QStringLiteral("MUAFGRUP"),
+                               QRectF(0, 0, 80, 6))},
+                        QStringLiteral("Muaf")));
+    r.bands.append(band(QStringLiteral("DonemUst"), BandKind::GroupHeader, 8,
+                        {field(QStringLiteral("DonemBaslik"), QStringLiteral("YILDONEMX"),
+                               QRectF(0, 0, 80, 6))},
+                        QStringLiteral("Donem")));
+    Band detail = band(QStringLiteral("Detay"), BandKind::Detail, 5,
+                       {field(QStringLiteral("Ders"), QStringLiteral("DERSNO"), QRectF(0, 0, 20, 5))});
+    detail.pipeline = QStringLiteral("OgrNot");
+    r.bands.append(detail);
+    r.bands.append(band(QStringLiteral("DonemAlt"), BandKind::GroupFooter, 6,
+                        {field(QStringLiteral("DonemSon"), QStringLiteral("DERSNO"), QRectF(0, 0, 20, 5)),
+                         field(QStringLiteral("DonemOrt"), QStringLiteral("ORT"), QRectF(30, 0, 20, 5),
+                               QStringLiteral("##0.00"), QStringLiteral("Qry"))},
+                        QStringLiteral("Donem")));
+    r.bands.append(band(QStringLiteral("MuafAlt"), BandKind::GroupFooter, 4,
+                        {label(QStringLiteral("MuafCizgi"), QStringLiteral("----"), QRectF(0, 0, 20, 3))},
+                        QStringLiteral("Muaf")));
+    r.setPipeline(QStringLiteral("OgrNot"), courseRows());
+    return r;
+}
+
+// The names of the items on a page in print order, one entry per band print.
+QStringList sequence(const Page &page)
+{
+    QStringList names;
+    for (const PageItem &i : page.items)
+        names.append(i.name + u'=' + i.text);
+    return names;
+}
+
+} // namespace
+
+class tst_Layout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void numberFormat_data();
+    void numberFormat();
+    void valueFormat_data();
+    void valueFormat();
+    void pagesHeadersFooters();
+    void emptyPipelinePrintsHeaderAndFooter();
+    void groupBandsAndHookRows();
+    void hooksChangeItemsAndBands();
+    void twoColumns();
+    void keepTogether();
+    void memoStretchesBand();
+    void imageFromField();
+};
+
+void tst_Layout::numberFormat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("grouping") << 1234567.891 << "#,##0.00" << "1.234.567,89";
+    QTest::newRow("no grouping") << 1234.5 << "##0.00" << "1234,50";
+    QTest::newRow("half away from zero") << 2.675 << "##0.00" << "2,68";
+    QTest::newRow("three decimals") << 3.1255 << "##0.000" << "3,126";
+    QTest::newRow("credit ###.,0") << 1234.0 << "###.,0" << "1.234,0";
+    QTest::newRow("credit ###.0") << 45.25 << "###.0" << "45,3";
+    QTest::newRow("no leading zero #.0") << 0.5 << "#.0" << ",5";
+    QTest::newRow("optional decimals") << 2.5 << "0.##" << "2,5";
+    QTest::newRow("negative") << -1234.5 << "#,##0.00" << "-1.234,50";
+    QTest::newRow("negative rounds to zero") << -0.001 << "0.00" << "0,00";
+    QTest::newRow("negative section") << -5.0 << "0.00;(0.00)" << "(5,00)";
+    QTest::newRow("zero section") << 0.0 << "0.00;-0.00;Yok" << "Yok";
+    QTest::newRow("literal") << 85.0 << "0' puan'" << "85 puan";
+    QTest::newRow("no format") << 3.25 << "" << "3,25";
+}
+
+void tst_Layout::numberFormat()
+{
+    QFETCH(double, value);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QCOMPARE(formatNumber(value, format), expected);
+}
+
+void tst_Layout::valueFormat_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "" << "05.03.2024";
+    QTest::newRow("midnight timestamp") << QVariant(QDateTime(QDate(2001, 1, 1), QTime(0, 0)))
+                                        << "" << "01.01.2001";
+    QTest::newRow("month name") << QVariant(QDate(2024, 8, 5)) << "d MMMM yyyy" << "5 Ağustos 2024";
+    QTest::newRow("numeric text") << QVariant(QStringLiteral("3.5")) << "0.00" << "3,50";
+    QTest::newRow("integer") << QVariant(12) << "" << "12";
+    QTest::newRow("null") << QVariant() << "0.00" << "";
+    QTest::newRow("text kept") << QVariant(QStringLiteral("ğüşıöç")) << "0.00" << "ğüşıöç";
+}
+
+void tst_Layout::valueFormat()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QCOMPARE(formatValue(value, format), expected);
+}
+
+void tst_Layout::pagesHeadersFooters()
+{
+    Report r = listReport(60);
+    const PageModel m = layout(r);
+    QCOMPARE(m.pages.size(), 3);
+    int rows = 0;
+    for (int p = 0; p < 3; ++p) {
+        const Page &page = m.pages.at(p);
+        QCOMPARE(textsOf(page, QStringLiteral("Baslik")), QStringList{"TRANSKRİPT"});
+        QCOMPARE(textsOf(page, QStringLiteral("Sayfa")),
+                 QStringList{QStringLiteral("Sayfa %1 / 3").arg(p + 1)});
+        QCOMPARE(textsOf(page, QStringLiteral("Tarih")), QStringList{"05.03.2024"});
+        // The footer sits on the bottom margin.
+        QCOMPARE(page.find(QStringLiteral("Tarih"))->rect, QRectF(10, 297 - 10 - 15 + 2, 40, 6));
+        const auto details = page.findAll(QStringLiteral("Ders"));
+        QVERIFY2(details.size() == (p < 2 ? 24 : 12), qPrintable(QStringLiteral("page %1: %2 rows, first %3 last %4").arg(p).arg(details.size()).arg(details.first()->text, details.last()->text)));
+        QCOMPARE(details.first()->rect, QRectF(10, 10 + 20 + 1, 30, 8));
+        QCOMPARE(details.last()->rect.top(), 10 + 20 + 1 + 10.0 * (details.size() - 1));
+        rows += int(details.size());
+    }
+    QCOMPARE(rows, 60);
+    QCOMPARE(m.pages.at(1).find(QStringLiteral("Ders"))->text, QStringLiteral("D025"));
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Krd"))->text, QStringLiteral("1000,50"));
+    QCOMPARE(m.pages.at(2).findAll(QStringLiteral("Krd")).last()->text, QStringLiteral("1059,50"));
+}
+
+void tst_Layout::emptyPipelinePrintsHeaderAndFooter()
+{
+    Report r = listReport(0);
+    const PageModel m = layout(r);
+    QCOMPARE(m.pages.size(), 1);
+    QVERIFY(m.pages.at(0).find(QStringLiteral("Baslik")));
+    QVERIFY(m.pages.at(0).find(QStringLiteral("Tarih")));
+    QVERIFY(!m.pages.at(0).find(QStringLiteral("Ders")));
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Sayfa"))->text, QStringLiteral("Sayfa 1 / 1"));
+}
+
+void tst_Layout::groupBandsAndHookRows()
+{
+    Report r = groupReport();
+    QStringList calls;
+    for (const char *b : {"MuafUst", "DonemUst", "DonemAlt", "MuafAlt"})
+        r.setBeforePrint(QString::fromLatin1(b), [&calls](BandContext &c) {
+            calls.append(c.band.name + u':' + c.value(QStringLiteral("DERSNO")).toString());
+        });
+    const PageModel m = layout(r);
+    QCOMPARE(m.pages.size(), 1);
+    // Headers get the group's first row, footers its last one.
+    QCOMPARE(calls, QStringList({"MuafUst:M1", "DonemUst:M1", "DonemAlt:M2", "MuafAlt:M2",
+                                 "MuafUst:A1", "DonemUst:A1", "DonemAlt:A2", "DonemUst:B1",
+                                 "DonemAlt:B1", "MuafAlt:B1"}));
+    const QStringList seq = sequence(m.pages.at(0));
+    QCOMPARE(seq.mid(0, 6), QStringList({"MuafBaslik=MUAF DERSLER",
+                                         "DonemBaslik=2019-2020 Güz Dönemi", "Ders=M1", "Ders=M2",
+                                         "DonemSon=M2", "DonemOrt="}));
+    // Bands follow each other without gaps.
+    const PageItem *first = m.pages.at(0).find(QStringLiteral("MuafBaslik"));
+    QCOMPARE(first->rect.top(), 10.0);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 10.0 + 8 + 8);
+}
+
+void tst_Layout::hooksChangeItemsAndBands()
+{
+    Report r = groupReport();
+    // One-row averages reopened per term, as the term footers do.
+    auto qry = std::make_shared<MemoryPipeline>(QStringList{"ORT"});
+    qry->addRow({0.0});
+    r.setPipeline(QStringLiteral("qry"), qry);
+    int reopened = 0;
+    r.setBeforePrint(QStringLiteral("DonemAlt"), [&](BandContext &c) {
+        qry->clear();
+        qry->addRow({2.5 + ++reopened});
+        c.item(QStringLiteral("DonemSon"))->field = QStringLiteral("KRD");
+    });
+    // The exempt rule: the exempt header prints only for exempt rows, term bands otherwise.
+    r.setBeforePrint(QStringLiteral("DonemUst"), [](BandContext &c) {
+        const bool exempt = c.value(QStringLiteral("MUAFGRUP")).toString().startsWith(u'M');
+        c.report.band(QStringLiteral("MuafUst"))->visible = exempt;
+        c.band.visible = !exempt;
+        c.report.band(QStringLiteral("DonemAlt"))->visible = !exempt;
+        c.report.band(QStringLiteral("MuafAlt"))->visible = exempt;
+    });
+    r.setBeforePrint(QStringLiteral("MuafUst"), [](BandContext &c) {
+        c.band.visible = c.value(QStringLiteral("MUAFGRUP")).toString().startsWith(u'M');
+        Item *title = c.item(QStringLiteral("MuafBaslik"));
+        title->rect.moveLeft(15);
+        title->rect.setWidth(50);
+    });
+    r.band(QStringLiteral("Detay"))->items.append(
+        label(QStringLiteral("Gizli"), QStringLiteral("x"), QRectF(50, 0, 5, 5)));
+    r.item(QStringLiteral("Gizli"))->visible = false;
+
+    const PageModel m = layout(r);
+    const Page &page = m.pages.at(0);
+    QCOMPARE(textsOf(page, QStringLiteral("MuafBaslik")), QStringList{"MUAF DERSLER"});
+    QCOMPARE(page.find(QStringLiteral("MuafBaslik"))->rect, QRectF(25, 10, 50, 6));
+    QCOMPARE(textsOf(page, QStringLiteral("DonemBaslik")),
+             QStringList({"2019-2020 Güz Dönemi", "2019-2020 Bahar Dönemi"}));
+    QCOMPARE(textsOf(page, QStringLiteral("DonemOrt")), QStringList({"4,50", "5,50"}));
+    QCOMPARE(textsOf(page, QStringLiteral("DonemSon")), QStringList({"6", "7"}));
+    QCOMPARE(textsOf(page, QStringLiteral("MuafCizgi")), QStringList{"----"});
+    QVERIFY(!page.find(QStringLiteral("Gizli")));
+    QCOMPARE(reopened, 3); // a hidden band still runs its hook
+}
+
+void tst_Layout::twoColumns()
+{
+    Report r = listReport(60);
+    r.page.columns = 2;
+    r.page.columnGap = 10;
+    for (Item &i : r.band(QStringLiteral("Detay"))->items)
+        i.rect.setWidth(20);
+    const PageModel m = layout(r);
+    QCOMPARE(m.pages.size(), 2);
+    const auto first = m.pages.at(0).findAll(QStringLiteral("Ders"));
+    QCOMPARE(first.size(), 48);
+    QCOMPARE(first.at(23)->rect.left(), 10.0);
+    // Column width (190 - 10) / 2 = 90, so the second column starts at 10 + 90 + 10.
+    QCOMPARE(first.at(24)->rect.topLeft(), QPointF(110, 31));
+    QCOMPARE(first.at(24)->text, QStringLiteral("D025"));
+    QCOMPARE(m.pages.at(1).findAll(QStringLiteral("Ders")).size(), 12);
+    // Page-wide bands stay where they are.
+    QCOMPARE(m.pages.at(1).find(QStringLiteral("Sayfa"))->rect.left(), 160.0);
+}
+
+void tst_Layout::keepTogether()
+{
+    Report r = groupReport();
+    r.page.top = 10;
+    r.page.bottom = 10;
+    // Body from 10 to 287 mm. The exempt group ends at 10 + 8+8+50+50+6+4 = 136; the other
+    // group needs 8+4 + 8+6 + 50+50 + 8+6 + 50 = 190 mm and so does not fit below it.
+    r.band(QStringLiteral("Detay"))->height = 50;
+    const QString other = QStringLiteral("ÜNİVERSİTEDE GÖRÜLEN DERSLER");
+    PageModel m = layout(r);
+    QCOMPARE(textsOf(m.pages.at(0), QStringLiteral("MuafBaslik")),
+             QStringList({"MUAF DERSLER", other}));
+    QCOMPARE(m.pages.at(0).findAll(QStringLiteral("MuafBaslik")).at(1)->rect.top(), 136.0);
+
+    r.groups[0].keepTogether = true;
+    m = layout(r);
+    QCOMPARE(m.pages.size(), 2);
+    QCOMPARE(textsOf(m.pages.at(0), QStringLiteral("MuafBaslik")), QStringList{"MUAF DERSLER"});
+    QCOMPARE(textsOf(m.pages.at(1), QStringLiteral("MuafBaslik")), QStringList{other});
+    QCOMPARE(m.pages.at(1).find(QStringLiteral("MuafBaslik"))->rect.top(), 10.0);
+    QCOMPARE(textsOf(m.pages.at(1), QStringLiteral("Ders")), QStringList({"A1", "A2", "B1"}));
+}
+
+void tst_Layout::memoStretchesBand()
+{
+    Report r = listReport(2);
+    Item memo;
+    memo.name = QStringLiteral("Not");
+    memo.kind = ItemKind::Memo;
+    memo.rect = QRectF(0, 0, 40, 5);
+    memo.text = QStringLiteral("Bir kredi, bir yarıyıl içinde haftada bir saat teorik ders, iki "
+                               "saat uygulama, laboratuar, klinik, atölye ve benzeri "
+                               "çalışmaları ifade eder.");
+    Band title = band(QStringLiteral("Aciklama"), BandKind::Title, 6, {memo});
+    title.stretch = true;
+    r.bands.append(title);
+    PageModel m = layout(r);
+    const PageItem *note = m.pages.at(0).find(QStringLiteral("Not"));
+    QVERIFY(note->wordWrap);
+    const double grown = note->rect.height();
+    QVERIFY2(grown > 15 && grown < 60, qPrintable(QString::number(grown)));
+    // The detail rows start below the grown title band.
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 30.0 + grown + 1);
+
+    r.band(QStringLiteral("Aciklama"))->stretch = false;
+    m = layout(r);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Not"))->rect.height(), 5.0);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 30.0 + 6 + 1);
+}
+
+void tst_Layout::imageFromField()
+{
+    QImage photo(30, 40, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+
+    Report r;
+    Item picture;
+    picture.name = QStringLiteral("ppImage1");
+    picture.kind = ItemKind::Image;
+    picture.field = QStringLiteral("LOGO");
+    picture.pipeline = QStringLiteral("ogrenci");
+    picture.rect = QRectF(5, 5, 30, 40);
+    r.bands.append(band(QStringLiteral("Ust"), BandKind::PageHeader, 50, {picture}));
+    auto header = std::make_shared<MemoryPipeline>(QStringList{"logo"});
+    header->addRow({png});
+    r.setPipeline(QStringLiteral("ogrenci"), header);
+    PageModel m = layout(r);
+    const PageItem *item = m.pages.at(0).find(QStringLiteral("ppImage1"));
+    QCOMPARE(item->image.size(), QSize(30, 40));
+    QCOMPARE(item->image.pixelColor(3, 3), QColor(Qt::red));
+
+    header->setValue(0, QStringLiteral("LOGO"), QByteArray("bozuk"));
+    m = layout(r);
+    QVERIFY(m.pages.at(0).find(QStringLiteral("ppImage1"))->image.isNull());
+}
+
+QTEST_MAIN(tst_Layout)
+#include "tst_layout.moc"

@@ -1,0 +1,117 @@
+#include <Dialogs.h>
+#include <LayoutEditor.h>
+#include <Output.h>
+#include <Pipeline.h>
+#include <Template.h>
+
+#include <QFile>
+#include <QGraphicsItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace report;
+
+class tst_LayoutEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void moveResizeSaveReload();
+    void addDeleteAndPreview();
+    void refusesForeignFile();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+void tst_LayoutEditor::init()
+{
+    // The compiled-in sample, as a template file of the office's folder.
+    m_file = m_dir.filePath(QStringLiteral("ogrbel.rtm"));
+    QFile::remove(m_file);
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(builtInLayout(QStringLiteral("Sample.Rtm")));
+}
+
+void tst_LayoutEditor::moveResizeSaveReload()
+{
+    LayoutEditor editor;
+    editor.show();
+    QVERIFY(editor.openTemplate(m_dir.filePath(QStringLiteral("OGRBEL.Rtm")), {"ppLabel4"}));
+    QCOMPARE(editor.fileName(), m_file);
+
+    // Through the API.
+    QVERIFY(editor.moveItem(QStringLiteral("ppLabel4"), QPointF(25, 4.5)));
+    QVERIFY(editor.resizeItem(QStringLiteral("ppLabel4"), QSizeF(45, 7)));
+    // Through the scene, as a drag would.
+    QGraphicsItem *field = editor.graphicFor(QStringLiteral("ppDBText1"));
+    QVERIFY(field);
+    field->setPos(field->pos() + QPointF(10 * LayoutEditor::sceneUnitsPerMm, 0));
+    QCOMPARE(editor.report().item(QStringLiteral("ppDBText1"))->rect.left(), 65.0);
+    QVERIFY(editor.isModified());
+    QVERIFY(editor.selectItem(QStringLiteral("ppDBText1")));
+    QCOMPARE(editor.selectedItem(), QStringLiteral("ppDBText1"));
+    QVERIFY(editor.save());
+    QVERIFY(!editor.isModified());
+
+    Report reloaded;
+    QString error;
+    QVERIFY2(loadTemplate(reloaded, m_file, &error), qPrintable(error));
+    QCOMPARE(reloaded.item(QStringLiteral("ppLabel4"))->rect, QRectF(25, 4.5, 45, 7));
+    QCOMPARE(reloaded.item(QStringLiteral("ppDBText1"))->rect, QRectF(65, 2, 100, 6));
+    QCOMPARE(reloaded.item(QStringLiteral("ppLabel4"))->text, QStringLiteral("Bölümü"));
+}
+
+void tst_LayoutEditor::addDeleteAndPreview()
+{
+    LayoutEditor editor;
+    QVERIFY(editor.openTemplate(m_file));
+    const QString added = editor.addItem(QStringLiteral("ppDetailBand1"), ItemKind::DataField);
+    QCOMPARE(added, QStringLiteral("Field1"));
+    QCOMPARE(editor.selectedItem(), added);
+    editor.report().item(added)->field = QStringLiteral("ADI");
+    QVERIFY(editor.deleteItem(QStringLiteral("ppLabel4")));
+    QVERIFY(!editor.graphicFor(QStringLiteral("ppLabel4")));
+
+    auto sample = std::make_shared<MemoryPipeline>(QStringList{"BOLUMADI", "ADI"});
+    sample->addRow({QStringLiteral("Bilgisayar Mühendisliği"), QStringLiteral("Ayşe Çınar")});
+    editor.report().setPipeline(QStringLiteral("ogrenci"), sample);
+    QStringList previewed;
+    setPreviewHandler([&](const PageModel &m, QWidget *) {
+        for (const PageItem &i : m.pages.at(0).items)
+            previewed.append(i.name + u'=' + i.text);
+    });
+    editor.previewReport();
+    setPreviewHandler(nullptr);
+    QCOMPARE(previewed, QStringList({"ppDBText1=Bilgisayar Mühendisliği", "Field1=Ayşe Çınar"}));
+
+    QVERIFY(editor.save());
+    Report reloaded;
+    QString error;
+    QVERIFY(loadTemplate(reloaded, m_file, &error));
+    QCOMPARE(reloaded.itemNames(), QStringList({"ppDBText1", "Field1"}));
+    QCOMPARE(reloaded.item(QStringLiteral("Field1"))->field, QStringLiteral("ADI"));
+}
+
+void tst_LayoutEditor::refusesForeignFile()
+{
+    ui::ScriptedDialogsScope dialogs;
+    LayoutEditor editor;
+    QVERIFY(editor.openTemplate(m_file));
+    const QString foreign = m_dir.filePath(QStringLiteral("Trans.Rtm"));
+    QFile f(foreign);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("TPF0\x0bTppReport", 14));
+    f.close();
+    QVERIFY(!editor.openTemplate(foreign));
+    QCOMPARE(dialogs->lastText(),
+             QStringLiteral("\"%1\": Bu dosya bir belge şablonu değil (biçimi tanınmadı).").arg(foreign));
+    QCOMPARE(editor.fileName(), m_file);
+    QVERIFY(editor.report().item(QStringLiteral("ppLabel4")));
+    QVERIFY(editor.graphicFor(QStringLiteral("ppLabel4")));
+}
+
+QTEST_MAIN(tst_LayoutEditor)
+#include "tst_layouteditor.moc"

@@ -1,0 +1,180 @@
+#include "TestDb.h"
+
+#include "Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+
+QString env(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+QString &current()
+{
+    static QString db;
+    return db;
+}
+
+QSqlDatabase connectAdmin(const QString &connection, const QString &db)
+{
+    QSqlDatabase d = QSqlDatabase::contains(connection)
+        ? QSqlDatabase::database(connection, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    if (d.isOpen() && d.databaseName() == db)
+        return d;
+    d.close();
+    d.setHostName(env("BELVOK_PGHOST"));
+    d.setPort(env("BELVOK_PGPORT").toInt());
+    d.setUserName(env("BELVOK_PGADMIN"));
+    d.setPassword(env("BELVOK_PGADMINPW"));
+    d.setDatabaseName(db);
+    if (!d.open())
+        qWarning("test database: cannot connect to %s: %s", qPrintable(db),
+                 qPrintable(d.lastError().text()));
+    return d;
+}
+
+void dropAtExit()
+{
+    const QString db = current();
+    if (db.isEmpty())
+        return;
+    {
+        QSqlDatabase::database(QStringLiteral("testdb-admin"), false).close();
+        QSqlDatabase d = connectAdmin(QStringLiteral("testdb-drop"), QStringLiteral("postgres"));
+        QSqlQuery q(d);
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
+        d.close();
+    }
+}
+
+QTemporaryDir &serviceDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+QString TestDb::create()
+{
+    if (env("BELVOK_PGHOST").isEmpty()) {
+        qWarning("BELVOK_PGHOST is not set: run the tests through ./belvok test");
+        return QString();
+    }
+    static int serial = 0;
+    const QString db = QStringLiteral("t_%1_%2_%3")
+                           .arg(QCoreApplication::applicationName().toLower().remove(QLatin1Char('-')))
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(++serial);
+    {
+        QSqlDatabase d = connectAdmin(QStringLiteral("testdb-create"), QStringLiteral("postgres"));
+        QSqlQuery q(d);
+        // The template may be busy for a moment while another test clones it.
+        bool ok = false;
+        for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
+            ok = q.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(db, env("BELVOK_TEMPLATE_DB")));
+            if (!ok)
+                QTest::qWait(100);
+        }
+        if (!ok) {
+            qWarning("cannot create %s: %s", qPrintable(db), qPrintable(q.lastError().text()));
+            return QString();
+        }
+    }
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        qAddPostRoutine(dropAtExit);
+    }
+    if (!current().isEmpty() && current() != db) {
+        const QString old = current();
+        QSqlDatabase::database(QStringLiteral("testdb-admin"), false).close();
+        QSqlDatabase d = connectAdmin(QStringLiteral("testdb-create"), QStringLiteral("postgres"));
+        QSqlQuery(d).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(old));
+    }
+    current() = db;
+
+    const QString file = serviceDir().filePath(QStringLiteral("pg_service.conf"));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QStringLiteral("[TEST]\nhost=%1\nport=%2\ndbname=%3\n")
+                .arg(env("BELVOK_PGHOST"), env("BELVOK_PGPORT"), db)
+                .toUtf8());
+    f.close();
+    qputenv("PGSERVICEFILE", file.toLocal8Bit());
+    return db;
+}
+
+QString TestDb::name()
+{
+    return current();
+}
+
+QSqlDatabase TestDb::admin()
+{
+    return connectAdmin(QStringLiteral("testdb-admin"), current());
+}
+
+bool TestDb::exec(const QString &sql)
+{
+    QSqlQuery q(admin());
+    if (!q.exec(sql)) {
+        qWarning("%s\n-> %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+QVariant TestDb::scalar(const QString &sql)
+{
+    QSqlQuery q(admin());
+    if (!q.exec(sql) || !q.next()) {
+        qWarning("%s\n-> %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return QVariant();
+    }
+    return q.value(0);
+}
+
+bool TestDb::logon(data::Session &session, const QString &user, const QString &password)
+{
+    session.beforeLogon = nullptr;
+    return session.logon(user, password, alias());
+}
+
+bool TestDb::logonOwner(data::Session &session)
+{
+    return logon(session, QStringLiteral("belvokogr"), QStringLiteral("belvokogr"));
+}
+
+QString TestDb::createRole(const QString &prefix, const QString &password)
+{
+    static int serial = 0;
+    const QString role = QStringLiteral("%1_%2_%3")
+                             .arg(prefix.toLower())
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++serial);
+    QSqlQuery q(admin());
+    q.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    q.prepare(QStringLiteral("SELECT format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE belvok_staff', "
+                             "CAST(? AS text), CAST(? AS text))"));
+    q.addBindValue(role);
+    q.addBindValue(password);
+    if (!q.exec() || !q.next())
+        return QString();
+    const QString stmt = q.value(0).toString();
+    if (!exec(stmt))
+        return QString();
+    return role;
+}
+
+} // namespace testsupport
