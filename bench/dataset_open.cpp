@@ -1,0 +1,97 @@
+// Opens a 10,000-row DataSet over a join and walks every row, against a plain QSqlQuery over
+// the same statement in the same run. Prints the median times and their ratio.
+#include "DataSet.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cstdio>
+
+using testsupport::TestDb;
+
+static const char *const kSql =
+    "select e.*, b.adi as bolumadi, upper(e.adi) as buyuk, e.rowid "
+    "from belvokogr.bench_ogr e join belvokogr.bench_bolum b on b.bolumsirano = e.bolumu "
+    "where e.bolumu > :B order by e.ogrno";
+
+static double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (TestDb::create().isEmpty())
+        return 1;
+    if (!TestDb::exec(QStringLiteral(
+            "CREATE TABLE belvokogr.bench_bolum (bolumsirano integer primary key, adi varchar(60));"
+            "CREATE TABLE belvokogr.bench_ogr (ogrno varchar(10) primary key, adi varchar(40), soyad varchar(40),"
+            "  bolumu integer, puan numeric, kayit date, notu varchar(200),"
+            "  rowid bigint generated always as identity unique);"
+            "INSERT INTO belvokogr.bench_bolum SELECT g, 'Bölüm ' || g FROM generate_series(1, 40) g;"
+            "INSERT INTO belvokogr.bench_ogr (ogrno, adi, soyad, bolumu, puan, kayit, notu)"
+            "  SELECT lpad(g::text, 10, '0'), 'Ad' || g, 'Soyadı' || g, 1 + g % 40, (g % 100) + 0.5,"
+            "         date '2020-09-01' + (g % 365), repeat('not ', g % 20)"
+            "  FROM generate_series(1, 10000) g;"
+            "ALTER TABLE belvokogr.bench_bolum OWNER TO belvokogr;"
+            "ALTER TABLE belvokogr.bench_ogr OWNER TO belvokogr;"
+            "ANALYZE belvokogr.bench_ogr; ANALYZE belvokogr.bench_bolum;")))
+        return 1;
+    data::Session session;
+    if (!TestDb::logonOwner(session))
+        return 1;
+
+    const int runs = 15;
+    std::vector<double> ds, plain;
+    long long checksum = 0;
+    for (int run = 0; run < runs + 1; ++run) {
+        QElapsedTimer t;
+        t.start();
+        {
+            data::DataSet d;
+            d.setSession(&session);
+            d.setSql(QString::fromLatin1(kSql));
+            d.setVariable(QStringLiteral("B"), 0);
+            d.open();
+            const int cols = d.fieldCount();
+            for (d.first(); !d.eof(); d.next()) {
+                for (int c = 0; c < cols; ++c)
+                    checksum += d.field(c).isNull() ? 0 : 1;
+            }
+            if (d.recordCount() != 10000) {
+                std::fprintf(stderr, "unexpected row count %d\n", d.recordCount());
+                return 1;
+            }
+        }
+        const double a = t.nsecsElapsed() / 1e6;
+        t.restart();
+        {
+            QSqlQuery q(session.database());
+            q.setForwardOnly(true);
+            q.prepare(QString::fromLatin1(kSql).replace(QLatin1String(":B"), QLatin1String("?")));
+            q.addBindValue(0);
+            q.exec();
+            const int cols = q.record().count();
+            while (q.next()) {
+                for (int c = 0; c < cols; ++c)
+                    checksum += q.value(c).isNull() ? 0 : 1;
+            }
+        }
+        const double b = t.nsecsElapsed() / 1e6;
+        if (run > 0) { // the first run warms the server's caches
+            ds.push_back(a);
+            plain.push_back(b);
+        }
+    }
+    const double mds = median(ds), mplain = median(plain);
+    std::printf("DataSet open+walk: %.1f ms (median of %d)\n", mds, runs);
+    std::printf("QSqlQuery walk:    %.1f ms (median of %d)\n", mplain, runs);
+    std::printf("dataset_open ratio %.2f goal 1.25\n", mds / mplain);
+    return checksum > 0 ? 0 : 1;
+}
