@@ -64,6 +64,19 @@ void DataSet::setSession(Session *session)
     m_session = session;
 }
 
+Session *DataSet::session() const
+{
+    return m_session;
+}
+
+void DataSet::setReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    emit stateChanged(m_state); // editing controls follow
+}
+
 void DataSet::setSql(const QString &sql)
 {
     if (isActive())

@@ -37,7 +37,7 @@ public:
     ~DataSet() override;
 
     void setSession(Session *session);
-    Session *session() const { return m_session; }
+    Session *session() const;
     void setSql(const QString &sql); // closes the dataset
     QString sql() const { return m_sql; }
     void setVariable(const QString &name, const QVariant &value);
@@ -45,7 +45,7 @@ public:
     void clearVariables();
     void setUpdateTable(const QString &table); // "schema.table"
     QString updateTable() const;
-    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
 
     bool open();

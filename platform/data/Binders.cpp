@@ -1,0 +1,572 @@
+#include "Binders.h"
+
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Session.h" // DataSet::session() needs the full type
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace data {
+
+namespace {
+
+    bool isNumber(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool isEmpty(const QVariant &v)
+    {
+        return !v.isValid() || v.isNull();
+    }
+
+    QString trimmedRight(QString s)
+    {
+        int n = s.size();
+        while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+            --n;
+        s.truncate(n);
+        return s;
+    }
+
+    // How a line edit shows a value; numbers and dates in a form the server reads back.
+    QString displayText(const QVariant &v)
+    {
+        if (isEmpty(v))
+            return QString();
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(Qt::ISODate);
+        return v.toString();
+    }
+
+    // Empty text is NULL, as the data layer posts it.
+    QVariant textValue(const QString &text)
+    {
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+
+} // namespace
+
+// FieldBinder
+
+FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &fieldName)
+    : QObject(target), m_dataSet(dataSet), m_field(fieldName)
+{
+    if (!dataSet)
+        return;
+    connect(dataSet, &DataSet::currentRowChanged, this, &FieldBinder::refresh);
+    connect(dataSet, &DataSet::currentValuesChanged, this, &FieldBinder::refresh);
+    connect(dataSet, &DataSet::stateChanged, this, &FieldBinder::refresh);
+    connect(dataSet, &DataSet::opened, this, &FieldBinder::refresh);
+    connect(dataSet, &DataSet::closed, this, &FieldBinder::refresh);
+    connect(dataSet, &QAbstractItemModel::modelReset, this, &FieldBinder::refresh);
+}
+
+void FieldBinder::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    refresh();
+}
+
+bool FieldBinder::canModify() const
+{
+    return m_dataSet && m_dataSet->isActive() && !m_dataSet->isReadOnly() && !m_readOnly
+        && m_dataSet->hasField(m_field);
+}
+
+QVariant FieldBinder::currentValue() const
+{
+    if (!m_dataSet || !m_dataSet->isActive() || m_dataSet->currentRow() < 0)
+        return QVariant();
+    return m_dataSet->field(m_field);
+}
+
+void FieldBinder::refresh()
+{
+    if (m_busy)
+        return;
+    QScopedValueRollback<bool> guard(m_busy, true);
+    showValue(currentValue());
+    setEditable(canModify());
+}
+
+bool FieldBinder::store(const QVariant &value)
+{
+    if (m_busy)
+        return false;
+    bool ok = canModify();
+    if (ok) {
+        DataSet *ds = m_dataSet;
+        const bool browsing = ds->state() == DataSet::Browse;
+        if (browsing && ds->currentRow() >= 0 && sameValue(ds->field(m_field), value))
+            return true;
+        QScopedValueRollback<bool> guard(m_busy, true);
+        ok = (!browsing || ds->edit()) && ds->setField(m_field, value);
+    }
+    if (!ok)
+        refresh();
+    return ok;
+}
+
+bool FieldBinder::sameValue(const QVariant &a, const QVariant &b)
+{
+    if (isEmpty(a) || isEmpty(b))
+        return isEmpty(a) && isEmpty(b);
+    if (isNumber(a) || isNumber(b)) {
+        bool okA = false;
+        bool okB = false;
+        const double x = a.toDouble(&okA);
+        const double y = b.toDouble(&okB);
+        if (okA && okB)
+            return std::fabs(x - y) <= 1e-9 * std::max({ 1.0, std::fabs(x), std::fabs(y) });
+    }
+    if (a.typeId() == QMetaType::QByteArray && b.typeId() == QMetaType::QByteArray)
+        return a.toByteArray() == b.toByteArray();
+    return trimmedRight(a.toString()) == trimmedRight(b.toString());
+}
+
+// LineEditBinder
+
+LineEditBinder::LineEditBinder(QLineEdit *edit, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(edit, dataSet, fieldName), m_edit(edit)
+{
+    connect(edit, &QLineEdit::textEdited, this,
+        [this](const QString &text) { store(textValue(text)); });
+    // Text put in by a completer or a validator's fix-up arrives here.
+    connect(edit, &QLineEdit::editingFinished, this, [this] {
+        if (m_edit->text() != displayText(currentValue()))
+            store(textValue(m_edit->text()));
+    });
+    refresh();
+}
+
+void LineEditBinder::showValue(const QVariant &value)
+{
+    const QString text = displayText(value);
+    if (m_edit->text() != text)
+        m_edit->setText(text);
+}
+
+void LineEditBinder::setEditable(bool editable)
+{
+    m_edit->setReadOnly(!editable);
+}
+
+// CheckBoxBinder
+
+CheckBoxBinder::CheckBoxBinder(QCheckBox *box, DataSet *dataSet, const QString &fieldName,
+    const QVariant &checkedValue, const QVariant &uncheckedValue)
+    : FieldBinder(box, dataSet, fieldName)
+    , m_box(box)
+    , m_checked(checkedValue)
+    , m_unchecked(uncheckedValue)
+{
+    connect(box, &QCheckBox::toggled, this,
+        [this](bool checked) { store(checked ? m_checked : m_unchecked); });
+    refresh();
+}
+
+void CheckBoxBinder::showValue(const QVariant &value)
+{
+    m_box->setChecked(sameValue(value, m_checked));
+}
+
+// ComboBoxBinder
+
+ComboBoxBinder::ComboBoxBinder(QComboBox *combo, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(combo, dataSet, fieldName), m_combo(combo)
+{
+    // Only the user's choice is written; filling the list moves the index too.
+    connect(combo, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            store(m_combo->itemData(index));
+    });
+    refresh();
+}
+
+void ComboBoxBinder::setValueList(const QStringList &texts, const QVariantList &values)
+{
+    if (m_lookup)
+        disconnect(m_lookup, nullptr, this, nullptr);
+    m_lookup = nullptr;
+    m_texts = texts;
+    m_values = values;
+    fillItems();
+}
+
+void ComboBoxBinder::setLookup(
+    DataSet *lookup, const QString &keyField, const QString &displayField)
+{
+    if (m_lookup)
+        disconnect(m_lookup, nullptr, this, nullptr);
+    m_lookup = lookup;
+    m_keyField = keyField;
+    m_displayField = displayField;
+    m_texts.clear();
+    m_values.clear();
+    if (lookup) {
+        connect(lookup, &QAbstractItemModel::modelReset, this, &ComboBoxBinder::fillItems);
+        connect(lookup, &QAbstractItemModel::rowsInserted, this, &ComboBoxBinder::fillItems);
+        connect(lookup, &QAbstractItemModel::rowsRemoved, this, &ComboBoxBinder::fillItems);
+        connect(lookup, &QAbstractItemModel::dataChanged, this, &ComboBoxBinder::fillItems);
+        connect(lookup, &DataSet::closed, this, &ComboBoxBinder::fillItems);
+    }
+    fillItems();
+}
+
+void ComboBoxBinder::fillItems()
+{
+    {
+        const QSignalBlocker block(m_combo);
+        m_combo->clear();
+        if (m_lookup) {
+            if (m_lookup->isActive()) {
+                for (int r = 0; r < m_lookup->recordCount(); ++r)
+                    m_combo->addItem(m_lookup->value(r, m_displayField).toString(),
+                        m_lookup->value(r, m_keyField));
+            }
+        } else {
+            for (int i = 0; i < m_texts.size(); ++i)
+                m_combo->addItem(m_texts.at(i), m_values.value(i));
+        }
+    }
+    refresh();
+}
+
+void ComboBoxBinder::showValue(const QVariant &value)
+{
+    int index = -1;
+    if (!isEmpty(value)) {
+        for (int i = 0; i < m_combo->count() && index < 0; ++i) {
+            if (sameValue(m_combo->itemData(i), value))
+                index = i;
+        }
+    }
+    if (m_combo->currentIndex() != index)
+        m_combo->setCurrentIndex(index);
+}
+
+// DateEditBinder
+
+DateEditBinder::DateEditBinder(QDateEdit *edit, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(edit, dataSet, fieldName), m_edit(edit)
+{
+    if (edit->specialValueText().isEmpty())
+        edit->setSpecialValueText(QStringLiteral(" "));
+    connect(edit, &QDateEdit::dateChanged, this,
+        [this](QDate date) { store(date == m_edit->minimumDate() ? QVariant() : QVariant(date)); });
+    refresh();
+}
+
+void DateEditBinder::showValue(const QVariant &value)
+{
+    const QDate date = isEmpty(value) ? QDate() : value.toDate();
+    m_edit->setDate(date.isValid() ? date : m_edit->minimumDate());
+}
+
+void DateEditBinder::setEditable(bool editable)
+{
+    m_edit->setReadOnly(!editable);
+}
+
+// SpinBoxBinder, DoubleSpinBoxBinder: NULL shows as an empty box.
+
+SpinBoxBinder::SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(spin, dataSet, fieldName), m_spin(spin)
+{
+    connect(spin, &QSpinBox::valueChanged, this, [this](int value) { store(value); });
+    refresh();
+}
+
+void SpinBoxBinder::showValue(const QVariant &value)
+{
+    if (isEmpty(value)) {
+        m_spin->setValue(m_spin->minimum());
+        m_spin->clear();
+    } else {
+        m_spin->setValue(value.toInt());
+    }
+}
+
+void SpinBoxBinder::setEditable(bool editable)
+{
+    m_spin->setReadOnly(!editable);
+}
+
+DoubleSpinBoxBinder::DoubleSpinBoxBinder(
+    QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(spin, dataSet, fieldName), m_spin(spin)
+{
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this](double value) { store(value); });
+    refresh();
+}
+
+void DoubleSpinBoxBinder::showValue(const QVariant &value)
+{
+    if (isEmpty(value)) {
+        m_spin->setValue(m_spin->minimum());
+        m_spin->clear();
+    } else {
+        m_spin->setValue(value.toDouble());
+    }
+}
+
+void DoubleSpinBoxBinder::setEditable(bool editable)
+{
+    m_spin->setReadOnly(!editable);
+}
+
+// MemoBinder
+
+MemoBinder::MemoBinder(QPlainTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(edit, dataSet, fieldName), m_plain(edit)
+{
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] { store(textValue(text())); });
+    refresh();
+}
+
+MemoBinder::MemoBinder(QTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(edit, dataSet, fieldName), m_rich(edit)
+{
+    edit->setAcceptRichText(false);
+    connect(edit, &QTextEdit::textChanged, this, [this] { store(textValue(text())); });
+    refresh();
+}
+
+QString MemoBinder::text() const
+{
+    return m_plain ? m_plain->toPlainText() : m_rich->toPlainText();
+}
+
+void MemoBinder::showValue(const QVariant &value)
+{
+    const QString t = isEmpty(value) ? QString() : value.toString();
+    if (text() == t)
+        return;
+    if (m_plain)
+        m_plain->setPlainText(t);
+    else
+        m_rich->setPlainText(t);
+}
+
+void MemoBinder::setEditable(bool editable)
+{
+    if (m_plain)
+        m_plain->setReadOnly(!editable);
+    else
+        m_rich->setReadOnly(!editable);
+}
+
+// ImageBinder
+
+ImageBinder::ImageBinder(QLabel *label, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(label, dataSet, fieldName), m_label(label)
+{
+    label->setAlignment(Qt::AlignCenter);
+    label->installEventFilter(this);
+    refresh();
+}
+
+bool ImageBinder::loadFromFile(const QString &path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
+        ui::dialogs().warning(QStringLiteral("Resim dosyası okunamadı: %1").arg(path));
+        return false;
+    }
+    if (!store(bytes))
+        return false;
+    refresh(); // a label shows nothing of its own until the field holds the picture
+    return true;
+}
+
+void ImageBinder::showValue(const QVariant &value)
+{
+    m_pixmap = QPixmap();
+    if (!isEmpty(value))
+        m_pixmap.loadFromData(value.toByteArray());
+    showScaled();
+}
+
+void ImageBinder::showScaled()
+{
+    if (m_pixmap.isNull()) {
+        m_label->clear();
+        return;
+    }
+    const QSize room = m_label->contentsRect().size();
+    if (room.width() < 1 || room.height() < 1)
+        m_label->setPixmap(m_pixmap);
+    else
+        m_label->setPixmap(m_pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool ImageBinder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label && event->type() == QEvent::Resize && !m_pixmap.isNull())
+        showScaled();
+    return FieldBinder::eventFilter(watched, event);
+}
+
+// RadioGroupBinder
+
+RadioGroupBinder::RadioGroupBinder(
+    QButtonGroup *group, DataSet *dataSet, const QString &fieldName, const QVariantList &values)
+    : FieldBinder(group, dataSet, fieldName), m_group(group), m_values(values)
+{
+    init();
+}
+
+RadioGroupBinder::RadioGroupBinder(
+    QGroupBox *box, DataSet *dataSet, const QString &fieldName, const QVariantList &values)
+    : FieldBinder(box, dataSet, fieldName), m_group(new QButtonGroup(this)), m_values(values)
+{
+    const QList<QRadioButton *> buttons = box->findChildren<QRadioButton *>();
+    for (QRadioButton *b : buttons)
+        m_group->addButton(b);
+    init();
+}
+
+void RadioGroupBinder::init()
+{
+    connect(
+        m_group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *button, bool checked) {
+            if (!checked || isShowing())
+                return;
+            const int i = m_group->buttons().indexOf(button);
+            if (i >= 0 && i < m_values.size())
+                store(m_values.at(i));
+            else
+                refresh();
+        });
+    refresh();
+}
+
+void RadioGroupBinder::showValue(const QVariant &value)
+{
+    const QList<QAbstractButton *> buttons = m_group->buttons();
+    int index = -1;
+    for (int i = 0; i < m_values.size() && i < buttons.size() && index < 0; ++i) {
+        if (sameValue(m_values.at(i), value))
+            index = i;
+    }
+    if (index >= 0) {
+        buttons.at(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last button.
+    const bool exclusive = m_group->exclusive();
+    m_group->setExclusive(false);
+    for (QAbstractButton *b : buttons)
+        b->setChecked(false);
+    m_group->setExclusive(exclusive);
+}
+
+// Free functions
+
+LineEditBinder *bindLineEdit(QLineEdit *edit, DataSet *dataSet, const QString &fieldName)
+{
+    return new LineEditBinder(edit, dataSet, fieldName);
+}
+
+CheckBoxBinder *bindCheckBox(QCheckBox *box, DataSet *dataSet, const QString &fieldName,
+    const QVariant &checkedValue, const QVariant &uncheckedValue)
+{
+    return new CheckBoxBinder(box, dataSet, fieldName, checkedValue, uncheckedValue);
+}
+
+ComboBoxBinder *bindComboBox(QComboBox *combo, DataSet *dataSet, const QString &fieldName,
+    const QStringList &texts, const QVariantList &values)
+{
+    auto *b = new ComboBoxBinder(combo, dataSet, fieldName);
+    b->setValueList(texts, values);
+    return b;
+}
+
+ComboBoxBinder *bindLookupComboBox(QComboBox *combo, DataSet *dataSet, const QString &fieldName,
+    DataSet *lookup, const QString &keyField, const QString &displayField)
+{
+    auto *b = new ComboBoxBinder(combo, dataSet, fieldName);
+    b->setLookup(lookup, keyField, displayField);
+    return b;
+}
+
+DateEditBinder *bindDateEdit(QDateEdit *edit, DataSet *dataSet, const QString &fieldName)
+{
+    return new DateEditBinder(edit, dataSet, fieldName);
+}
+
+SpinBoxBinder *bindSpinBox(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)
+{
+    return new SpinBoxBinder(spin, dataSet, fieldName);
+}
+
+DoubleSpinBoxBinder *bindDoubleSpinBox(
+    QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName)
+{
+    return new DoubleSpinBoxBinder(spin, dataSet, fieldName);
+}
+
+MemoBinder *bindMemo(QPlainTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+{
+    return new MemoBinder(edit, dataSet, fieldName);
+}
+
+MemoBinder *bindMemo(QTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+{
+    return new MemoBinder(edit, dataSet, fieldName);
+}
+
+ImageBinder *bindImage(QLabel *label, DataSet *dataSet, const QString &fieldName)
+{
+    return new ImageBinder(label, dataSet, fieldName);
+}
+
+RadioGroupBinder *bindRadioGroup(
+    QButtonGroup *group, DataSet *dataSet, const QString &fieldName, const QVariantList &values)
+{
+    return new RadioGroupBinder(group, dataSet, fieldName, values);
+}
+
+RadioGroupBinder *bindRadioGroup(
+    QGroupBox *box, DataSet *dataSet, const QString &fieldName, const QVariantList &values)
+{
+    return new RadioGroupBinder(box, dataSet, fieldName, values);
+}
+
+} // namespace data

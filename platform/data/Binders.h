@@ -1,0 +1,256 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QTextEdit;
+class QWidget;
+
+// Data-bound controls: a binder links one widget to one field of a DataSet. It shows the
+// current row's value (NULL as empty) and writes what the user changes into the row, putting
+// the data set into edit first. It never posts: the window, the navigator or scrolling does.
+// A binder is a child of its widget and dies with it.
+namespace data {
+
+class DataSet;
+
+class FieldBinder : public QObject
+{
+    Q_OBJECT
+public:
+    FieldBinder(QObject *target, DataSet *dataSet, const QString &fieldName);
+
+    DataSet *dataSet() const { return m_dataSet; }
+    QString fieldName() const { return m_field; }
+    // A read-only binder only shows the field.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    // Whether the user's changes may reach the data set now.
+    bool canModify() const;
+
+    // Field values compared as a user sees them: numbers by value, texts without trailing
+    // blanks (fixed-width columns), NULL equal only to NULL.
+    static bool sameValue(const QVariant &a, const QVariant &b);
+
+public slots:
+    // Shows the field of the current row again.
+    void refresh();
+
+protected:
+    // Shows a value; an invalid or null variant means "no value".
+    virtual void showValue(const QVariant &value) = 0;
+    // Widgets with a read-only mode use it; others refuse changes by showing the field again
+    // (their Enabled state belongs to the rights client).
+    virtual void setEditable(bool) { }
+    // Writes a value the user chose; on refusal the widget shows the field again.
+    bool store(const QVariant &value);
+    // True while the widget is being filled from the data set.
+    bool isShowing() const { return m_busy; }
+    QVariant currentValue() const;
+
+private:
+    QPointer<DataSet> m_dataSet;
+    QString m_field;
+    bool m_readOnly = false;
+    bool m_busy = false;
+};
+
+class LineEditBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    LineEditBinder(QLineEdit *edit, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+
+private:
+    QLineEdit *m_edit;
+};
+
+class CheckBoxBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    CheckBoxBinder(QCheckBox *box, DataSet *dataSet, const QString &fieldName,
+        const QVariant &checkedValue = 1, const QVariant &uncheckedValue = 0);
+
+protected:
+    void showValue(const QVariant &value) override;
+
+private:
+    QCheckBox *m_box;
+    QVariant m_checked;
+    QVariant m_unchecked;
+};
+
+// A combo box over a fixed list (texts shown, values stored) or over a lookup data set (key
+// field stored, display field shown). A value that matches no item selects none.
+class ComboBoxBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    ComboBoxBinder(QComboBox *combo, DataSet *dataSet, const QString &fieldName);
+
+    void setValueList(const QStringList &texts, const QVariantList &values);
+    void setLookup(DataSet *lookup, const QString &keyField, const QString &displayField);
+
+protected:
+    void showValue(const QVariant &value) override;
+
+private:
+    void fillItems();
+
+    QComboBox *m_combo;
+    QStringList m_texts;
+    QVariantList m_values;
+    QPointer<DataSet> m_lookup;
+    QString m_keyField;
+    QString m_displayField;
+};
+
+// NULL shows as the edit's minimum date with a blank special text; choosing the minimum
+// date stores NULL.
+class DateEditBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    DateEditBinder(QDateEdit *edit, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+
+private:
+    QDateEdit *m_edit;
+};
+
+class SpinBoxBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+
+private:
+    QSpinBox *m_spin;
+};
+
+class DoubleSpinBoxBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    DoubleSpinBoxBinder(QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+
+private:
+    QDoubleSpinBox *m_spin;
+};
+
+// Plain text in a QPlainTextEdit or a QTextEdit.
+class MemoBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    MemoBinder(QPlainTextEdit *edit, DataSet *dataSet, const QString &fieldName);
+    MemoBinder(QTextEdit *edit, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+
+private:
+    QString text() const;
+
+    QPlainTextEdit *m_plain = nullptr;
+    QTextEdit *m_rich = nullptr;
+};
+
+// A picture (JPEG, PNG, ...) kept in a binary column, shown in a label scaled to fit with its
+// proportions kept.
+class ImageBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    ImageBinder(QLabel *label, DataSet *dataSet, const QString &fieldName);
+
+    // Puts the file's bytes into the field; false (with a message) when it is not a picture.
+    bool loadFromFile(const QString &path);
+    // The picture as stored, unscaled; null when the field holds none.
+    QPixmap pixmap() const { return m_pixmap; }
+
+protected:
+    void showValue(const QVariant &value) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showScaled();
+
+    QLabel *m_label;
+    QPixmap m_pixmap;
+};
+
+// Radio buttons with stored values, button i storing value i: the buttons of a QButtonGroup
+// in the order they were added, or the radio buttons inside a QGroupBox in their order.
+// A value matching no button (0 for "none", NULL) checks none.
+class RadioGroupBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    RadioGroupBinder(QButtonGroup *group, DataSet *dataSet, const QString &fieldName,
+        const QVariantList &values);
+    RadioGroupBinder(
+        QGroupBox *box, DataSet *dataSet, const QString &fieldName, const QVariantList &values);
+
+protected:
+    void showValue(const QVariant &value) override;
+
+private:
+    void init();
+
+    QButtonGroup *m_group;
+    QVariantList m_values;
+};
+
+LineEditBinder *bindLineEdit(QLineEdit *edit, DataSet *dataSet, const QString &fieldName);
+CheckBoxBinder *bindCheckBox(QCheckBox *box, DataSet *dataSet, const QString &fieldName,
+    const QVariant &checkedValue = 1, const QVariant &uncheckedValue = 0);
+ComboBoxBinder *bindComboBox(QComboBox *combo, DataSet *dataSet, const QString &fieldName,
+    const QStringList &texts, const QVariantList &values);
+ComboBoxBinder *bindLookupComboBox(QComboBox *combo, DataSet *dataSet, const QString &fieldName,
+    DataSet *lookup, const QString &keyField, const QString &displayField);
+DateEditBinder *bindDateEdit(QDateEdit *edit, DataSet *dataSet, const QString &fieldName);
+SpinBoxBinder *bindSpinBox(QSpinBox *spin, DataSet *dataSet, const QString &fieldName);
+DoubleSpinBoxBinder *bindDoubleSpinBox(
+    QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName);
+MemoBinder *bindMemo(QPlainTextEdit *edit, DataSet *dataSet, const QString &fieldName);
+MemoBinder *bindMemo(QTextEdit *edit, DataSet *dataSet, const QString &fieldName);
+ImageBinder *bindImage(QLabel *label, DataSet *dataSet, const QString &fieldName);
+RadioGroupBinder *bindRadioGroup(
+    QButtonGroup *group, DataSet *dataSet, const QString &fieldName, const QVariantList &values);
+RadioGroupBinder *bindRadioGroup(
+    QGroupBox *box, DataSet *dataSet, const QString &fieldName, const QVariantList &values);
+
+} // namespace data

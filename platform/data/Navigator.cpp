@@ -1,0 +1,260 @@
+#include "Navigator.h"
+
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Session.h" // DataSet::session() needs the full type
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+
+namespace data {
+
+namespace {
+
+    struct ButtonInfo
+    {
+        Navigator::Button button;
+        const char *objectName;
+        QStyle::StandardPixmap icon;
+        const char *tip;
+    };
+
+    const ButtonInfo buttonInfos[] = {
+        { Navigator::First, "nbFirst", QStyle::SP_MediaSkipBackward, "İlk Kayıt" },
+        { Navigator::Prior, "nbPrior", QStyle::SP_MediaSeekBackward, "Önceki Kayıt" },
+        { Navigator::Next, "nbNext", QStyle::SP_MediaSeekForward, "Sonraki Kayıt" },
+        { Navigator::Last, "nbLast", QStyle::SP_MediaSkipForward, "Son Kayıt" },
+        { Navigator::Insert, "nbInsert", QStyle::SP_FileIcon, "Kayıt Ekle" },
+        { Navigator::Delete, "nbDelete", QStyle::SP_TrashIcon, "Kayıt Sil" },
+        { Navigator::Edit, "nbEdit", QStyle::SP_FileDialogDetailedView, "Düzelt" },
+        { Navigator::Post, "nbPost", QStyle::SP_DialogApplyButton, "Kaydet" },
+        { Navigator::Cancel, "nbCancel", QStyle::SP_DialogCancelButton, "Vazgeç" },
+        { Navigator::Refresh, "nbRefresh", QStyle::SP_BrowserReload, "Yenile" },
+    };
+
+} // namespace
+
+// Navigator
+
+Navigator::Navigator(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const ButtonInfo &info : buttonInfos) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(info.objectName));
+        b->setIcon(style()->standardIcon(info.icon));
+        b->setToolTip(QString::fromUtf8(info.tip));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        const Button which = info.button;
+        connect(b, &QToolButton::clicked, this, [this, which] { click(which); });
+        layout->addWidget(b);
+        m_buttons.insert(which, b);
+    }
+    updateButtons();
+}
+
+Navigator::~Navigator() = default;
+
+void Navigator::setDataSet(DataSet *dataSet)
+{
+    if (m_dataSet)
+        disconnect(m_dataSet, nullptr, this, nullptr);
+    m_dataSet = dataSet;
+    if (dataSet) {
+        connect(dataSet, &DataSet::stateChanged, this, &Navigator::updateButtons);
+        connect(dataSet, &DataSet::currentRowChanged, this, &Navigator::updateButtons);
+        connect(dataSet, &DataSet::opened, this, &Navigator::updateButtons);
+        connect(dataSet, &DataSet::closed, this, &Navigator::updateButtons);
+        connect(dataSet, &QAbstractItemModel::modelReset, this, &Navigator::updateButtons);
+        connect(dataSet, &QAbstractItemModel::rowsInserted, this, &Navigator::updateButtons);
+        connect(dataSet, &QAbstractItemModel::rowsRemoved, this, &Navigator::updateButtons);
+        connect(
+            dataSet, &QObject::destroyed, this, &Navigator::updateButtons, Qt::QueuedConnection);
+    }
+    updateButtons();
+}
+
+void Navigator::setVisibleButtons(Buttons buttons)
+{
+    m_visible = buttons;
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+        it.value()->setVisible(buttons.testFlag(Button(it.key())));
+}
+
+void Navigator::updateButtons()
+{
+    DataSet *ds = m_dataSet;
+    const bool active = ds && ds->isActive();
+    const bool editing = active && (ds->state() == DataSet::Edit || ds->state() == DataSet::Insert);
+    const bool canModify = active && !ds->isReadOnly();
+    const int row = active ? ds->currentRow() : -1;
+    const int rows = active ? ds->recordCount() : 0;
+    const bool notFirst = row > 0;
+    const bool notLast = row >= 0 && row < rows - 1;
+
+    m_buttons[First]->setEnabled(notFirst);
+    m_buttons[Prior]->setEnabled(notFirst);
+    m_buttons[Next]->setEnabled(notLast);
+    m_buttons[Last]->setEnabled(notLast);
+    m_buttons[Insert]->setEnabled(canModify);
+    m_buttons[Delete]->setEnabled(canModify && row >= 0);
+    m_buttons[Edit]->setEnabled(canModify && !editing);
+    m_buttons[Post]->setEnabled(editing);
+    m_buttons[Cancel]->setEnabled(editing);
+    m_buttons[Refresh]->setEnabled(active);
+}
+
+void Navigator::click(Button which)
+{
+    DataSet *ds = m_dataSet;
+    if (!ds || !m_buttons.value(which) || !m_buttons.value(which)->isEnabled())
+        return;
+    switch (which) {
+    case First:
+        ds->first();
+        break;
+    case Prior:
+        ds->prior();
+        break;
+    case Next:
+        ds->next();
+        break;
+    case Last:
+        ds->last();
+        break;
+    case Insert:
+        ds->insert();
+        break;
+    case Delete:
+        if (ui::dialogs().question(QStringLiteral("Kayıt silinsin mi?")))
+            ds->remove();
+        break;
+    case Edit:
+        ds->edit();
+        break;
+    case Post:
+        ds->post();
+        break;
+    case Cancel:
+        ds->cancel();
+        break;
+    case Refresh:
+        ds->refresh(); // posts a pending edit first
+        break;
+    case AllButtons:
+        break;
+    }
+    updateButtons();
+}
+
+// GridLink
+
+GridLink::GridLink(QTableView *view, DataSet *dataSet)
+    : QObject(view), m_view(view), m_dataSet(dataSet)
+{
+    if (view->model() != dataSet)
+        view->setModel(dataSet);
+    if (!dataSet)
+        return;
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            if (current.isValid())
+                viewRowChanged(current.row());
+        });
+    connect(dataSet, &DataSet::currentRowChanged, this, &GridLink::showCurrentRow);
+    connect(dataSet, &DataSet::opened, this, &GridLink::applyColumns);
+    connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::applyColumns);
+    connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::showCurrentRow);
+    connect(dataSet, &QAbstractItemModel::rowsInserted, this, &GridLink::showCurrentRow);
+    applyColumns();
+    showCurrentRow();
+}
+
+void GridLink::setColumnVisible(const QString &fieldName, bool visible)
+{
+    const QString name = fieldName.toLower();
+    m_hidden.removeAll(name);
+    if (!visible)
+        m_hidden.append(name);
+    else if (!m_only.isEmpty() && !m_only.contains(name))
+        m_only.append(name);
+    applyColumns();
+}
+
+void GridLink::setVisibleColumns(const QStringList &fieldNames)
+{
+    m_only.clear();
+    for (const QString &n : fieldNames)
+        m_only.append(n.toLower());
+    m_hidden.clear();
+    applyColumns();
+}
+
+void GridLink::applyColumns()
+{
+    if (!m_dataSet)
+        return;
+    for (int c = 0; c < m_dataSet->fieldCount(); ++c) {
+        const QString name = m_dataSet->fieldName(c).toLower();
+        const bool hide = m_hidden.contains(name) || (!m_only.isEmpty() && !m_only.contains(name));
+        m_view->setColumnHidden(c, hide);
+    }
+}
+
+void GridLink::viewRowChanged(int row)
+{
+    DataSet *ds = m_dataSet;
+    if (m_syncing || !ds || row == ds->currentRow())
+        return;
+    if (!ds->setCurrentRow(row)) {
+        // A pending edit that could not be posted keeps the row; the view follows after the
+        // click has been handled.
+        QMetaObject::invokeMethod(this, &GridLink::showCurrentRow, Qt::QueuedConnection);
+    }
+}
+
+void GridLink::showCurrentRow()
+{
+    DataSet *ds = m_dataSet;
+    QItemSelectionModel *sel = m_view->selectionModel();
+    if (!ds || !sel || m_view->model() != ds)
+        return;
+    const int row = ds->currentRow();
+    if (row < 0 || row >= ds->rowCount()) {
+        return;
+    }
+    int column = sel->currentIndex().isValid() ? sel->currentIndex().column() : -1;
+    if (column < 0 || m_view->isColumnHidden(column)) {
+        column = -1;
+        for (int c = 0; c < ds->columnCount() && column < 0; ++c) {
+            if (!m_view->isColumnHidden(c))
+                column = c;
+        }
+    }
+    if (column < 0)
+        return;
+    const QModelIndex idx = ds->index(row, column);
+    if (sel->currentIndex() == idx && sel->isSelected(idx))
+        return;
+    QScopedValueRollback<bool> guard(m_syncing, true);
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
+        flags |= QItemSelectionModel::Rows;
+    sel->setCurrentIndex(idx, flags);
+    m_view->scrollTo(idx);
+}
+
+GridLink *linkGrid(QTableView *view, DataSet *dataSet)
+{
+    return new GridLink(view, dataSet);
+}
+
+} // namespace data

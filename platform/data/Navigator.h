@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QTableView;
+class QToolButton;
+
+namespace data {
+
+class DataSet;
+
+// The row of data set buttons a window puts beside its controls: moving, inserting,
+// deleting, editing, posting, cancelling and refreshing, each enabled by the data set's state.
+class Navigator : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Button {
+        First = 0x001,
+        Prior = 0x002,
+        Next = 0x004,
+        Last = 0x008,
+        Insert = 0x010,
+        Delete = 0x020,
+        Edit = 0x040,
+        Post = 0x080,
+        Cancel = 0x100,
+        Refresh = 0x200,
+        AllButtons = 0x3ff
+    };
+    Q_DECLARE_FLAGS(Buttons, Button)
+    Q_FLAG(Buttons)
+
+    explicit Navigator(QWidget *parent = nullptr);
+    ~Navigator() override;
+
+    void setDataSet(DataSet *dataSet);
+    DataSet *dataSet() const { return m_dataSet; }
+    void setVisibleButtons(Buttons buttons);
+    Buttons visibleButtons() const { return m_visible; }
+    QToolButton *button(Button which) const { return m_buttons.value(which); }
+
+public slots:
+    // Does what the button does (asking first for Delete).
+    void click(data::Navigator::Button which);
+    void updateButtons();
+
+private:
+    QPointer<DataSet> m_dataSet;
+    QHash<int, QToolButton *> m_buttons;
+    Buttons m_visible = AllButtons;
+};
+
+// Keeps a table view showing a data set on the data set's current row, both ways: choosing a
+// row in the view moves the current row (posting a pending edit), moving the current row
+// selects it in the view. A child of the view.
+class GridLink : public QObject
+{
+    Q_OBJECT
+public:
+    GridLink(QTableView *view, DataSet *dataSet);
+
+    QTableView *view() const { return m_view; }
+    DataSet *dataSet() const { return m_dataSet; }
+    // Columns by field name (case-insensitive); kept across reopening.
+    void setColumnVisible(const QString &fieldName, bool visible);
+    void setVisibleColumns(const QStringList &fieldNames); // empty: every column
+
+private:
+    void viewRowChanged(int row);
+    void showCurrentRow();
+    void applyColumns();
+
+    QTableView *m_view;
+    QPointer<DataSet> m_dataSet;
+    QStringList m_hidden;
+    QStringList m_only;
+    bool m_syncing = false;
+};
+
+GridLink *linkGrid(QTableView *view, DataSet *dataSet);
+
+} // namespace data
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(data::Navigator::Buttons)
