@@ -74,6 +74,18 @@ bool ServiceFile::find(const QString &alias, Service *outService)
     return false;
 }
 
+// The driver's connection handle; its type name is "pg_conn*" (the struct's own name).
+static bool isPgHandle(const QVariant &handle)
+{
+    return handle.isValid()
+        && (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0);
+}
+
+static PGconn *pgConnection(const QVariant &handle)
+{
+    return isPgHandle(handle) ? *static_cast<PGconn *const *>(handle.data()) : nullptr;
+}
+
 Session::Session(QObject *parent)
     : QObject(parent)
     , m_connectionName(QStringLiteral("belvok-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -190,9 +202,7 @@ bool Session::changePassword(const QString &newPassword)
     }
     QSqlDatabase db = database();
     const QVariant handle = db.driver()->handle();
-    PGconn *conn = nullptr;
-    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
-        conn = *static_cast<PGconn *const *>(handle.data());
+    PGconn *conn = pgConnection(handle);
     if (!conn) {
         m_lastError = QStringLiteral("Şifre değiştirilemedi.");
         return false;
@@ -263,9 +273,9 @@ bool Session::connectionBroken() const
     if (!isConnected())
         return true;
     const QVariant handle = database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    if (!isPgHandle(handle))
         return false;
-    PGconn *conn = *static_cast<PGconn *const *>(handle.data());
+    PGconn *conn = pgConnection(handle);
     return !conn || PQstatus(conn) == CONNECTION_BAD;
 }
 

@@ -1,0 +1,37 @@
+#include "Unit8.h"
+#include "ui_Unit8.h"
+
+#include "ChangePassword.h"
+#include "SecClient.h"
+#include "SesControl.h"
+
+namespace studentdesk {
+
+TForm8::TForm8(QWidget *parent)
+    : QDialog(parent)
+    , sifre(std::make_unique<shell::TSecDataSet>())
+    , ui(std::make_unique<Ui::TForm8>())
+{
+    ui->setupUi(this);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);
+}
+
+TForm8::~TForm8() = default;
+
+void TForm8::BitBtn1Click()
+{
+    reject();
+}
+
+void TForm8::BitBtn2Click()
+{
+    sifre->setSecurity(Ses);
+    const auto result = shell::changeAccountPassword(
+        Ses ? Ses->Session() : nullptr, ui->Sf1->text(), ui->Sf2->text());
+    if (result == shell::PasswordChange::Failed)
+        return; // the form stays open after a database error
+    reject();
+}
+
+} // namespace studentdesk

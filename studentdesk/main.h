@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace data {
+class DataSet;
+}
+
+namespace shell {
+class MainShell;
+class TPrgSecurity;
+class TSecClient;
+class TSesControl;
+}
+
+namespace studentdesk {
+
+class TForm8;
+
+// StudentDesk's main window: the session panel, the rights component and the menu that
+// opens the desk's windows.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The program's rights catalogue (line n = right n).
+    static QStringList rightsCatalogue();
+
+    shell::TSesControl *Ses;
+    shell::TPrgSecurity *Sec;
+    shell::TSecClient *Sc;
+    QToolButton *SpeedButton1;
+    QLabel *Panel0; // status bar panel 0: the user's display text
+    QLabel *Panel1; // status bar panel 1: date and time
+    std::unique_ptr<data::DataSet> ver;
+    std::unique_ptr<data::DataSet> verprog;
+    QTimer *Timer1;
+
+    // The windows the program creates at start-up and hands to the main window.
+    QPointer<TForm8> Form8;
+    // Opens the window behind a menu item (by the action's object name). Items without an
+    // opener do nothing.
+    void setOpener(const QString &actionName, std::function<void()> open);
+
+    shell::MainShell &shell() { return *m_shell; }
+    QAction *action(const QString &name) const;
+    QAction *OgrenciMenu() const;
+
+    void FormCreate();
+    void FormShow();
+    void SesBtn2Click(QObject *sender, bool durum);
+    void SpeedButton1Click();
+    void Timer1Timer();
+    void MenuClick(QAction *item);
+    void AboutClick();
+    void CikisClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void updateClock();
+
+    const std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<shell::MainShell> m_shell;
+    QHash<QString, std::function<void()>> m_openers;
+};
+
+} // namespace studentdesk

@@ -1,0 +1,15 @@
+// StudentDesk's entry point: create the windows once, the main window first, and run.
+#include "Unit8.h"
+#include "main.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    studentdesk::TForm1 form1;
+    studentdesk::TForm8 form8(&form1);
+    form1.Form8 = &form8;
+    form1.show();
+    return app.exec();
+}

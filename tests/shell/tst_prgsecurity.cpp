@@ -1,0 +1,271 @@
+#include "AppControl.h"
+#include "Dialogs.h"
+#include "LogonScheme.h"
+#include "Security.h"
+#include "Session.h"
+#include "Settings.h"
+#include "TestDb.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace shell;
+using testsupport::TestDb;
+
+namespace {
+const int Prg = 90; // a program number of this test only
+}
+
+class tst_PrgSecurity : public QObject
+{
+    Q_OBJECT
+
+    QString m_role;
+    QString m_password = QStringLiteral("Sec.Test1");
+
+    static QVariant scalar(const QString &sql) { return TestDb::scalar(sql); }
+
+    void configure(TPrgSecurity &sec, TSesControl &ses, const QStringList &catalogue)
+    {
+        sec.setSuiteDefaults();
+        sec.setPrgName(QStringLiteral("Deneme.Exe"));
+        sec.setPrgNumber(Prg);
+        sec.setTableOwner(QStringLiteral("BelvokOgr"));
+        sec.setSession(&ses);
+        sec.setHakString(catalogue);
+    }
+
+    bool logon(TSesControl &ses) { return TestDb::logon(*ses.Session(), m_role, m_password); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(!TestDb::create().isEmpty());
+        m_role = TestDb::createRole(QStringLiteral("sec"), m_password);
+        QVERIFY(!m_role.isEmpty());
+    }
+
+    void init()
+    {
+        resetTerminateRequest();
+        auto settings = sys::userSettings();
+        settings->remove(QString::number(Prg));
+        for (const char *t : { "version", "hak", "hakstr", "ftp", "kullanicihak", "hakgurupdetay" })
+            QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.%1 WHERE programid = %2")
+                                     .arg(QLatin1String(t))
+                                     .arg(Prg)));
+        QVERIFY(
+            TestDb::exec(QStringLiteral("DELETE FROM belvokogr.kullanici WHERE userno = 9001")));
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.kullanici VALUES (9001, upper('%1'), 77, 'Deneme Kullanıcı')")
+                                 .arg(m_role)));
+        QVERIFY(TestDb::exec(
+            QStringLiteral("INSERT INTO belvokogr.hak VALUES (%1, '0000000000000000', 'Eski.Exe')")
+                .arg(Prg)));
+    }
+
+    void constructedEmpty()
+    {
+        TPrgSecurity sec;
+        QCOMPARE(sec.Hak(), QString(16, '0'));
+        QCOMPARE(sec.UserHak(), QString(64, '0'));
+        QVERIFY(!sec.refreshTimer().isActive());
+    }
+
+    void userRowOverridesGroupRow()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.hakgurupdetay VALUES (%1, 77, 'FFFFFFFFFFFFFFFF')")
+                                 .arg(Prg)));
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000005')")
+                                 .arg(Prg)));
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a", "b", "c" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QCOMPARE(sec.UserNo(), 9001);
+        QCOMPARE(sec.UserGurupNo(), 77);
+        QCOMPARE(sec.UserAdi(), QStringLiteral("Deneme Kullanıcı"));
+        QCOMPARE(sec.UserHak(), QStringLiteral("101") + QString(61, '0'));
+
+        QVERIFY(TestDb::exec(
+            QStringLiteral("DELETE FROM belvokogr.kullanicihak WHERE programid = %1").arg(Prg)));
+        sec.LoadUserRights();
+        QCOMPARE(sec.UserHak(), QString(64, '1'));
+
+        QVERIFY(TestDb::exec(
+            QStringLiteral("DELETE FROM belvokogr.hakgurupdetay WHERE programid = %1").arg(Prg)));
+        sec.LoadUserRights();
+        QCOMPARE(sec.UserHak(), QString(64, '0'));
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(!terminateRequested());
+    }
+
+    void catalogueRegisteredOnlyWhenChanged()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a", "-", "", "d" });
+        QCOMPARE(sec.Hak(), QStringLiteral("0000000000000009"));
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QCOMPARE(
+            scalar(QStringLiteral(
+                       "SELECT concat(hak, '/', prgname) FROM belvokogr.hak WHERE programid = %1")
+                       .arg(Prg))
+                .toString(),
+            QStringLiteral("0000000000000009/Deneme.Exe"));
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT string_agg(hakstr || ':' || sirano, ',' ORDER BY sirano) "
+                                  "FROM belvokogr.hakstr WHERE programid = %1")
+                       .arg(Prg))
+                .toString(),
+            QStringLiteral("a:0,-:1,d:3"));
+
+        // Unchanged catalogue: nothing is written.
+        QVERIFY(TestDb::exec(
+            QStringLiteral("INSERT INTO belvokogr.hakstr VALUES (%1, 'iz', 9)").arg(Prg)));
+        QVERIFY(TestDb::exec(
+            QStringLiteral("UPDATE belvokogr.hak SET prgname = 'Elle' WHERE programid = %1")
+                .arg(Prg)));
+        QVERIFY(sec.Start());
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM belvokogr.hakstr WHERE programid = %1")
+                            .arg(Prg))
+                     .toInt(),
+            4);
+        QCOMPARE(
+            scalar(
+                QStringLiteral("SELECT prgname FROM belvokogr.hak WHERE programid = %1").arg(Prg))
+                .toString(),
+            QStringLiteral("Elle"));
+
+        // A "-" line changed: the mask row and every text row are rewritten.
+        sec.setHakString({ "a", "b", "", "d" });
+        QVERIFY(sec.Start());
+        QCOMPARE(
+            scalar(QStringLiteral(
+                       "SELECT concat(hak, '/', prgname) FROM belvokogr.hak WHERE programid = %1")
+                       .arg(Prg))
+                .toString(),
+            QStringLiteral("000000000000000B/Deneme.Exe"));
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT string_agg(hakstr || ':' || sirano, ',' ORDER BY sirano) "
+                                  "FROM belvokogr.hakstr WHERE programid = %1")
+                       .arg(Prg))
+                .toString(),
+            QStringLiteral("a:0,b:1,d:3"));
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void versionRowsInSettings()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.version VALUES (%1, 1, '2.0', 'B.Exe'), (%1, 0, '1.0', 'A.Exe')")
+                                 .arg(Prg)));
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QVERIFY(sec.VersionUpdate());
+        QCOMPARE(sec.UpdateList(), QStringList({ "A.Exe", "B.Exe" }));
+        {
+            auto s = sys::userSettings();
+            QCOMPARE(s->value(QStringLiteral("90/0/Version")).toString(), QStringLiteral("1.0"));
+            QCOMPARE(s->value(QStringLiteral("90/0/Program")).toString(), QStringLiteral("A.Exe"));
+            QCOMPARE(s->value(QStringLiteral("90/1/Version")).toString(), QStringLiteral("2.0"));
+        }
+
+        QVERIFY(sec.Start());
+        QVERIFY(!sec.VersionUpdate());
+
+        sys::userSettings()->remove(QStringLiteral("90/1"));
+        QVERIFY(sec.Start());
+        QVERIFY(sec.VersionUpdate());
+        QCOMPARE(sys::userSettings()->value(QStringLiteral("90/1/Program")).toString(),
+            QStringLiteral("B.Exe"));
+
+        QVERIFY(TestDb::exec(
+            QStringLiteral("UPDATE belvokogr.version SET program = 'C.Exe', versiyon = '1.0 ' "
+                           "WHERE programid = %1 AND altprogramno = 0")
+                .arg(Prg)));
+        QVERIFY(sec.Start());
+        QVERIFY(sec.VersionUpdate());
+        QCOMPARE(sec.UpdateList(), QStringList({ "A.Exe", "B.Exe", "B.Exe", "C.Exe" }));
+        auto s = sys::userSettings();
+        QCOMPARE(s->value(QStringLiteral("90/0/Version")).toString(), QStringLiteral("1.0 "));
+        QCOMPARE(s->value(QStringLiteral("90/0/Program")).toString(), QStringLiteral("A.Exe"));
+    }
+
+    void ftpRowAndTimer()
+    {
+        QVERIFY(TestDb::exec(
+            QStringLiteral("INSERT INTO belvokogr.ftp VALUES ('makina', 'ftpci', 'gizli', %1)")
+                .arg(Prg)));
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QCOMPARE(sec.FtpMakina(), QStringLiteral("makina"));
+        QCOMPARE(sec.FtpUser(), QStringLiteral("ftpci"));
+        QCOMPARE(sec.FtpPassword(), QStringLiteral("gizli"));
+        // 300000 is seconds: the period is 300,000,000 ms.
+        QVERIFY(sec.refreshTimer().isActive());
+        QCOMPARE(sec.refreshTimer().interval(), 300000000);
+
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000002')")
+                                 .arg(Prg)));
+        sec.TimerTick();
+        QCOMPARE(sec.UserHak(), QStringLiteral("01") + QString(62, '0'));
+        QVERIFY(sec.refreshTimer().isActive());
+
+        ses.Session()->logoff();
+        sec.TimerTick();
+        QVERIFY(!sec.refreshTimer().isActive());
+    }
+
+    void missingUserEndsTheProgram()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        QVERIFY(
+            TestDb::exec(QStringLiteral("DELETE FROM belvokogr.kullanici WHERE userno = 9001")));
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(),
+            QStringList { QStringLiteral("HATA 0001 : Kullanıcı Tanımlanmamış.") });
+        QVERIFY(terminateRequested());
+        QCOMPARE(sec.UserNo(), 0);
+        QCOMPARE(sec.UserGurupNo(), 0);
+        QVERIFY(sec.UserAdi().isEmpty());
+        QCOMPARE(sec.UserHak(), QString(64, '0'));
+        QVERIFY(sec.refreshTimer().isActive()); // the rest of Start still ran
+    }
+
+    void userNameIsBoundNotPasted()
+    {
+        // A logon name with a quote finds no row and breaks no statement.
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a" });
+        QVERIFY(logon(ses));
+        ses.Session()->setLogonUsername(QStringLiteral("x' or '1'='1"));
+        sec.LoadUserRights();
+        QCOMPARE(dialogs->texts(),
+            QStringList { QStringLiteral("HATA 0001 : Kullanıcı Tanımlanmamış.") });
+        QCOMPARE(sec.UserNo(), 0);
+    }
+};
+
+QTEST_MAIN(tst_PrgSecurity)
+#include "tst_prgsecurity.moc"
