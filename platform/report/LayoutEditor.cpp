@@ -95,8 +95,11 @@ public:
         , name(item.name)
         , m_editor(editor)
     {
-        setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+        // Geometry changes are reported only after the item took the layout's: reporting the
+        // first setPos would write a size of zero back into the layout.
+        setFlags(ItemIsMovable | ItemIsSelectable);
         sync(item);
+        setFlag(ItemSendsGeometryChanges);
     }
 
     void sync(const Item &item)

@@ -41,6 +41,8 @@ void tst_LayoutEditor::moveResizeSaveReload()
     editor.show();
     QVERIFY(editor.openTemplate(m_dir.filePath(QStringLiteral("OGRBEL.Rtm")), {"ppLabel4"}));
     QCOMPARE(editor.fileName(), m_file);
+    // Opening keeps every item's size.
+    QCOMPARE(editor.report().item(QStringLiteral("ppDBText1"))->rect.size(), QSizeF(100, 6));
 
     // Through the API.
     QVERIFY(editor.moveItem(QStringLiteral("ppLabel4"), QPointF(25, 4.5)));
