@@ -1,5 +1,8 @@
 #include "SesControl.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "AppControl.h"
 #include "Session.h"
 
@@ -42,6 +45,11 @@ TSesControl::TSesControl(QWidget *parent)
     m_group->addButton(m_a3);
     m_a3->setChecked(true);
 
+    m_a1->setToolTip(QStringLiteral("Şifre Değiştir"));
+    m_a2->setToolTip(QStringLiteral("Bağlan"));
+    m_a3->setToolTip(QStringLiteral("Bağlantıyı Kes"));
+    m_a4->setToolTip(QStringLiteral("Çıkış"));
+
     connect(m_a1, &QToolButton::clicked, this, &TSesControl::A1Click);
     connect(m_a2, &QToolButton::clicked, this, &TSesControl::A2Click);
     connect(m_a3, &QToolButton::clicked, this, &TSesControl::A3Click);
@@ -52,6 +60,13 @@ TSesControl::~TSesControl()
 {
     if (m_session->isConnected())
         m_session->logoff();
+}
+
+QList<QIcon> TSesControl::defaultImages()
+{
+    QStyle *st = QApplication::style();
+    return { st->standardIcon(QStyle::SP_FileDialogDetailedView), st->standardIcon(QStyle::SP_DialogYesButton),
+             st->standardIcon(QStyle::SP_DialogNoButton), st->standardIcon(QStyle::SP_DialogCloseButton) };
 }
 
 void TSesControl::setImages(const QList<QIcon> &images)

@@ -29,6 +29,8 @@ public:
 
     QList<QIcon> Images() const { return m_images; }
     void setImages(const QList<QIcon> &images); // an empty list is ignored
+    // Standard glyphs for the four buttons: change password, log on, log off, quit.
+    static QList<QIcon> defaultImages();
 
     bool Logon() const;
     void setLogon(bool logon);

@@ -97,6 +97,9 @@ TForm1::TForm1(QWidget *parent)
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(Ses->A1()->geometry());
+    Ses->setImages(shell::TSesControl::defaultImages());
+    SpeedButton1->setIcon(Ses->A1()->icon());
+    SpeedButton1->setToolTip(Ses->A1()->toolTip());
     SpeedButton1->raise();
 
     Sec = new shell::TPrgSecurity(this);

@@ -1,6 +1,6 @@
 // StudentDesk's entry point: create the windows once, the main window first, and run.
-#include "Belge101.h"
 #include "Unit8.h"
+#include "Windows.h"
 #include "main.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     studentdesk::TForm1 form1;
     studentdesk::TForm8 form8(&form1);
     form1.Form8 = &form8;
-    studentdesk::registerBelge1(form1);
+    studentdesk::createWindows(form1);
     form1.show();
     return app.exec();
 }

@@ -1,0 +1,111 @@
+// Lays out a 60-course Turkish transcript from its datasets (term averages reopened per term)
+// and writes it to a PDF, against drawing the same texts at the same positions straight onto a
+// QPdfWriter in the same run. Prints the median times and their ratio.
+#include "DersBelge.h"
+#include "Output.h"
+#include "PageModel.h"
+#include "ReportModel.h"
+#include "Session.h"
+#include "TestDb.h"
+#include "TransNot01.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+
+using testsupport::TestDb;
+
+static double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The baseline: every text of the page model drawn where the model put it.
+static void drawDirect(const report::PageModel &m, const QString &file)
+{
+    QPdfWriter w(file);
+    w.setResolution(1200);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&w);
+    const double px = 1200 / 25.4;
+    for (int i = 0; i < m.pages.size(); ++i) {
+        if (i > 0)
+            w.newPage();
+        for (const report::PageItem &item : m.pages.at(i).items) {
+            if (item.text.isEmpty() || item.font < 0)
+                continue;
+            p.setFont(m.fonts.at(item.font));
+            p.drawText(QRectF(item.rect.x() * px, item.rect.y() * px, item.rect.width() * px,
+                              item.rect.height() * px),
+                       int(item.alignment), item.text);
+        }
+    }
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (TestDb::create().isEmpty())
+        return 1;
+    // One course per term over thirty years: 60 terms, each with its header and averages.
+    if (!TestDb::exec(QStringLiteral(
+            "SET ROLE belvokogr;"
+            "INSERT INTO belvokogr.togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar, dstat, sinif, ogrtip)"
+            " VALUES ('2003018888', 3, 101, 'ŞÜKRÜ', 'ÇAĞLAYAN', 1, '1994-09-15', 1, 4, 1);"
+            "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, teorik, pratik, ects, yildonem, donem, fakno, bolno)"
+            " SELECT 1995 + i / 2, '38' || lpad(i::text, 5, '0'), 101, 'Ölçme ve Değerlendirme ' || i, 3, 0, 5, 0, 1 + i % 2, 3, 1"
+            "   FROM generate_series(0, 59) i;"
+            "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)"
+            " SELECT '2003018888', '38' || lpad(i::text, 5, '0'), 1995 + i / 2, 1, 1, 2, 60 + i % 40, 1 + i % 8, 1, 0"
+            "   FROM generate_series(0, 59) i;"
+            "RESET ROLE")))
+        return 1;
+    data::Session session;
+    if (!TestDb::logonOwner(session))
+        return 1;
+
+    QWidget owner;
+    studentdesk::TDersBelge belge(&owner);
+    report::PageModel first;
+    report::setPreviewHandler([&first](const report::PageModel &m, QWidget *) { first = m; });
+    QTimer::singleShot(0, belge.TrNT(), [&belge] { belge.TrNT()->ToolbarButton971()->click(); });
+    studentdesk::TDersBelge::Context c;
+    c.session = &session;
+    c.ogrno = c.onoText = QStringLiteral("2003018888");
+    belge.print(QStringLiteral("Bt6"), c);
+    report::Report &rep = *belge.rapor(QStringLiteral("Rep4"));
+
+    const int runs = 9;
+    std::vector<double> engine, direct;
+    for (int run = 0; run < runs + 1; ++run) {
+        QElapsedTimer t;
+        t.start();
+        const report::PageModel m = report::layout(rep);
+        if (!report::exportPdf(m, dir.filePath(QStringLiteral("engine.pdf"))))
+            return 1;
+        const double e = t.nsecsElapsed() / 1e6;
+        t.restart();
+        drawDirect(m, dir.filePath(QStringLiteral("direct.pdf")));
+        const double d = t.nsecsElapsed() / 1e6;
+        if (run > 0) { // the first run warms fonts and caches
+            engine.push_back(e);
+            direct.push_back(d);
+        }
+    }
+    const double me = median(engine), md = median(direct);
+    std::printf("report_transcript pages %d courses 60\n", int(first.pages.size()));
+    std::printf("report_transcript engine (datasets, layout, PDF) median %.1f ms\n", me);
+    std::printf("report_transcript direct QPdfWriter median %.1f ms\n", md);
+    std::printf("report_transcript ratio %.2f goal 1.5\n", me / md);
+    return 0;
+}

@@ -1,0 +1,114 @@
+-- Averages and look-ups of the printed documents: ECTS-weighted averages, the medical
+-- faculties' class-year averages, the graduates' archive and the issued-document log.
+-- Bodies refer to routines of ogrpack.sql, which loads after this file.
+SET ROLE belvokogr;
+SET check_function_bodies = off;
+
+-- 4-point average over the span (as donemortalama) weighted by the courses' ECTS credits.
+CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(round(sum(r.ects * r.katsayi) / nullif(sum(r.ects), 0), 2), 0)
+      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+     WHERE r.katsayi IS NOT NULL
+$$;
+
+-- Weighted total on ECTS credits.
+CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(round(sum(r.ects * r.katsayi), 2), 0)
+      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+     WHERE r.katsayi IS NOT NULL
+$$;
+
+-- ECTS credit total of the counted rows.
+CREATE FUNCTION ogrpack.kreditoplamdonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(r.ects), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+$$;
+
+-- The transcript's note on courses taken at other universities; NULL when there are none.
+CREATE FUNCTION ogrpack.ogrdersalunvbul(p_ogrno text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT 'Diğer üniversitelerde alınan dersler (kodları): '
+           || string_agg(DISTINCT e.alunvkod::text, ', ' ORDER BY e.alunvkod::text) || '.'
+      FROM belvokogr.tderskaydi e
+     WHERE e.ogrno = p_ogrno AND coalesce(e.alunvkod, 0) <> 0
+    HAVING count(*) > 0
+$$;
+
+-- Medical faculties: rows of one class-year term (TDers.DONEM = d1 = d2), or of the whole
+-- study for d1 = d2 = -1; latest year of each course, graded statuses, ECTS credits.
+CREATE FUNCTION ogrpack.tipsatirlari(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS TABLE (dersno varchar, yil integer, durum integer, ects numeric, gn numeric, katsayi numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT DISTINCT ON (e.dersno) e.dersno, e.yil, e.dersdurumkodu, coalesce(f.ects, 0), e.gn,
+           h.katsayi
+      FROM belvokogr.tderskaydi e
+      JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
+      LEFT JOIN belvokogr.togrenci o ON o.ogrno = e.ogrno
+      LEFT JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
+      LEFT JOIN belvokogr.harfdeger h ON h.harftip = coalesce(z.hrftip, 0) AND h.no = e.harf
+     WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (1, 2, 3, 5)
+       AND (p_d1 = -1 OR (f.donem = p_d1::integer AND f.donem = p_d2::integer))
+     ORDER BY e.dersno, e.yil DESC
+$$;
+
+CREATE FUNCTION ogrpack.donemortalamadon(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(round(sum(r.ects * r.katsayi) / nullif(sum(r.ects), 0), 2), 0)
+      FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r WHERE r.katsayi IS NOT NULL
+$$;
+
+-- Credits completed (passed rows).
+CREATE FUNCTION ogrpack.kreditoplamtiptam(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(r.ects), 0) FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r
+     WHERE r.durum = 2
+$$;
+
+-- Credits of every counted row.
+CREATE FUNCTION ogrpack.kreditoplamtiptum(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(r.ects), 0) FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r
+$$;
+
+-- Weighted average on the 100 scale.
+CREATE FUNCTION ogrpack.donemortalamadongn(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(round(sum(r.ects * r.gn) / nullif(sum(r.ects), 0), 2), 0)
+      FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r WHERE r.gn IS NOT NULL
+$$;
+
+-- Graduates: the archived rows that pass onto the graduation transcript (2, 11, 17 graded;
+-- exempt 4, 9 are in the credit total only). The span is the whole study for d1 = 0.
+CREATE FUNCTION ogrpack.donemortalama_arsiv(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(round(sum(e.ects * h.katsayi) / nullif(sum(e.ects), 0), 2), 0)
+      FROM belvokogr.tderskaydi_arsiv e
+      LEFT JOIN belvokogr.togrenci o ON o.ogrno = e.ogrno
+      LEFT JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
+      JOIN belvokogr.harfdeger h ON h.harftip = coalesce(z.hrftip, 0) AND h.no = e.harf
+     WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (2, 11, 17) AND h.katsayi IS NOT NULL
+       AND (p_d1 = 0 OR e.yil = p_d1::integer)
+$$;
+
+CREATE FUNCTION ogrpack.kreditoplam_arsiv(p_ogrno text, p_d1 numeric, p_d2 numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(e.ects), 0) FROM belvokogr.tderskaydi_arsiv e
+     WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (2, 4, 9, 11, 17)
+       AND (p_d1 = 0 OR e.yil = p_d1::integer)
+$$;
+
+-- Logs one issued document.
+CREATE FUNCTION belvokogr.alinan_belgeler(p_ogrno text, p_kod text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF p_kod IS NULL OR p_kod !~ '^[1-9]$' THEN
+        RAISE EXCEPTION 'Geçersiz belge kodu: %', coalesce(p_kod, '');
+    END IF;
+    INSERT INTO belvokogr.alinanbelge (ogrno, belgekodu) VALUES (p_ogrno, p_kod);
+END
+$$;
+
+RESET check_function_bodies;
+RESET ROLE;

@@ -1,0 +1,633 @@
+#include "DersBelge.h"
+
+#include "BelgeKurallari.h"
+#include "DataSet.h"
+#include "DataSetPipeline.h"
+#include "Dialogs.h"
+#include "Output.h"
+#include "PackageCaller.h"
+#include "PageModel.h"
+#include "Pipeline.h"
+#include "ReportModel.h"
+#include "Template.h"
+#include "TransNot01.h"
+
+#include <QFile>
+#include <QPointer>
+#include <map>
+
+namespace studentdesk {
+
+using namespace belge;
+
+namespace {
+
+// The master row of the course record window.
+const QString OgrSql = QStringLiteral(
+    "select e.* from belvokogr.togrenci e where e.ogrno = :ogrno");
+
+const QString Ogr01Sql = QStringLiteral(
+    "select e.*, f.fakadi, f.name as fakname, g.bolumadi, g.name as bolname,"
+    " h.adi as unvadi, h.logo,"
+    " ogrpack.ilbul(e.askerlikilkod) as askil,"
+    " ogrpack.ilcebul(e.askerlikilkod, e.askerlikilcekodu) as askilce,"
+    " ogrpack.ilbul(e.adresilkod) as adril,"
+    " ogrpack.ilbul(e.ilkod) as nil, ogrpack.ilcebul(e.ilkod, e.ilcekod) as nilce,"
+    " concat('Yukarıda açık kimliği yazılı olan ', concat_ws(' ', e.adi, e.soyad),"
+    "        ' Okulumuz Öğrencisidir.') as sndr,"
+    " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
+    "   when 0 then 'Yabancı Dil Hazırlık' else e.sinif::text end as snf,"
+    " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
+    "   when 0 then 'Yabancı Dil Hazırlık' else e.sinif::text end as snf2,"
+    " g.normalsure, g.normalsure + 3 as maxsure03, g.normalsure + 2 as maxsure02,"
+    " f.adres as okuladresi, f.tipno, g.yildonem, g.sayino,"
+    " concat(ogrpack.durumbul(e.dstat), ' ', to_char(e.kayitsilmetarihi, 'DD.MM.YYYY')) as durum"
+    " from belvokogr.togrenci e"
+    " join belvokogr.fakulte f on f.fakno = e.fakultesi"
+    " join belvokogr.zirud g on g.bolumsirano = e.bolumu"
+    " cross join belvokogr.universite h"
+    " where e.ogrno = :OgrN");
+
+// Term parity of a registration: 1 autumn, 0 spring, -1 whole year.
+#define BELGE_PARITE "mod(belvokogr.donembul(e.dersno, e.yil, e.subeno), 2)"
+#define BELGE_MUAF "case when e.dersdurumkodu in (4, 9) then 'MUAF DERSLER'" \
+                   " else 'ÜNİVERSİTEDE GÖRÜLEN DERSLER' end"
+
+const QString OgrNotSql = QStringLiteral(
+    "select e.*, f.*,"
+    " concat(e.yil - 1, '-', e.yil, ' ', case " BELGE_PARITE " when 0 then 'Bahar' when 1 then 'Güz'"
+    "   when -1 then 'Güz-Bahar' end, ' Dönemi') as yildonemx,"
+    " concat(e.yil - 1, '-', e.yil, ' ', case " BELGE_PARITE " when 0 then 'Spring' when 1 then 'Fall'"
+    "   when -1 then 'Spring-Fall' end) as iyildonemx,"
+    " case " BELGE_PARITE " when -1 then 1 else " BELGE_PARITE " end as mdon,"
+    " " BELGE_MUAF " as muafgrup,"
+    " ogrpack.harflendir(e.harf, :TP) as hrf,"
+    " (f.pratik * 0.5) + f.teorik as krd,"
+    " nullif(e.alunvkod::text, '0') as alunkod1"
+    " from belvokogr.tderskaydi e"
+    " join belvokogr.tders f on f.dersno = e.dersno and f.yil = e.yil"
+    " where e.ogrno = :ogrno"
+    " and ogrpack.transharf(e.harf, e.gn, f.bolumsirano, :D, e.dersdurumkodu) = 1"
+    " order by case when e.dersdurumkodu in (4, 9) then 0 else 1 end,"
+    " concat(f.yil, case " BELGE_PARITE " when 1 then '1' when 0 then '2' else '' end),"
+    " e.dersno, e.yil");
+
+const QString QrySql = QStringLiteral(
+    "select ogrpack.donemortalama(:OGRN, :D1, :D2) as ort,"
+    " ogrpack.donemortnot(:OGRN, :D1, :D2) as ort1,"
+    " ogrpack.agirnot(:OGRN, :D1, :D2) as ort2,"
+    " ogrpack.donemortalamadonects(:OGRN, :D1, :D2) as ortects,"
+    " ogrpack.agirnotects(:OGRN, :D1, :D2) as ort2ects,"
+    " ogrpack.ogrdersalunvbul(:OGRN) as aldunv");
+
+const QString Qry1Sql = QStringLiteral(
+    "select ogrpack.kreditoplam(:OGRN, :D1, :D2) as ort,"
+    " ogrpack.kreditoplamdonects(:OGRN, :D1, :D2) as ortects");
+
+const QString HrcSql = QStringLiteral(
+    "select concat(ogryil, '-', ogryil + 1) as yl, donem, ogryil,"
+    " (case when extract(month from current_date) >= 8 then extract(year from current_date)"
+    "  else extract(year from current_date) - 1 end)::integer as byil"
+    " from belvokogr.harcdurumu where ogrno = :OgN order by donem");
+
+const QString ogrnot1Sql = QStringLiteral(
+    "select e.*, f.*,"
+    " concat(e.yil - 1, '-', e.yil, ' ', case " BELGE_PARITE " when 0 then 'Bahar' when 1 then 'Güz'"
+    "   end) as yildonemx,"
+    " concat(e.yil - 1, '-', e.yil, ' ', case mod(f.donem, 2) when 0 then 'Spring' when 1 then 'Fall'"
+    "   end) as iyildonemx,"
+    " " BELGE_PARITE " as mdon,"
+    " " BELGE_MUAF " as muafgrup,"
+    " ogrpack.harflendir(e.harf, :TP) as hrf,"
+    " f.ects as krd, f.ects * e.gn as gn1,"
+    " nullif(e.alunvkod::text, '0') as alunkod1"
+    " from belvokogr.tderskaydi e"
+    " join belvokogr.tders f on f.dersno = e.dersno and f.yil = e.yil"
+    " where e.ogrno = :ogrno"
+    " and ogrpack.transharf(e.harf, e.gn, f.bolumsirano, :D, e.dersdurumkodu) = 1"
+    " and e.subeno = (select max(x.subeno) from belvokogr.tderskaydi x"
+    "                  where x.ogrno = e.ogrno and x.dersno = e.dersno and x.yil = e.yil)"
+    " order by case when e.dersdurumkodu in (4, 9) then 0 else 1 end, f.donem, e.dersno, e.yil");
+
+const QString orytSql = QStringLiteral(
+    "select ogrpack.donemortalamadon(:OGRN, :D1, :D2) as ort,"
+    " ogrpack.kreditoplamtiptam(:OGRN, :D1, :D2) as ort1,"
+    " ogrpack.kreditoplamtiptum(:OGRN, :D1, :D2) as ort2,"
+    " ogrpack.donemortalamadongn(:OGRN, :D1, :D2) as ortgn");
+
+const QString meztrans1Sql = QStringLiteral(
+    "select e.*, f.*,"
+    " ogrpack.harflendir(e.harf, :TP) as hrf,"
+    " e.ects as krd, e.ects * e.gn as gn1,"
+    " nullif(e.alunvkod::text, '0') as alunkod1,"
+    " " BELGE_MUAF " as muafgrup,"
+    " case " BELGE_PARITE " when -1 then 1 else " BELGE_PARITE " end as mdon,"
+    " concat(e.yil - 1, '-', e.yil, ' ', case " BELGE_PARITE " when 0 then 'Spring' when 1 then 'Fall'"
+    "   when -1 then 'Spring-Fall' end) as iyildonemx,"
+    " case when f.yildonem = 1 then concat(case when substr(e.ogrno, 3, 2) in ('04', '05', '25')"
+    "   then f.donem else round(f.donem / 2.0) end, '.Sınıf')"
+    "   else concat(f.donem, '.Dönem') end as yildonemx"
+    " from belvokogr.tderskaydi_arsiv e"
+    " join belvokogr.tders f on f.dersno = e.dersno and f.yil = e.yil"
+    " where e.ogrno = :ogrno"
+    " and ogrpack.transharf(e.harf, e.gn, f.bolumsirano, :D, e.dersdurumkodu) = 1"
+    " and e.dersdurumkodu in (2, 4, 9, 11, 17)"
+    " order by f.donem, e.dersno, e.yil");
+
+const QString ogrmezortSql = QStringLiteral(
+    "select ogrpack.donemortalama_arsiv(:OGRN, :D1, :D2) as ort,"
+    " ogrpack.kreditoplam_arsiv(:OGRN, :D1, :D2) as krd");
+
+#undef BELGE_PARITE
+#undef BELGE_MUAF
+
+// Built-in layout of each report.
+const std::pair<const char *, const char *> Layouts[] = {
+    {"Rep1", "ogrbel.xml"},       {"Rep2", "ekc2.xml"},          {"Rep3", "notdrm.xml"},
+    {"rep3tip", "notdrmtip.xml"}, {"Rep4", "trans.xml"},         {"Rep5", "ingtrans.xml"},
+    {"Reptip", "transtip.xml"},   {"Reptipgn", "transtipgn.xml"}, {"reptiping", "transtiping.xml"},
+    {"rep6", "transarka.xml"},    {"rep7", "ingtransarka.xml"},  {"meztrans", "meztrans.xml"},
+};
+
+const QStringList Rep1Items = {QStringLiteral("ppDBImage1"), QStringLiteral("ppDBText1"),
+                               QStringLiteral("ppImage3"),   QStringLiteral("ppLabel304"),
+                               QStringLiteral("OgrBelNOT"),  QStringLiteral("ppImage1")};
+const QStringList Rep1IngItems = {QStringLiteral("ppDBImage1"), QStringLiteral("ppImage3"),
+                                  QStringLiteral("ppLabel3"),   QStringLiteral("ppLabel304"),
+                                  QStringLiteral("OgrBelNOT"),  QStringLiteral("ppImage1")};
+
+using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
+
+} // namespace
+
+struct TDersBelge::Impl
+{
+    data::DataSet Ogr, Ogr01, OgrNot, Qry, Qry1, Hrc, ogrnot1, oryt, meztrans1, ogrmezort;
+    std::map<QString, std::unique_ptr<report::Report>> reports; // lower-case name
+    QPointer<TTrNT> TrNT; // a child of the owner window
+    data::Session *session = nullptr;
+    QString ogrno;
+
+    report::Report &rep(const QString &name) { return *reports.at(name.toLower()); }
+    report::Item *item(const QString &repName, const QString &itemName)
+    {
+        return rep(repName).item(itemName);
+    }
+    void setField(const QString &repName, const QString &itemName, const QString &field)
+    {
+        if (report::Item *i = item(repName, itemName))
+            i->field = field;
+    }
+    void setText(const QString &repName, const QString &itemName, const QString &text)
+    {
+        if (report::Item *i = item(repName, itemName))
+            i->text = text;
+    }
+    void setVisible(const QString &repName, const QString &itemName, bool visible)
+    {
+        if (report::Item *i = item(repName, itemName))
+            i->visible = visible;
+    }
+    void setLeft(const QString &repName, const QString &itemName, double px)
+    {
+        if (report::Item *i = item(repName, itemName))
+            i->rect.moveLeft(pikselMm(px));
+    }
+
+    bool reopen(data::DataSet &ds, const QVariantMap &vars)
+    {
+        ds.close();
+        ds.setSession(session);
+        for (auto it = vars.cbegin(); it != vars.cend(); ++it)
+            ds.setVariable(it.key(), it.value());
+        return ds.open();
+    }
+    bool averages(data::DataSet &ds, const QVariant &d1, const QVariant &d2)
+    {
+        return reopen(ds, {{QStringLiteral("OGRN"), ogrno},
+                           {QStringLiteral("D1"), d1},
+                           {QStringLiteral("D2"), d2}});
+    }
+    bool openMaster() { return reopen(Ogr, {{QStringLiteral("ogrno"), ogrno}}) && !Ogr.isEmpty(); }
+    bool openOgr01() { return reopen(Ogr01, {{QStringLiteral("OgrN"), ogrno}}); }
+    // Letter type of the student's department, for :TP.
+    bool harfTipi(QVariant &tp)
+    {
+        data::PackageCaller pc(session);
+        bool ok = false;
+        tp = pc.callFunction(QStringLiteral("BELVOKOGR.OGRPACK.HARFTIP"),
+                             {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
+        return ok;
+    }
+    bool openCourses(data::DataSet &ds)
+    {
+        QVariant tp;
+        return harfTipi(tp)
+            && reopen(ds, {{QStringLiteral("ogrno"), ogrno}, {QStringLiteral("TP"), tp},
+                           {QStringLiteral("D"), 0}});
+    }
+    bool notHarf(int &value)
+    {
+        data::PackageCaller pc(session);
+        bool ok = false;
+        value = pc.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF"),
+                                       {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
+        return ok;
+    }
+    void log(const QString &code)
+    {
+        data::PackageCaller pc(session);
+        pc.callProcedure(QStringLiteral("belvokogr.alinan_belgeler"), {ogrno, code});
+    }
+
+    void installCourseHooks(const QString &repName, const QString &termGroup, bool exemptGroup,
+                            const std::function<void(const report::BandContext &)> &termFooter,
+                            const std::function<void()> &pageFooter);
+};
+
+// Exempt-course bands: the exempt group prints its own header and footer, every other term its
+// term header and footer (with the term's averages).
+void TDersBelge::Impl::installCourseHooks(
+    const QString &repName, const QString &termGroup, bool exemptGroup,
+    const std::function<void(const report::BandContext &)> &termFooter,
+    const std::function<void()> &pageFooter)
+{
+    report::Report &r = rep(repName);
+    auto exempt = [](const report::BandContext &c) {
+        return muafGrubu(c.value(QStringLiteral("MUAFGRUP")));
+    };
+    if (exemptGroup) {
+        if (report::Band *b = r.band(report::BandKind::GroupHeader, QStringLiteral("MUAFGRUP")))
+            r.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+        if (report::Band *b = r.band(report::BandKind::GroupFooter, QStringLiteral("MUAFGRUP")))
+            r.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+    }
+    if (report::Band *b = r.band(report::BandKind::GroupHeader, termGroup))
+        r.setBeforePrint(b->name, [exempt, exemptGroup](report::BandContext &c) {
+            c.band.visible = !exemptGroup || !exempt(c);
+        });
+    if (report::Band *b = r.band(report::BandKind::GroupFooter, termGroup))
+        r.setBeforePrint(b->name, [exempt, exemptGroup, termFooter](report::BandContext &c) {
+            c.band.visible = !exemptGroup || !exempt(c);
+            if (c.band.visible && termFooter)
+                termFooter(c);
+        });
+    if (report::Band *b = r.band(report::BandKind::PageFooter))
+        r.setBeforePrint(b->name, [pageFooter](report::BandContext &) {
+            if (pageFooter)
+                pageFooter();
+        });
+}
+
+TDersBelge::TDersBelge(QWidget *owner)
+    : QObject(owner)
+    , m_owner(owner)
+    , d(std::make_unique<Impl>())
+{
+    d->Ogr.setSql(OgrSql);
+    d->Ogr01.setSql(Ogr01Sql);
+    d->OgrNot.setSql(OgrNotSql);
+    d->Qry.setSql(QrySql);
+    d->Qry1.setSql(Qry1Sql);
+    d->Hrc.setSql(HrcSql);
+    d->ogrnot1.setSql(ogrnot1Sql);
+    d->oryt.setSql(orytSql);
+    d->meztrans1.setSql(meztrans1Sql);
+    d->ogrmezort.setSql(ogrmezortSql);
+    for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Qry1, &d->Hrc,
+                              &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort})
+        ds->setReadOnly(true);
+    d->TrNT = new TTrNT(owner);
+
+    const std::pair<QString, data::DataSet *> pipelines[] = {
+        {QStringLiteral("ogrenci"), &d->Ogr01}, {QStringLiteral("OgrNot"), &d->OgrNot},
+        {QStringLiteral("Qry"), &d->Qry},       {QStringLiteral("Qry1"), &d->Qry1},
+        {QStringLiteral("ogrnot1"), &d->ogrnot1}, {QStringLiteral("oryt"), &d->oryt},
+        {QStringLiteral("meztrans1"), &d->meztrans1}, {QStringLiteral("ogrmezort"), &d->ogrmezort},
+    };
+    for (const auto &[name, file] : Layouts) {
+        auto r = std::make_unique<report::Report>();
+        QString error;
+        if (!report::loadBuiltInLayout(*r, QString::fromLatin1(file), &error))
+            qWarning("%s", qPrintable(error));
+        for (const auto &[pname, ds] : pipelines)
+            r->setPipeline(pname, std::make_shared<report::DataSetPipeline>(ds));
+        d->reports[QString::fromLatin1(name).toLower()] = std::move(r);
+    }
+
+    Impl *p = d.get();
+    auto termAverages = [p](const report::BandContext &c) {
+        p->averages(p->Qry, c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+        p->averages(p->Qry1, c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+    };
+    auto wholeStudy = [p] {
+        p->averages(p->Qry, 0, 14);
+        p->averages(p->Qry1, 0, 14);
+    };
+    auto classYear = [p](const report::BandContext &c) {
+        p->averages(p->oryt, c.value(QStringLiteral("DONEM")), c.value(QStringLiteral("DONEM")));
+    };
+    auto medicalWhole = [p] {
+        p->averages(p->oryt, QStringLiteral("-1"), QStringLiteral("-1"));
+        p->averages(p->ogrmezort, 0, 14);
+    };
+    d->installCourseHooks(QStringLiteral("Rep3"), QStringLiteral("YILDONEMX"), true, termAverages, wholeStudy);
+    d->installCourseHooks(QStringLiteral("rep3tip"), QStringLiteral("YILDONEMX"), true, termAverages, wholeStudy);
+    d->installCourseHooks(QStringLiteral("Rep4"), QStringLiteral("YILDONEMX"), true, termAverages, wholeStudy);
+    d->installCourseHooks(QStringLiteral("Rep5"), QStringLiteral("IYILDONEMX"), true, termAverages, wholeStudy);
+    d->installCourseHooks(QStringLiteral("Reptip"), QStringLiteral("DONEM"), true, classYear, medicalWhole);
+    d->installCourseHooks(QStringLiteral("reptiping"), QStringLiteral("DONEM"), true, classYear, medicalWhole);
+    d->installCourseHooks(QStringLiteral("Reptipgn"), QStringLiteral("DONEM"), false, classYear, medicalWhole);
+    d->installCourseHooks(QStringLiteral("meztrans"), QStringLiteral("YILDONEMX"), false, nullptr, [p] {
+        p->averages(p->ogrmezort, 0, 14);
+        p->averages(p->oryt, QStringLiteral("-1"), QStringLiteral("-1"));
+    });
+}
+
+TDersBelge::~TDersBelge()
+{
+    delete d->TrNT;
+}
+
+TTrNT *TDersBelge::TrNT() const
+{
+    return d->TrNT;
+}
+
+report::Report *TDersBelge::rapor(const QString &name) const
+{
+    const auto it = d->reports.find(name.toLower());
+    return it == d->reports.end() ? nullptr : it->second.get();
+}
+
+namespace {
+
+void onizle(report::Report &r, QWidget *owner)
+{
+    const report::PageModel model = report::layout(r);
+    report::preview(model, owner);
+}
+
+} // namespace
+
+void TDersBelge::print(const QString &buttonName, const Context &context)
+{
+    Impl &p = *d;
+    p.session = context.session;
+    p.ogrno = context.ogrno;
+    if (p.ogrno.isEmpty() || !p.openMaster())
+        return;
+    const QString button = buttonName.toLower();
+    const QString ogrno = p.ogrno;
+    const QVariant ogrtip = p.Ogr.field(QStringLiteral("OGRTIP"));
+
+    if (button == u"bt3" || button == u"but31") {
+        const bool ingilizce = button == u"but31";
+        if (!ingilizce) {
+            // Set on the layout in the report before the file replaces it.
+            const QString etiket = bolumEtiketi(ogrno);
+            if (!etiket.isEmpty())
+                p.setText(QStringLiteral("Rep1"), QStringLiteral("ppLabel4"), etiket);
+            static const QStringList izinli = {QStringLiteral("0"),  QStringLiteral("1"),
+                                               QStringLiteral("10"), QStringLiteral("11"),
+                                               QStringLiteral("12"), QStringLiteral("13")};
+            if (!izinli.contains(p.Ogr.text(QStringLiteral("DSTAT")))) {
+                ui::dialogs().information(QStringLiteral(
+                    " Öğrencilik Hakkı Olmayan Öğrencilere, Öğrenci Belgesi Verilemez..."));
+                return;
+            }
+        }
+        if (!p.openOgr01())
+            return;
+        report::Report &r = p.rep(QStringLiteral("Rep1"));
+        QString error;
+        if (!report::loadTemplate(r, ingilizce ? QStringLiteral("ogrbeling.Rtm") : QStringLiteral("ogrbel.Rtm"),
+                                  &error, ingilizce ? Rep1IngItems : Rep1Items)) {
+            ui::dialogs().error(error);
+            return;
+        }
+        const QString belgeNo = p.Ogr01.text(QStringLiteral("OGRNO"));
+        const bool zarem = ikinciUniversite(belgeNo);
+        p.setVisible(QStringLiteral("Rep1"), QStringLiteral("ppDBImage1"), !zarem);
+        p.setVisible(QStringLiteral("Rep1"), QStringLiteral("ppImage3"), zarem);
+        if (!ingilizce) {
+            p.setVisible(QStringLiteral("Rep1"), QStringLiteral("ppDBText1"), !zarem);
+            p.setVisible(QStringLiteral("Rep1"), QStringLiteral("ppLabel304"), zarem);
+        } else {
+            p.setText(QStringLiteral("Rep1"), QStringLiteral("ppLabel3"),
+                      zarem ? QStringLiteral("ZAREM TECHNICAL UNIVERSITY") : QStringLiteral("BELVOK UNIVERSITY"));
+            p.setText(QStringLiteral("Rep1"), QStringLiteral("ppLabel304"),
+                      zarem ? QStringLiteral("The student above is registered at Zarem Technical University")
+                            : QStringLiteral("The student above is registered at Belvok University"));
+        }
+        p.setText(QStringLiteral("Rep1"), QStringLiteral("OgrBelNOT"), p.TrNT->notIste());
+        QByteArray foto;
+        if (context.fotoVar) {
+            QFile f(report::findFileNoCase(QStringLiteral("foto.jpg")));
+            if (!f.open(QIODevice::ReadOnly)) {
+                ui::dialogs().error(QStringLiteral("\"foto.jpg\" dosyası okunamadı: %1").arg(f.errorString()));
+                return;
+            }
+            foto = f.readAll();
+        }
+        if (report::Item *i = r.item(QStringLiteral("ppImage1")))
+            i->imageData = foto;
+        onizle(r, m_owner);
+        p.log(ingilizce ? QStringLiteral("2") : QStringLiteral("1"));
+        return;
+    }
+
+    if (button == u"bt4") {
+        if (!p.openOgr01() || !p.reopen(p.Hrc, {{QStringLiteral("OgN"), ogrno}}))
+            return;
+        const QString rn = QStringLiteral("Rep2");
+        p.setText(rn, QStringLiteral("AskDet"), QString());
+        p.setField(rn, QStringLiteral("ppDBText61"),
+                   p.Ogr01.integer(QStringLiteral("TIPNO")) == 2 ? QStringLiteral("MAXSURE02")
+                                                                 : QStringLiteral("MAXSURE03"));
+        QVector<HarcSatiri> satirlar;
+        int byil = 0;
+        for (int i = 0; i < p.Hrc.recordCount(); ++i) {
+            satirlar.append({p.Hrc.value(i, QStringLiteral("YL")).toString(),
+                             p.Hrc.value(i, QStringLiteral("DONEM")).toInt(),
+                             p.Hrc.value(i, QStringLiteral("OGRYIL"))});
+            byil = p.Hrc.value(i, QStringLiteral("BYIL")).toInt();
+        }
+        p.setText(rn, QStringLiteral("AskDet"),
+                  askerlikSatirlari(satirlar, p.Ogr01.integer(QStringLiteral("YILDONEM")),
+                                    p.Ogr01.integer(QStringLiteral("SINIF")), byil)
+                      .join(u'\n'));
+        if (p.Ogr.integer(QStringLiteral("CINSIYETI")) == 2) {
+            ui::dialogs().information(QStringLiteral("! Kız Öğrencilere Askerlik belgesi çıkaramazsınız !"));
+            return;
+        }
+        p.setText(rn, QStringLiteral("ppLabel65"),
+                  ikinciUniversite(ogrno) ? QStringLiteral("Zarem Teknik Üniversitesi")
+                                          : QStringLiteral("Belvok Üniversitesi"));
+        p.setText(rn, QStringLiteral("AskBelNOT"), p.TrNT->notIste());
+        onizle(p.rep(rn), m_owner);
+        p.log(QStringLiteral("3"));
+        return;
+    }
+
+    if (button == u"bt5") {
+        const QString etiket = yandalNumarasi(ogrno) ? QStringLiteral("Bölümü") : bolumEtiketi(ogrno);
+        p.setText(QStringLiteral("Rep3"), QStringLiteral("ppLabel68"), etiket);
+        const QString kredi = krediAlani(ogrtip);
+        p.setField(QStringLiteral("Rep4"), QStringLiteral("ppDBText55"), kredi);
+        p.setField(QStringLiteral("Rep5"), QStringLiteral("ppDBText72"), kredi);
+        p.setField(QStringLiteral("Rep3"), QStringLiteral("ppDBText43"), kredi);
+        const QString rn = ogrno.mid(2, 2) == u"25" ? QStringLiteral("rep3tip") : QStringLiteral("Rep3");
+        if (!p.openOgr01() || !p.openCourses(p.OgrNot))
+            return;
+        int notharf = 0;
+        if (!p.notHarf(notharf))
+            return;
+        const bool harf = notharf != 0;
+        p.setVisible(QStringLiteral("Rep3"), QStringLiteral("HARFTEXT"), harf);
+        p.setVisible(QStringLiteral("Rep3"), QStringLiteral("HarfText1"), harf);
+        p.setVisible(QStringLiteral("Rep3"), QStringLiteral("HarfText2"), harf); // exempt group's heading
+        p.setField(QStringLiteral("Rep3"), QStringLiteral("Ort"), harf ? QStringLiteral("ORT") : QStringLiteral("ORT1"));
+        p.setField(QStringLiteral("Rep3"), QStringLiteral("GOrt"), harf ? QStringLiteral("ORT") : QStringLiteral("ORT1"));
+        if (rn == u"Rep3") {
+            const bool zarem = ikinciUniversite(p.Ogr01.text(QStringLiteral("OGRNO")));
+            p.setVisible(rn, QStringLiteral("ppDBImage2"), !zarem);
+            p.setVisible(rn, QStringLiteral("ppDBText27"), !zarem);
+            p.setVisible(rn, QStringLiteral("ppImage2"), zarem);
+            p.setVisible(rn, QStringLiteral("ppLabel303"), zarem);
+        }
+        onizle(p.rep(rn), m_owner);
+        p.log(QStringLiteral("4"));
+        return;
+    }
+
+    if (button == u"bt6" || button == u"bt14") {
+        const bool ingilizce = button == u"bt14";
+        if (!p.averages(p.Qry, 0, 14) || !p.openOgr01())
+            return;
+        const bool akts = aktsOgrencisi(ogrtip);
+        const QString kredi = krediAlani(ogrtip);
+        p.setField(QStringLiteral("Rep4"), QStringLiteral("ppDBText55"), kredi);
+        p.setField(QStringLiteral("Rep5"), QStringLiteral("ppDBText72"), kredi);
+        p.setField(QStringLiteral("Rep3"), QStringLiteral("ppDBText43"), kredi);
+        for (const auto &[rn, in] : Pairs{{"Rep4", "ppLabel95"}, {"Rep4", "ppLabel123"},
+                                     {"Rep3", "ppLabel144"}, {"Rep3", "ppLabel82"}})
+            p.setText(QString::fromLatin1(rn), QString::fromLatin1(in),
+                      akts ? QStringLiteral("AKTS") : QStringLiteral("Krd"));
+        for (const auto &[rn, in] : Pairs{{"Rep4", "ppLabel72"}, {"Rep3", "ppLabel113"}})
+            p.setText(QString::fromLatin1(rn), QString::fromLatin1(in),
+                      akts ? QStringLiteral("AKTS Top.") : QStringLiteral("Kredi Top."));
+        for (const auto &[rn, in] : Pairs{{"Rep4", "ppLabel99"}, {"Rep3", "ppLabel86"}})
+            p.setText(QString::fromLatin1(rn), QString::fromLatin1(in),
+                      akts ? QStringLiteral("GENEL AKTS TOPLAMI ") : QStringLiteral("GENEL Kredi TOPLAMI"));
+
+        if (tipFakultesi(p.Ogr.integer(QStringLiteral("FAKULTESI")))) {
+            const QString note = p.TrNT->notIste();
+            if (!p.openCourses(p.ogrnot1))
+                return;
+            p.setText(QStringLiteral("Reptip"), QStringLiteral("ppRichText2"), note);
+            TipTranskript secim;
+            QString hata;
+            if (!tipTranskriptSec(ogrno, ingilizce, secim, &hata)) {
+                ui::dialogs().error(hata);
+                return;
+            }
+            switch (secim) {
+            case TipTranskript::reptiping:
+                p.setText(QStringLiteral("reptiping"), QStringLiteral("ppRichText7"), note);
+                onizle(p.rep(QStringLiteral("reptiping")), m_owner);
+                break;
+            case TipTranskript::Reptip:
+                onizle(p.rep(QStringLiteral("Reptip")), m_owner);
+                break;
+            case TipTranskript::Reptipgn:
+                p.setText(QStringLiteral("Reptipgn"), QStringLiteral("ppRichText6"), note);
+                onizle(p.rep(QStringLiteral("Reptipgn")), m_owner);
+                break;
+            }
+            return; // not logged
+        }
+
+        const QString rn = ingilizce ? QStringLiteral("Rep5") : QStringLiteral("Rep4");
+        p.setText(QStringLiteral("Rep4"), QStringLiteral("TrnNOT"), QString());
+        p.setText(QStringLiteral("Rep5"), QStringLiteral("itrnnot"), QString());
+        const QString note = p.TrNT->notIste();
+        p.setText(rn, ingilizce ? QStringLiteral("itrnnot") : QStringLiteral("TrnNOT"),
+                  transkriptNotu(p.Qry.text(QStringLiteral("ALDUNV")), note));
+        if (!p.openOgr01() || !p.openCourses(p.OgrNot))
+            return;
+        int notharf = 0;
+        if (!p.notHarf(notharf))
+            return;
+        const bool harf = harfleYazilir(notharf, p.Ogr.field(QStringLiteral("KAYITSILMETARIHI")));
+        const QString ort = harf ? QStringLiteral("ORT") : QStringLiteral("ORT1");
+        p.setField(rn, ingilizce ? QStringLiteral("ppDBText74") : QStringLiteral("Nt"),
+                   harf ? QStringLiteral("HRF") : QStringLiteral("GN"));
+        p.setField(rn, ingilizce ? QStringLiteral("itort") : QStringLiteral("TOrt"), ort);
+        p.setField(rn, ingilizce ? QStringLiteral("itgort") : QStringLiteral("TGOrt"), ort);
+        if (harf)
+            p.setField(rn, ingilizce ? QStringLiteral("itagr") : QStringLiteral("TAGR"), QStringLiteral("ORT2"));
+        if (!ingilizce) {
+            const TransEtiketleri e = transkriptEtiketleri(ogrno);
+            p.setText(rn, QStringLiteral("ppLabel91"), e.fakulte);
+            p.setLeft(rn, QStringLiteral("ppLabel91"), e.fakulteSol);
+            p.setText(rn, QStringLiteral("ppLabel92"), e.bolum);
+            p.setLeft(rn, QStringLiteral("ppLabel92"), e.bolumSol);
+        }
+        onizle(p.rep(rn), m_owner);
+        p.log(ingilizce ? QStringLiteral("7") : QStringLiteral("5"));
+        return;
+    }
+
+    if (button == u"bt7") {
+        const QString rn = QStringLiteral("rep6");
+        const bool zarem = ikinciUniversite(ogrno);
+        for (const char *n : {"ppLabel174", "ppLabel175", "ppLabel176"})
+            p.setVisible(rn, QString::fromLatin1(n), zarem);
+        QString etiket, hata;
+        if (!sekreterEtiketi(ogrno, etiket, &hata)) {
+            ui::dialogs().error(hata);
+            return;
+        }
+        p.setText(rn, QStringLiteral("ppLabel177"), etiket);
+        onizle(p.rep(rn), m_owner);
+        p.log(QStringLiteral("6"));
+        return;
+    }
+
+    if (button == u"bt15") {
+        const QString rn = QStringLiteral("rep7");
+        const bool zarem = ikinciUniversite(ogrno);
+        for (const char *n : {"ppLabel239", "ppLabel240", "ppLabel241"})
+            p.setVisible(rn, QString::fromLatin1(n), zarem);
+        onizle(p.rep(rn), m_owner);
+        p.log(QStringLiteral("8"));
+        return;
+    }
+
+    if (button == u"bt16") {
+        const QString rn = QStringLiteral("meztrans");
+        // A minor programme's graduate prints the transcript's minor caption.
+        const QString etiket = yandalNumarasi(ogrno) ? QStringLiteral("Yandal Programı") : bolumEtiketi(ogrno);
+        p.setText(rn, QStringLiteral("ppLabel258"), etiket);
+        p.setLeft(rn, QStringLiteral("ppLabel258"), etiket == u"Bölümü" ? 431 : 424);
+        if (!p.openOgr01() || !p.averages(p.Qry, 0, 14) || !p.openCourses(p.meztrans1))
+            return;
+        const bool akts = aktsOgrencisi(ogrtip);
+        p.setField(rn, QStringLiteral("ppDBText164"), akts ? QStringLiteral("ECTS") : QStringLiteral("KRD"));
+        p.setText(rn, QStringLiteral("ppLabel254"), akts ? QStringLiteral("AKTS") : QStringLiteral("Krd"));
+        p.setText(rn, QStringLiteral("ppLabel251"),
+                  akts ? QStringLiteral("GENEL AKTS TOPLAMI") : QStringLiteral("GENEL Kredi TOPLAMI"));
+        p.setVisible(rn, QStringLiteral("ppLabel307"),
+                     !p.Ogr01.isNull(QStringLiteral("KAYITYOLKOD"))
+                         && p.Ogr01.integer(QStringLiteral("KAYITYOLKOD")) == -4);
+        const QString note = p.TrNT->notIste();
+        p.setText(rn, QStringLiteral("ppRichText13"),
+                  transkriptNotu(p.Qry.text(QStringLiteral("ALDUNV")), note));
+        onizle(p.rep(rn), m_owner);
+        p.log(QStringLiteral("9"));
+        return;
+    }
+}
+
+} // namespace studentdesk

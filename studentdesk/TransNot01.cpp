@@ -1,0 +1,42 @@
+#include "TransNot01.h"
+
+#include "ui_TransNot01.h"
+
+namespace studentdesk {
+
+TTrNT::TTrNT(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TTrNT>())
+{
+    ui->setupUi(this);
+    // Fixed single border without border icons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    connect(ui->ToolbarButton971, &QToolButton::clicked, this, &TTrNT::ToolbarButton971Click);
+}
+
+TTrNT::~TTrNT() = default;
+
+QTextEdit *TTrNT::TrnNot1() const
+{
+    return ui->TrnNot1;
+}
+
+QToolButton *TTrNT::ToolbarButton971() const
+{
+    return ui->ToolbarButton971;
+}
+
+void TTrNT::ToolbarButton971Click()
+{
+    done(QDialog::Accepted);
+}
+
+QString TTrNT::notIste()
+{
+    ui->TrnNot1->clear();
+    exec();
+    return ui->TrnNot1->toPlainText();
+}
+
+} // namespace studentdesk

@@ -1,0 +1,460 @@
+#include "DataSet.h"
+#include "Ders01.h"
+#include "DersRules.h"
+#include "Dialogs.h"
+#include "LogonScheme.h"
+#include "PrgSecurity.h"
+#include "SecClient.h"
+#include "SesControl.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace studentdesk;
+using testsupport::TestDb;
+
+namespace {
+
+const QString GraduatesMessage = QStringLiteral(
+    "ÖĞRENCİ MEZUN BİLGİ SİSTEMİNE KAYIT OLMAMIŞ. LÜTFEN ÖĞRENCİYİ, https://mezun.belvok.edu.tr "
+    "ADRESİNE KAYIT OLMASINI SAĞLAYINIZ..");
+
+QString typedPassword(const QString &user)
+{
+    if (user == QLatin1String("tmemur"))
+        return QStringLiteral("Şifre.1");
+    if (user == QLatin1String("tozel"))
+        return QStringLiteral("Ozel.1");
+    return QStringLiteral("Yonetici.1");
+}
+
+// The window as the main window hands it over: its rights component on a logged-on session.
+struct Desk
+{
+    shell::TSesControl panel;
+    shell::TPrgSecurity sec;
+    TDers w;
+
+    explicit Desk(const QString &user)
+    {
+        if (!TestDb::logon(*panel.Session(), user, shell::MD5Hex13(typedPassword(user))))
+            qFatal("logon failed");
+        sec.setSuiteDefaults();
+        sec.setTableOwner(QStringLiteral("BelvokOgr"));
+        sec.setPrgNumber(2);
+        sec.setSession(&panel);
+        sec.LoadUserRights();
+        w.Sc->setSecurity(&sec);
+        w.FormShow();
+    }
+
+    template<typename T> T *get(const char *name) { return w.findChild<T *>(QString::fromLatin1(name)); }
+    QAction *act(const char *name) { return get<QAction>(name); }
+
+    void lookup(const QString &ogrno)
+    {
+        get<QLineEdit>("Ono")->setText(ogrno);
+        w.OnoKeyPress();
+    }
+    // Makes the registration course/year current in the shown list.
+    bool go(const QString &dersno, int yil)
+    {
+        data::DataSet *l = w.shownList();
+        for (int r = 0; r < l->recordCount(); ++r) {
+            if (l->value(r, "DERSNO").toString() == dersno && l->value(r, "YIL").toInt() == yil)
+                return l->setCurrentRow(r) && l->currentRow() == r;
+        }
+        return false;
+    }
+    QStringList rows()
+    {
+        QStringList out;
+        data::DataSet *l = w.shownList();
+        for (int r = 0; r < l->recordCount(); ++r)
+            out << l->value(r, "DERSNO").toString() + QLatin1Char('/') + l->value(r, "YIL").toString();
+        return out;
+    }
+};
+
+// What the window said, without the file dialogs it opened.
+QStringList said(const ui::ScriptedDialogs &d)
+{
+    QStringList out;
+    for (const auto &m : d.shown) {
+        if (m.kind != QLatin1String("open"))
+            out << m.text;
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_Ders01 : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        QDir::setCurrent(m_dir.path());
+        QVERIFY(!TestDb::create().isEmpty());
+    }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("ogrno");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("lockedDown");
+        QTest::newRow("not found") << "tyonetici" << "9999999999"
+                                   << QStringList { "Öğrenci Bulunamadı.." } << false << false;
+        QTest::newRow("archived") << "tyonetici" << "2003010003"
+                                  << QStringList { "Öğrenci Arşivlenmiş.." } << true << true;
+        QTest::newRow("archived, not in graduates' system")
+            << "tyonetici" << "1903010004"
+            << QStringList { "Öğrenci Arşivlenmiş..", GraduatesMessage } << true << true;
+        QTest::newRow("no right on the department")
+            << "tmemur" << "2003020001" << QStringList { "Öğrenciyi Görme Hakkınız YOK. !..." }
+            << false << false;
+        QTest::newRow("normal") << "tyonetici" << "2003010001" << QStringList() << true << false;
+        QTest::newRow("fee lock") << "tmemur" << "2103010002" << QStringList { "Harç Kilidi Var..." }
+                                  << true << false;
+    }
+    void lookup()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, ogrno);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, loaded);
+        QFETCH(bool, lockedDown);
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(user);
+        // A student loaded before keeps nothing of his on a failed lookup.
+        d.lookup(QStringLiteral("2003010001"));
+        dialogs->clear();
+        d.lookup(ogrno);
+        QCOMPARE(dialogs->texts(), messages);
+        QCOMPARE(d.w.hasStudent(), loaded);
+        QCOMPARE(d.w.panelText(0), loaded ? ogrno : QString());
+        QCOMPARE(d.act("Bt5")->isEnabled(), loaded);
+        QCOMPARE(!d.get<QTabWidget>("Pg1")->isEnabled(), lockedDown);
+        QCOMPARE(d.get<QToolBar>("Tb3")->isHidden(), lockedDown);
+        QCOMPARE(!d.act("Bt3")->isVisible(), lockedDown);
+        QCOMPARE(d.get<QWidget>("P1")->palette().color(QPalette::Window) == QColor(Qt::red), lockedDown);
+        if (!loaded)
+            QCOMPARE(d.w.shownList()->recordCount(), 0);
+        if (lockedDown) // archived students show with letter type 0
+            QCOMPARE(d.w.OgrHarfTipi, 0);
+    }
+
+    void normalLookupHeader()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        QCOMPARE(d.w.panelText(1), QStringLiteral("AHMET"));
+        QCOMPARE(d.get<QLabel>("SNF")->text(), QStringLiteral("SINIFI : 3"));
+        QCOMPARE(d.w.HarfModu, 1);
+        QCOMPARE(d.get<QComboBox>("Harfler")->itemText(0), QStringLiteral("AA"));
+        QVERIFY(!d.get<QWidget>("Hr")->isHidden());
+        QCOMPARE(d.rows().size(), 5);
+        // Summer-school filter and the year box.
+        d.get<QCheckBox>("CheckBox1")->setChecked(true);
+        d.w.CheckBox1Click();
+        QCOMPARE(d.rows(), QStringList { "0301102/2024" });
+        d.get<QCheckBox>("CheckBox1")->setChecked(false);
+        d.get<QSpinBox>("yilb")->setValue(2023);
+        d.w.CheckBox1Click();
+        QCOMPARE(d.rows(), QStringList { "0301101/2023" });
+        // A pass-grade department hides the letter drop-down.
+        d.get<QSpinBox>("yilb")->setValue(0);
+        d.lookup(QStringLiteral("2003020001"));
+        QCOMPARE(d.w.HarfModu, 0);
+        QVERIFY(d.get<QWidget>("Hr")->isHidden());
+    }
+
+    void webLock_data()
+    {
+        QTest::addColumn<int>("kilit");
+        for (int k = 1; k <= 9; ++k)
+            QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void webLock()
+    {
+        QFETCH(int, kilit);
+        QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.togrenci SET kilit = %1 WHERE ogrno = '2003020001'").arg(kilit)));
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003020001"));
+        const QString msg = dersWebLockMessage(kilit);
+        QCOMPARE(dialogs->texts(), msg.isEmpty() ? QStringList() : QStringList { msg });
+        auto *item = d.get<QRadioButton>(qPrintable(QStringLiteral("Kilit%1").arg(kilit)));
+        QVERIFY(item->isChecked());
+        if (kilit == 9)
+            QCOMPARE(item->text(), QStringLiteral("."));
+        QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.togrenci SET kilit = 0 WHERE ogrno = '2003020001'")));
+    }
+
+    void archivedThenNormal_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("certificates"); // rights 41 and 42
+        QTest::newRow("clerk with document rights") << "tmemur" << true;
+        QTest::newRow("user without them") << "tozel" << false;
+    }
+    void archivedThenNormal()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, certificates);
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(user);
+        d.lookup(QStringLiteral("2003010003"));
+        QVERIFY(!d.get<QTabWidget>("Pg1")->isEnabled());
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.get<QTabWidget>("Pg1")->isEnabled());
+        QCOMPARE(d.get<QWidget>("P1")->palette().color(QPalette::Window),
+                 d.w.palette().color(QPalette::Button));
+        QCOMPARE(d.act("Bt3")->isVisible(), certificates);
+        QCOMPARE(d.act("Bt4")->isVisible(), certificates);
+        QVERIFY(!d.get<QToolBar>("Tb3")->isHidden()); // right 30 for both
+    }
+
+    void editPanelFollowsLocks()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        const struct { const char *dersno; int yil; bool editable; } rows[] = {
+            { "0301101", 2023, false }, { "0301101", 2024, true }, { "0301102", 2024, false },
+            { "0301201", 2024, false }, { "0301100", 2024, true }, { "0301101", 2024, true }
+        };
+        for (const auto &r : rows) {
+            QVERIFY(d.go(QString::fromLatin1(r.dersno), r.yil));
+            QCOMPARE(d.get<QWidget>("NotPanel")->isEnabled(), r.editable);
+        }
+    }
+
+    void postedScoreComesBack()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        d.get<QDoubleSpinBox>("edVIZE1")->setValue(70);
+        d.get<QDoubleSpinBox>("edFINAL1")->setValue(80);
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        d.get<QToolButton>("LMDDBSpeedButton3")->click();
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+        data::DataSet *l = d.w.shownList();
+        QCOMPARE(l->text("DERSNO"), QStringLiteral("0301100"));
+        QCOMPARE(l->number("GN"), 76.0); // 70 x 40% + 80 x 60%
+        QCOMPARE(l->text("HRR"), QStringLiteral("CB"));
+        QCOMPARE(d.get<QDoubleSpinBox>("edGN")->value(), 76.0);
+        QCOMPARE(d.get<QDoubleSpinBox>("edVZORT")->value(), 70.0);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);
+    }
+
+    void lockSwitches()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        // Course lock: opens for every student of the course, then closes again.
+        QVERIFY(d.go(QStringLiteral("0301101"), 2023));
+        QCOMPARE(d.w.shownList()->text("DKILIT"), QStringLiteral("*"));
+        d.w.Bt11Click();
+        QCOMPARE(d.w.shownList()->text("DKILIT"), QStringLiteral(" "));
+        QCOMPARE(TestDb::scalar("SELECT kilit FROM belvokogr.tders WHERE dersno = '0301101' AND yil = 2023").toInt(), 0);
+        {
+            Desk other(QStringLiteral("tyonetici"));
+            other.lookup(QStringLiteral("2003010003"));
+            QVERIFY(other.go(QStringLiteral("0301101"), 2023));
+            QCOMPARE(other.w.shownList()->text("DKILIT"), QStringLiteral(" "));
+        }
+        dialogs->clear();
+        d.w.Bt11Click();
+        QCOMPARE(d.w.shownList()->text("DKILIT"), QStringLiteral("*"));
+        QVERIFY(!d.get<QWidget>("NotPanel")->isEnabled());
+        // Section lock of an open row closes it and the panel follows.
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        QVERIFY(d.get<QWidget>("NotPanel")->isEnabled());
+        d.w.Bt12Click();
+        QCOMPARE(d.w.shownList()->text("SKILIT"), QStringLiteral("*"));
+        QVERIFY(!d.get<QWidget>("NotPanel")->isEnabled());
+        QCOMPARE(TestDb::scalar("SELECT kilit FROM belvokogr.sube WHERE dersno = '0301100' AND yil = 2024 AND subeno = 1").toInt(), 1);
+        d.w.Bt12Click();
+        QCOMPARE(d.w.shownList()->text("SKILIT"), QStringLiteral(" "));
+        // Grade lock: only this student's row.
+        QVERIFY(d.go(QStringLiteral("0301102"), 2024));
+        d.w.Bt13Click();
+        QCOMPARE(d.w.shownList()->text("NKILIT"), QStringLiteral(" "));
+        QCOMPARE(TestDb::scalar("SELECT kilit FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301102'").toInt(), 0);
+        d.w.Bt13Click();
+        QCOMPARE(d.w.shownList()->text("NKILIT"), QStringLiteral("*"));
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+    }
+
+    void courseTypeWindows()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2203010005"));
+        QVERIFY(d.go(QStringLiteral("0301390"), 2022));
+        d.w.NotEkrDblClick();
+        QVERIFY(!d.w.KomDetEkr()->isHidden());
+        QCOMPARE(d.w.KomDet->recordCount(), 2);
+        QCOMPARE(d.w.KomDet->text("DERSADI"), QStringLiteral("Anatomi"));
+        QVERIFY(d.go(QStringLiteral("0301001"), 2022));
+        d.w.NotEkrDblClick();
+        QVERIFY(!d.w.HzrEkr()->isHidden());
+        QCOMPARE(d.w.Hzr->recordCount(), 3);
+        QCOMPARE(d.w.Hzr->text("ACK"), QStringLiteral("Quiz"));
+        QVERIFY(d.go(QStringLiteral("0301302"), 2022));
+        d.w.NotEkrDblClick();
+        QVERIFY(!d.w.SnvTar()->isHidden());
+        QCOMPARE(d.w.SnvTar()->windowTitle(), QStringLiteral("0301302"));
+        QCOMPARE(d.get<QLineEdit>("GnAo")->text(), QStringLiteral("62.5"));
+    }
+
+    void deleteRegistration()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2203010005"));
+        QVERIFY(d.go(QStringLiteral("0301302"), 2022));
+        dialogs->answers = { false };
+        d.w.DersSil1Click();
+        QCOMPARE(dialogs->texts(), QStringList { "Dersi Silmek istediğinizden Eminmisiniz?" });
+        QCOMPARE(d.rows().size(), 3);
+        dialogs->answers = { true };
+        d.w.DersSil1Click();
+        QCOMPARE(d.rows(), (QStringList { "0301001/2022", "0301390/2022" }));
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.tderskaydi WHERE ogrno = '2203010005'").toInt(), 2);
+    }
+
+    void photo()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        auto *b1 = d.get<QLabel>("b1");
+        d.act("Bt2")->trigger();
+        QVERIFY(d.w.FotoGoster);
+        QCOMPARE(b1->pixmap().size(), QSize(8, 8)); // half of the stored 16x16
+        QVERIFY(QFile::exists(QStringLiteral("Foto.jpg")));
+
+        // The picture to store: the stored one, written under another name.
+        const QString file = m_dir.filePath(QStringLiteral("yeni.jpg"));
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        QVERIFY(img.save(file, "JPG"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+
+        // No file chosen yet: the extension message and nothing else.
+        dialogs->clear();
+        d.w.b1DblClick();
+        QCOMPARE(said(*dialogs), QStringList { "! JPG uzantılı dosya kaydetmelisiniz !" });
+
+        // The number box names another student: the loaded one gets the picture.
+        d.get<QLineEdit>("Ono")->setText(QStringLiteral("2103010002"));
+        dialogs->clear();
+        dialogs->fileNames = { file };
+        dialogs->answers = { true };
+        d.w.b1DblClick();
+        QCOMPARE(said(*dialogs), QStringList { "Resim üzerinde değişiklik yapmak istediğinize eminmisiniz?" });
+        QCOMPARE(TestDb::scalar("SELECT length(fotograf) FROM belvokogr.fotograf WHERE ogrno = '2003010001'").toInt(), int(bytes.size()));
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.fotograf WHERE ogrno = '2103010002'").toInt(), 0);
+        QVERIFY(!d.w.FotoGoster); // the display was on, so it is off now
+        QVERIFY(b1->pixmap().isNull());
+
+        // No keeps the stored photo; a cancelled dialog goes on with the last file.
+        dialogs->answers = { false };
+        d.w.b1DblClick();
+        QCOMPARE(TestDb::scalar("SELECT length(fotograf) FROM belvokogr.fotograf WHERE ogrno = '2003010001'").toInt(), int(bytes.size()));
+
+        // Without a loaded student nothing happens.
+        d.lookup(QStringLiteral("9999999999"));
+        dialogs->clear();
+        dialogs->fileNames = { file };
+        d.w.b1DblClick();
+        QVERIFY(said(*dialogs).isEmpty());
+    }
+
+    void honourCertificate()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        auto *box = d.get<QGroupBox>("RadioGroup1");
+        auto *button = d.get<QPushButton>("SpBtn1");
+        d.lookup(QStringLiteral("2112010001"));
+        QCOMPARE(box->title(), QStringLiteral("2024-2025 YILI Güz Dönemi Onur/Yüksek Onur Belgesi"));
+        QVERIFY(d.get<QRadioButton>("Onur2")->isChecked());
+        QVERIFY(!button->isEnabled());
+
+        d.lookup(QStringLiteral("2003010001"));
+        for (const char *n : { "Onur1", "Onur2", "Onur3" })
+            QVERIFY(!d.get<QRadioButton>(n)->isChecked());
+        QVERIFY(button->isEnabled());
+        d.get<QRadioButton>("Onur1")->setChecked(true);
+        d.get<QLineEdit>("Ono")->setText(QStringLiteral("2103010002"));
+        dialogs->clear();
+        button->click();
+        QCOMPARE(dialogs->texts(), QStringList { "Onur/Yüksek Onur Belgesi Sisteme Eklenmiştir." });
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(TestDb::scalar("SELECT onur_yonur FROM belvokogr.yonurbelgesi WHERE ogrno = '2003010001' AND yil = 2025").toInt(), 1);
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.yonurbelgesi WHERE ogrno = '2103010002'").toInt(), 0);
+
+        // Nobody loaded: nothing can be recorded.
+        d.lookup(QStringLiteral("9999999999"));
+        QVERIFY(!button->isEnabled());
+    }
+
+    void termAverageAndHooks()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        QStringList printed;
+        d.w.printDocument = [&](const QString &b) { printed << b; };
+        bool second = false, shown = false;
+        d.w.openDiploma = [&](bool s, bool v) { second = s; shown = v; };
+        d.act("Bt6")->trigger(); // disabled without a student
+        d.lookup(QStringLiteral("2112010001"));
+        d.act("Bt6")->trigger();
+        d.act("Bt14")->trigger();
+        QCOMPARE(printed, (QStringList { "Bt6", "Bt14" }));
+        d.act("Bt8")->trigger();
+        QVERIFY(second && shown);
+        d.lookup(QStringLiteral("2003010001"));
+        d.get<QSpinBox>("Dnm")->setValue(3);
+        d.get<QToolButton>("HesMAk")->click();
+        QCOMPARE(d.get<QLineEdit>("OOr")->text(), QStringLiteral("2,50"));
+    }
+};
+
+QTEST_MAIN(tst_Ders01)
+#include "tst_ders01.moc"
