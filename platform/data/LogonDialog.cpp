@@ -67,6 +67,8 @@ bool LogonDialog::execute(Session &session)
 
     QString user = m_lastUser.isEmpty() ? session.logonUsername() : m_lastUser;
     QString alias = m_lastAlias.isEmpty() ? session.logonDatabase() : m_lastAlias;
+    if (alias.isEmpty() && m_alias->count() > 0)
+        alias = m_alias->itemText(0); // the first known database until the user picks another
     for (int attempt = 0; attempt <= m_retries; ++attempt) {
         QString password;
         if (!ask(user, password, alias))
