@@ -484,14 +484,26 @@ bool DataSet::edit()
 
 bool DataSet::insert()
 {
+    const int pos = m_current < 0 ? 0 : m_current;
+    return insertRow(pos, m_view.isEmpty() || pos >= m_view.size() ? -1 : m_view[pos]);
+}
+
+bool DataSet::append()
+{
+    return insertRow(int(m_view.size()), -1);
+}
+
+bool DataSet::insertRow(int pos, int raw)
+{
     if (!isActive())
         return fail(QStringLiteral("Veri kümesi açık değil."));
     if (m_readOnly)
         return fail(QStringLiteral("Bu veri kümesine kayıt eklenemez."));
     if ((m_state == Edit || m_state == Insert) && !post())
         return false;
-    const int pos = m_current < 0 ? 0 : m_current;
-    const int raw = m_view.isEmpty() ? int(m_rows.size()) : m_view[pos];
+    pos = qMin(pos, int(m_view.size()));
+    if (raw < 0)
+        raw = int(m_rows.size());
     beginInsertRows(QModelIndex(), pos, pos);
     m_rows.insert(raw, Row(m_record.count()));
     for (int &v : m_view) {
@@ -501,31 +513,6 @@ bool DataSet::insert()
     m_view.insert(pos, raw);
     endInsertRows();
     m_insertedAt = raw;
-    m_current = pos;
-    m_changed.clear();
-    m_bof = m_eof = false;
-    setState(Insert);
-    if (onNewRecord)
-        onNewRecord(*this);
-    emit currentRowChanged(m_current);
-    emit currentValuesChanged();
-    return true;
-}
-
-bool DataSet::append()
-{
-    if (!isActive())
-        return fail(QStringLiteral("Veri kümesi açık değil."));
-    if (m_readOnly)
-        return fail(QStringLiteral("Bu veri kümesine kayıt eklenemez."));
-    if ((m_state == Edit || m_state == Insert) && !post())
-        return false;
-    const int pos = int(m_view.size());
-    beginInsertRows(QModelIndex(), pos, pos);
-    m_rows.append(Row(m_record.count()));
-    m_view.append(int(m_rows.size()) - 1);
-    endInsertRows();
-    m_insertedAt = int(m_rows.size()) - 1;
     m_current = pos;
     m_changed.clear();
     m_bof = m_eof = false;
@@ -706,23 +693,28 @@ void DataSet::cancel()
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
         emit currentValuesChanged();
     } else if (m_state == Insert) {
-        const int pos = m_current;
-        const int raw = m_insertedAt;
-        beginRemoveRows(QModelIndex(), pos, pos);
-        m_rows.remove(raw);
-        m_view.remove(pos);
-        for (int &v : m_view) {
-            if (v > raw)
-                --v;
-        }
-        endRemoveRows();
+        removeCurrentRow();
         m_insertedAt = -1;
         m_changed.clear();
-        m_current = m_view.isEmpty() ? -1 : qMin(pos, int(m_view.size()) - 1);
-        m_eof = m_view.isEmpty();
         setState(Browse);
         scrolled();
     }
+}
+
+void DataSet::removeCurrentRow()
+{
+    const int pos = m_current;
+    const int raw = m_view[pos];
+    beginRemoveRows(QModelIndex(), pos, pos);
+    m_rows.remove(raw);
+    m_view.remove(pos);
+    for (int &v : m_view) {
+        if (v > raw)
+            --v;
+    }
+    endRemoveRows();
+    m_current = m_view.isEmpty() ? -1 : qMin(pos, int(m_view.size()) - 1);
+    m_eof = m_view.isEmpty();
 }
 
 bool DataSet::remove()
@@ -748,18 +740,7 @@ bool DataSet::remove()
         m_lastError = q.lastErrorText();
         return false;
     }
-    const int pos = m_current;
-    const int raw = m_view[pos];
-    beginRemoveRows(QModelIndex(), pos, pos);
-    m_rows.remove(raw);
-    m_view.remove(pos);
-    for (int &v : m_view) {
-        if (v > raw)
-            --v;
-    }
-    endRemoveRows();
-    m_current = m_view.isEmpty() ? -1 : qMin(pos, int(m_view.size()) - 1);
-    m_eof = m_view.isEmpty();
+    removeCurrentRow();
     if (afterDelete)
         afterDelete(*this);
     scrolled();

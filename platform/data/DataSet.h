@@ -149,6 +149,8 @@ private:
     using Row = QVector<QVariant>;
 
     bool readRows();
+    bool insertRow(int pos, int raw); // raw -1: after the last row read
+    void removeCurrentRow();
     void rebuildView();
     void setState(State s);
     void scrolled();
