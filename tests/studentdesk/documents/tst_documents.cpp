@@ -1,5 +1,6 @@
 #include "DersBelge.h"
 #include "Dialogs.h"
+#include "LayoutEditor.h"
 #include "Output.h"
 #include "PageModel.h"
 #include "Session.h"
@@ -230,6 +231,34 @@ private slots:
         QVERIFY(QFile::rename("ogrbel.bak", "ogrbel.rtm"));
         QCOMPARE(dialogs->texts(), QStringList{"\"ogrbel.Rtm\": Bu dosya bir belge şablonu değil (biçimi tanınmadı)."});
         QCOMPARE(loggedAll(), before);
+    }
+
+    // The clerk moves an item of "ogrbel.rtm" in the layout editor; the next certificate
+    // prints it where he put it.
+    void editedTemplateReachesCertificate()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        print("Bt3", "2003010001", QStringLiteral("Not"));
+        const report::PageItem *before = shown().pages.value(0).find(QStringLiteral("OgrBelNOT"));
+        QVERIFY(before);
+        const QRectF was = before->rect;
+        const QByteArray original = report::builtInLayout(QStringLiteral("ogrbel.xml"));
+        {
+            report::LayoutEditor editor;
+            QVERIFY(editor.openTemplate(QStringLiteral("OGRBEL.RTM")));
+            const QRectF inLayout = editor.report().item(QStringLiteral("OgrBelNOT"))->rect;
+            QVERIFY(editor.moveItem(QStringLiteral("OgrBelNOT"), inLayout.topLeft() + QPointF(20, 5)));
+            QVERIFY(editor.save());
+        }
+        print("Bt3", "2003010001", QStringLiteral("Not"));
+        const report::PageItem *after = shown().pages.value(0).find(QStringLiteral("OgrBelNOT"));
+        QVERIFY(after);
+        QCOMPARE(after->rect.topLeft(), was.topLeft() + QPointF(20, 5));
+        QCOMPARE(after->rect.size(), was.size());
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QFile f(QStringLiteral("ogrbel.rtm"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(original);
     }
 
     void military()
