@@ -600,9 +600,8 @@ void TDers::prepareLists(const QString &ogrno)
     } else {
         OgrDers->setFilter(nullptr);
     }
-    // The restricted list opens once the student is allowed (with his stored number).
-    if (!restricted)
-        OgrDers->open();
+    // OgrDers opens through its master link when Ogr opens; the restricted list opens once
+    // the student is allowed (with his stored number).
 }
 
 void TDers::bindShownList(data::DataSet *list)

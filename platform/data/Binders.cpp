@@ -86,12 +86,12 @@ FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &field
 {
     if (!dataSet)
         return;
-    connect(dataSet, &DataSet::currentRowChanged, this, &FieldBinder::refresh);
-    connect(dataSet, &DataSet::currentValuesChanged, this, &FieldBinder::refresh);
-    connect(dataSet, &DataSet::stateChanged, this, &FieldBinder::refresh);
-    connect(dataSet, &DataSet::opened, this, &FieldBinder::refresh);
-    connect(dataSet, &DataSet::closed, this, &FieldBinder::refresh);
-    connect(dataSet, &QAbstractItemModel::modelReset, this, &FieldBinder::refresh);
+    connect(dataSet, &DataSet::currentRowChanged, this, &FieldBinder::dataSetChanged);
+    connect(dataSet, &DataSet::currentValuesChanged, this, &FieldBinder::dataSetChanged);
+    connect(dataSet, &DataSet::stateChanged, this, &FieldBinder::dataSetChanged);
+    connect(dataSet, &DataSet::opened, this, &FieldBinder::dataSetChanged);
+    connect(dataSet, &DataSet::closed, this, &FieldBinder::dataSetChanged);
+    connect(dataSet, &QAbstractItemModel::modelReset, this, &FieldBinder::dataSetChanged);
 }
 
 void FieldBinder::setReadOnly(bool readOnly)
@@ -118,14 +118,30 @@ void FieldBinder::refresh()
     if (m_busy)
         return;
     QScopedValueRollback<bool> guard(m_busy, true);
-    showValue(currentValue());
-    setEditable(canModify());
+    m_shownValue = currentValue();
+    m_shownEditable = canModify();
+    m_shown = true;
+    showValue(m_shownValue);
+    setEditable(m_shownEditable);
+}
+
+// A data set sends several signals for one change; the widget is filled again only when what
+// it shows would change.
+void FieldBinder::dataSetChanged()
+{
+    const QVariant v = currentValue();
+    if (m_shown && canModify() == m_shownEditable && v.isValid() == m_shownValue.isValid()
+        && v.isNull() == m_shownValue.isNull() && v.typeId() == m_shownValue.typeId()
+        && v == m_shownValue)
+        return;
+    refresh();
 }
 
 bool FieldBinder::store(const QVariant &value)
 {
     if (m_busy)
         return false;
+    m_shown = false; // the widget now shows what the user chose
     bool ok = canModify();
     if (ok) {
         DataSet *ds = m_dataSet;

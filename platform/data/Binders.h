@@ -63,11 +63,17 @@ protected:
     bool isShowing() const { return m_busy; }
     QVariant currentValue() const;
 
+private slots:
+    void dataSetChanged();
+
 private:
     QPointer<DataSet> m_dataSet;
     QString m_field;
     bool m_readOnly = false;
     bool m_busy = false;
+    bool m_shown = false; // what the widget shows is m_shownValue, editable or not
+    QVariant m_shownValue;
+    bool m_shownEditable = false;
 };
 
 class LineEditBinder : public FieldBinder

@@ -773,6 +773,11 @@ void DataSet::masterChanged()
     }
     if (same)
         return;
+    // Without a master row there is nothing to show: close rather than ask for NULL keys.
+    if (m_master->currentRow() < 0) {
+        close();
+        return;
+    }
     if (isActive() || m_master->isActive())
         open();
 }

@@ -1,0 +1,66 @@
+// The course record window's student lookup (TDers::OgrenciKontrol) of a student with 60
+// registrations among 10,000 students, against the same statements and routine calls issued
+// one after another with plain QSqlQuery on the same connection (see LookupBench.h for the
+// list). Prints both medians and their ratio.
+// With --trace, the server also logs every statement of one window lookup and one plain lookup
+// with its duration (log_min_duration_statement 0 on the benchmark's database; the cluster's
+// server.log, between the "trace:" markers).
+#include "LookupBench.h"
+
+using namespace lookupbench;
+
+int main(int argc, char **argv)
+{
+    offscreenUnlessSet();
+    QApplication app(argc, argv);
+    if (TestDb::create().isEmpty())
+        return 1;
+    QElapsedTimer gen;
+    gen.start();
+    if (!TestDb::exec(generatorSql(10000)))
+        return 1;
+    std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
+
+    const bool trace = app.arguments().contains(QStringLiteral("--trace"));
+    if (trace && !TestDb::exec(QStringLiteral("ALTER DATABASE %1 SET log_min_duration_statement = 0")
+                                   .arg(TestDb::name())))
+        return 1;
+    {
+        Desk desk(TestDb::alias());
+        if (!desk.ok)
+            return 1;
+        PlainLookup plain(desk.database());
+        if (trace) {
+            double a = 0, b = 0;
+            QSqlQuery mark(desk.database());
+            desk.lookup(&a);
+            mark.exec(QStringLiteral("SELECT 'trace: window lookup'"));
+            desk.lookup(&a);
+            mark.exec(QStringLiteral("SELECT 'trace: plain lookup'"));
+            plain.run(&b);
+            mark.exec(QStringLiteral("SELECT 'trace: end'"));
+            std::printf("traced: window %.2f ms, plain %.2f ms\n", a, b);
+            return 0;
+        }
+
+        const int runs = 41;
+        std::vector<double> window, direct;
+        for (int run = 0; run < runs + 2; ++run) {
+            double a = 0, b = 0;
+            // Alternate which goes first so neither always finds the caches warmed by the other.
+            const bool ok = run % 2 ? (plain.run(&b) && desk.lookup(&a))
+                                    : (desk.lookup(&a) && plain.run(&b));
+            if (!ok)
+                return 1;
+            if (run >= 2) { // the first runs warm the caches and the connection
+                window.push_back(a);
+                direct.push_back(b);
+            }
+        }
+        const double mw = median(window), mp = median(direct);
+        std::printf("window lookup (OgrenciKontrol): %.2f ms (median of %d)\n", mw, runs);
+        std::printf("plain QSqlQuery statements:     %.2f ms (median of %d)\n", mp, runs);
+        std::printf("student_lookup ratio %.2f goal 1.3\n", mw / mp);
+    }
+    return 0;
+}
