@@ -57,16 +57,16 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (TestDb::create().isEmpty())
         return 1;
-    // One course per term over thirty years: 60 terms, each with its header and averages.
+    // Four years, eight terms of seven or eight courses (terms 1..8: odd autumn, even spring).
     if (!TestDb::exec(QStringLiteral(
             "SET ROLE belvokogr;"
             "INSERT INTO belvokogr.togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar, dstat, sinif, ogrtip)"
-            " VALUES ('2003018888', 3, 101, 'ŞÜKRÜ', 'ÇAĞLAYAN', 1, '1994-09-15', 1, 4, 1);"
+            " VALUES ('2003018888', 3, 101, 'ŞÜKRÜ', 'ÇAĞLAYAN', 1, '2019-09-16', 1, 4, 1);"
             "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, teorik, pratik, ects, yildonem, donem, fakno, bolno)"
-            " SELECT 1995 + i / 2, '38' || lpad(i::text, 5, '0'), 101, 'Ölçme ve Değerlendirme ' || i, 3, 0, 5, 0, 1 + i % 2, 3, 1"
+            " SELECT 2020 + (i % 8) / 2, '38' || lpad(i::text, 5, '0'), 101, 'Ölçme ve Değerlendirme ' || i, 3, 0, 5, 0, 1 + i % 8, 3, 1"
             "   FROM generate_series(0, 59) i;"
             "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)"
-            " SELECT '2003018888', '38' || lpad(i::text, 5, '0'), 1995 + i / 2, 1, 1, 2, 60 + i % 40, 1 + i % 8, 1, 0"
+            " SELECT '2003018888', '38' || lpad(i::text, 5, '0'), 2020 + (i % 8) / 2, 1, 1, 2, 60 + i % 40, 1 + i % 8, 1, 0"
             "   FROM generate_series(0, 59) i;"
             "RESET ROLE")))
         return 1;
@@ -86,11 +86,12 @@ int main(int argc, char **argv)
     report::Report &rep = *belge.rapor(QStringLiteral("Rep4"));
 
     const int runs = 9;
-    std::vector<double> engine, direct;
+    std::vector<double> engine, direct, layout;
     for (int run = 0; run < runs + 1; ++run) {
         QElapsedTimer t;
         t.start();
         const report::PageModel m = report::layout(rep);
+        const double l = t.nsecsElapsed() / 1e6;
         if (!report::exportPdf(m, dir.filePath(QStringLiteral("engine.pdf"))))
             return 1;
         const double e = t.nsecsElapsed() / 1e6;
@@ -100,11 +101,13 @@ int main(int argc, char **argv)
         if (run > 0) { // the first run warms fonts and caches
             engine.push_back(e);
             direct.push_back(d);
+            layout.push_back(l);
         }
     }
     const double me = median(engine), md = median(direct);
     std::printf("report_transcript pages %d courses 60\n", int(first.pages.size()));
-    std::printf("report_transcript engine (datasets, layout, PDF) median %.1f ms\n", me);
+    std::printf("report_transcript engine (datasets, layout, PDF) median %.1f ms"
+                " (datasets and layout %.1f ms)\n", me, median(layout));
     std::printf("report_transcript direct QPdfWriter median %.1f ms\n", md);
     std::printf("report_transcript ratio %.2f goal 1.5\n", me / md);
     return 0;

@@ -4,36 +4,45 @@
 SET ROLE belvokogr;
 SET check_function_bodies = off;
 
+-- PL/pgSQL for a plan kept per session, as the averages of ogrpack.sql.
 -- 4-point average over the span (as donemortalama) weighted by the courses' ECTS credits.
 CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT coalesce(round(sum(r.ects * r.katsayi) / nullif(sum(r.ects), 0), 2), 0)
-      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.katsayi IS NOT NULL
+RETURNS numeric LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(round(sum(r.ects * r.katsayi) / nullif(sum(r.ects), 0), 2), 0)
+              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+             WHERE r.katsayi IS NOT NULL);
+END
 $$;
 
 -- Weighted total on ECTS credits.
 CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT coalesce(round(sum(r.ects * r.katsayi), 2), 0)
-      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.katsayi IS NOT NULL
+RETURNS numeric LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(round(sum(r.ects * r.katsayi), 2), 0)
+              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+             WHERE r.katsayi IS NOT NULL);
+END
 $$;
 
 -- ECTS credit total of the counted rows.
 CREATE FUNCTION ogrpack.kreditoplamdonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(r.ects), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+RETURNS numeric LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(r.ects), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r);
+END
 $$;
 
 -- The transcript's note on courses taken at other universities; NULL when there are none.
 CREATE FUNCTION ogrpack.ogrdersalunvbul(p_ogrno text) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT 'Diğer üniversitelerde alınan dersler (kodları): '
-           || string_agg(DISTINCT e.alunvkod::text, ', ' ORDER BY e.alunvkod::text) || '.'
-      FROM belvokogr.tderskaydi e
-     WHERE e.ogrno = p_ogrno AND coalesce(e.alunvkod, 0) <> 0
-    HAVING count(*) > 0
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT 'Diğer üniversitelerde alınan dersler (kodları): '
+                   || string_agg(DISTINCT e.alunvkod::text, ', ' ORDER BY e.alunvkod::text) || '.'
+              FROM belvokogr.tderskaydi e
+             WHERE e.ogrno = p_ogrno AND coalesce(e.alunvkod, 0) <> 0
+            HAVING count(*) > 0);
+END
 $$;
 
 -- Medical faculties: rows of one class-year term (TDers.DONEM = d1 = d2), or of the whole

@@ -37,58 +37,75 @@ $$;
 -- d2 of donembul (1 autumn and whole-year courses, 0 spring). Counted: statuses 1, 2, 3 and
 -- 5 (graded); in-progress (0) and exempt (4, 9) rows are not. krd is the local credit, katsayi the
 -- letter's 4-point value under the student's letter-grade type.
+-- One pass over the student's rows: the term is read from the joined course row (as donembul
+-- reads it), and each span is its own branch, so a cached plan runs only the branch it needs.
 CREATE FUNCTION ogrpack.ortalamasatirlari(p_ogrno text, p_d1 numeric, p_d2 numeric)
 RETURNS TABLE (dersno varchar, yil integer, krd numeric, ects numeric, gn numeric, katsayi numeric)
 LANGUAGE sql STABLE AS $$
-    WITH k AS (
-        SELECT e.dersno, e.yil, e.subeno, e.gn, e.harf,
-               f.pratik * 0.5 + f.teorik AS krd, f.ects
-          FROM belvokogr.tderskaydi e
-          JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
-         WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (1, 2, 3, 5)
-    ), span AS (
-        SELECT * FROM (SELECT DISTINCT ON (k.dersno) k.* FROM k ORDER BY k.dersno, k.yil DESC) s
-         WHERE p_d1 = 0
-        UNION ALL
-        SELECT k.* FROM k
-         WHERE p_d1 <> 0 AND k.yil = p_d1::integer
-           AND abs(mod(belvokogr.donembul(k.dersno, k.yil, k.subeno), 2)) = mod(p_d2::integer, 2)
-    )
     SELECT s.dersno, s.yil, s.krd, s.ects, s.gn, h.katsayi
-      FROM span s
-      LEFT JOIN belvokogr.togrenci o ON o.ogrno = p_ogrno
-      LEFT JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
-      LEFT JOIN belvokogr.harfdeger h ON h.harftip = coalesce(z.hrftip, 0) AND h.no = s.harf
+      FROM (SELECT w.* FROM (SELECT DISTINCT ON (e.dersno) e.dersno, e.yil, e.gn, e.harf,
+                                    f.pratik * 0.5 + f.teorik AS krd, f.ects
+                               FROM belvokogr.tderskaydi e
+                               JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
+                              WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (1, 2, 3, 5)
+                              ORDER BY e.dersno, e.yil DESC) w
+             WHERE p_d1 = 0
+            UNION ALL
+            SELECT e.dersno, e.yil, e.gn, e.harf, f.pratik * 0.5 + f.teorik, f.ects
+              FROM belvokogr.tderskaydi e
+              JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
+             WHERE p_d1 <> 0 AND e.ogrno = p_ogrno AND e.yil = p_d1::integer
+               AND e.dersdurumkodu IN (1, 2, 3, 5)
+               AND abs(mod(CASE WHEN f.yildonem = 1 THEN -1 WHEN e.subeno >= 90 THEN 2
+                                ELSE coalesce(f.donem, 0) END, 2)) = mod(p_d2::integer, 2)) s
+      LEFT JOIN belvokogr.harfdeger h
+        ON h.harftip = coalesce((SELECT z.hrftip FROM belvokogr.togrenci o
+                                   JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
+                                  WHERE o.ogrno = p_ogrno), 0)
+       AND h.no = s.harf
 $$;
+
+-- The averages below are PL/pgSQL so that their one statement is planned once per session (a
+-- SQL function with an aggregate is re-planned on every call, which cost milliseconds per
+-- transcript footer). The generic plan is forced: its one-time filters already pick the span's
+-- branch, while the planner would otherwise re-plan on each call for the two-branch cost.
 
 -- 4-point average: sum(credit x letter value) / sum(credit) over rows whose letter has a value.
 CREATE FUNCTION ogrpack.donemortalama(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(round(sum(r.krd * r.katsayi) / nullif(sum(r.krd), 0), 2), 0)
-      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.katsayi IS NOT NULL
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(round(sum(r.krd * r.katsayi) / nullif(sum(r.krd), 0), 2), 0)
+              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+             WHERE r.katsayi IS NOT NULL);
+END
 $$;
 
 -- 100-point average: sum(credit x GN) / sum(credit) over rows with a GN.
 CREATE FUNCTION ogrpack.donemortnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(round(sum(r.krd * r.gn) / nullif(sum(r.krd), 0), 2), 0)
-      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.gn IS NOT NULL
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(round(sum(r.krd * r.gn) / nullif(sum(r.krd), 0), 2), 0)
+              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+             WHERE r.gn IS NOT NULL);
+END
 $$;
 
 -- Weighted total: sum(credit x letter value).
 CREATE FUNCTION ogrpack.agirnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(round(sum(r.krd * r.katsayi), 2), 0)
-      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.katsayi IS NOT NULL
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(round(sum(r.krd * r.katsayi), 2), 0)
+              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+             WHERE r.katsayi IS NOT NULL);
+END
 $$;
 
 -- Credit total of the counted rows.
 CREATE FUNCTION ogrpack.kreditoplam(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(r.krd), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(r.krd), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r);
+END
 $$;
 
 -- Class year as recorded on the student row.
