@@ -72,17 +72,16 @@ const QString OgrNotSql = QStringLiteral(
     " concat(f.yil, case " BELGE_PARITE " when 1 then '1' when 0 then '2' else '' end),"
     " e.dersno, e.yil");
 
+// Every figure of the span comes from one call: ogrpack.ortalamalar gives the values of
+// DonemOrtalama, DonemOrtNot, AGIRNot, DonemOrtalamaDONECTS, AGIRNotECTS, KREDITOPLAM and
+// KREDITOPLAMDONECTS (which are defined through it), so a term footer reads its rows once.
 const QString QrySql = QStringLiteral(
-    "select ogrpack.donemortalama(:OGRN, :D1, :D2) as ort,"
-    " ogrpack.donemortnot(:OGRN, :D1, :D2) as ort1,"
-    " ogrpack.agirnot(:OGRN, :D1, :D2) as ort2,"
-    " ogrpack.donemortalamadonects(:OGRN, :D1, :D2) as ortects,"
-    " ogrpack.agirnotects(:OGRN, :D1, :D2) as ort2ects,"
-    " ogrpack.ogrdersalunvbul(:OGRN) as aldunv");
+    "select a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects,"
+    " ogrpack.ogrdersalunvbul(:OGRN) as aldunv"
+    " from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
 
 const QString Qry1Sql = QStringLiteral(
-    "select ogrpack.kreditoplam(:OGRN, :D1, :D2) as ort,"
-    " ogrpack.kreditoplamdonects(:OGRN, :D1, :D2) as ortects");
+    "select a.krd as ort, a.krdects as ortects from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
 
 const QString HrcSql = QStringLiteral(
     "select concat(ogryil, '-', ogryil + 1) as yl, donem, ogryil,"

@@ -4,32 +4,25 @@
 SET ROLE belvokogr;
 SET check_function_bodies = off;
 
--- PL/pgSQL for a plan kept per session, as the averages of ogrpack.sql.
--- 4-point average over the span (as donemortalama) weighted by the courses' ECTS credits.
+-- The ECTS figures of a span (ogrpack.ortalamalar is defined with the other averages).
 CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN (SELECT coalesce(round(sum(r.ects * r.katsayi) / nullif(sum(r.ects), 0), 2), 0)
-              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-             WHERE r.katsayi IS NOT NULL);
+    RETURN (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects;
 END
 $$;
 
--- Weighted total on ECTS credits.
 CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN (SELECT coalesce(round(sum(r.ects * r.katsayi), 2), 0)
-              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-             WHERE r.katsayi IS NOT NULL);
+    RETURN (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2ects;
 END
 $$;
 
--- ECTS credit total of the counted rows.
 CREATE FUNCTION ogrpack.kreditoplamdonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN (SELECT coalesce(sum(r.ects), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r);
+    RETURN (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).krdects;
 END
 $$;
 

@@ -65,48 +65,46 @@ LANGUAGE sql STABLE AS $$
        AND h.no = s.harf
 $$;
 
--- The averages below are PL/pgSQL so that their one statement is planned once per session (a
--- SQL function with an aggregate is re-planned on every call, which cost milliseconds per
--- transcript footer). The generic plan is forced: its one-time filters already pick the span's
--- branch, while the planner would otherwise re-plan on each call for the two-branch cost.
+-- Every figure of a span in one pass over its rows. The averages below are read from it, so a
+-- document that needs several figures of a span can ask once. PL/pgSQL so that its statement
+-- is planned once per session (a SQL function with an aggregate is re-planned on every call);
+-- the generic plan is forced, since its one-time filters already pick the span's branch.
+--   ort      4-point average: sum(credit x letter value) / sum(credit) over rows with a value
+--   ort1     100-point average: sum(credit x GN) / sum(credit) over rows with a GN
+--   ort2     weighted total: sum(credit x letter value)
+--   ortects, ort2ects  the same two on ECTS credits
+--   krd, krdects       credit totals of the counted rows
+CREATE FUNCTION ogrpack.ortalamalar(p_ogrno text, p_d1 numeric, p_d2 numeric,
+    OUT ort numeric, OUT ort1 numeric, OUT ort2 numeric, OUT ortects numeric,
+    OUT ort2ects numeric, OUT krd numeric, OUT krdects numeric)
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    SELECT coalesce(round(sum(r.krd * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL)
+                          / nullif(sum(r.krd) FILTER (WHERE r.katsayi IS NOT NULL), 0), 2), 0),
+           coalesce(round(sum(r.krd * r.gn) FILTER (WHERE r.gn IS NOT NULL)
+                          / nullif(sum(r.krd) FILTER (WHERE r.gn IS NOT NULL), 0), 2), 0),
+           coalesce(round(sum(r.krd * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL), 2), 0),
+           coalesce(round(sum(r.ects * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL)
+                          / nullif(sum(r.ects) FILTER (WHERE r.katsayi IS NOT NULL), 0), 2), 0),
+           coalesce(round(sum(r.ects * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL), 2), 0),
+           coalesce(sum(r.krd), 0),
+           coalesce(sum(r.ects), 0)
+      INTO ort, ort1, ort2, ortects, ort2ects, krd, krdects
+      FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r;
+END
+$$;
 
--- 4-point average: sum(credit x letter value) / sum(credit) over rows whose letter has a value.
 CREATE FUNCTION ogrpack.donemortalama(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
-BEGIN
-    RETURN (SELECT coalesce(round(sum(r.krd * r.katsayi) / nullif(sum(r.krd), 0), 2), 0)
-              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-             WHERE r.katsayi IS NOT NULL);
-END
-$$;
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort $$;
 
--- 100-point average: sum(credit x GN) / sum(credit) over rows with a GN.
 CREATE FUNCTION ogrpack.donemortnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
-BEGIN
-    RETURN (SELECT coalesce(round(sum(r.krd * r.gn) / nullif(sum(r.krd), 0), 2), 0)
-              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-             WHERE r.gn IS NOT NULL);
-END
-$$;
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort1 $$;
 
--- Weighted total: sum(credit x letter value).
 CREATE FUNCTION ogrpack.agirnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
-BEGIN
-    RETURN (SELECT coalesce(round(sum(r.krd * r.katsayi), 2), 0)
-              FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r
-             WHERE r.katsayi IS NOT NULL);
-END
-$$;
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2 $$;
 
--- Credit total of the counted rows.
 CREATE FUNCTION ogrpack.kreditoplam(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
-BEGIN
-    RETURN (SELECT coalesce(sum(r.krd), 0) FROM ogrpack.ortalamasatirlari(p_ogrno, p_d1, p_d2) r);
-END
-$$;
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).krd $$;
 
 -- Class year as recorded on the student row.
 CREATE FUNCTION ogrpack.sinifbul(p_ogrno text) RETURNS integer
