@@ -2,6 +2,7 @@
 // Shared parts of the student lookup benchmarks: the generated student body, the course record
 // window on a logged-on session, and the lookup's statements issued by hand with QSqlQuery.
 
+#include "Bench.h"
 #include "Ders01.h"
 #include "DataSet.h"
 #include "Dialogs.h"
@@ -97,14 +98,6 @@ inline QString generatorSql(int students)
         .arg(Target)
         .arg(Registrations)
         .arg(UserNo);
-}
-
-inline double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 inline void offscreenUnlessSet()

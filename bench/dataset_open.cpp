@@ -1,5 +1,6 @@
 // Opens a 10,000-row DataSet over a join and walks every row, against a plain QSqlQuery over
 // the same statement in the same run. Prints the median times and their ratio.
+#include "Bench.h"
 #include "DataSet.h"
 #include "Session.h"
 #include "TestDb.h"
@@ -17,12 +18,6 @@ static const char *const kSql =
     "select e.*, b.adi as bolumadi, upper(e.adi) as buyuk, e.rowid "
     "from belvokogr.bench_ogr e join belvokogr.bench_bolum b on b.bolumsirano = e.bolumu "
     "where e.bolumu > :B order by e.ogrno";
-
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 int main(int argc, char **argv)
 {

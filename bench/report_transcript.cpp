@@ -1,6 +1,7 @@
 // Lays out a 60-course Turkish transcript from its datasets (term averages reopened per term)
 // and writes it to a PDF, against drawing the same texts at the same positions straight onto a
 // QPdfWriter in the same run. Prints the median times and their ratio.
+#include "Bench.h"
 #include "DersBelge.h"
 #include "Output.h"
 #include "PageModel.h"
@@ -20,12 +21,6 @@
 #include <cstdio>
 
 using testsupport::TestDb;
-
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The baseline: every text of the page model drawn where the model put it.
 static void drawDirect(const report::PageModel &m, const QString &file)
