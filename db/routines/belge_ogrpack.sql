@@ -5,26 +5,14 @@ SET ROLE belvokogr;
 SET check_function_bodies = off;
 
 -- The ECTS figures of a span (ogrpack.ortalamalar is defined with the other averages).
-CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects;
-END
-$$;
+CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects $$;
 
-CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2ects;
-END
-$$;
+CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2ects $$;
 
-CREATE FUNCTION ogrpack.kreditoplamdonects(p_ogrno text, p_d1 numeric, p_d2 numeric)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).krdects;
-END
-$$;
+CREATE FUNCTION ogrpack.kreditoplamdonects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).krdects $$;
 
 -- The transcript's note on courses taken at other universities; NULL when there are none.
 CREATE FUNCTION ogrpack.ogrdersalunvbul(p_ogrno text) RETURNS text
