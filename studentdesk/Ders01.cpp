@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLocale>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -193,7 +194,11 @@ TDers::TDers(QWidget *parent)
         m_panels[i]->setObjectName(QStringLiteral("SbPanel%1").arg(i));
         if (i < 2) {
             m_panels[i]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-            m_panels[i]->setFixedWidth(i == 0 ? 70 : 300);
+            // 70 and 300 pixels, or what a ten-digit number needs in this font.
+            QFont bold = m_panels[i]->font();
+            bold.setBold(true);
+            const int need = QFontMetrics(bold).horizontalAdvance(QStringLiteral("0000000000")) + 8;
+            m_panels[i]->setFixedWidth(i == 0 ? qMax(70, need) : 300);
         }
         ui->Sb->addWidget(m_panels[i], i == 2 ? 1 : 0);
     }
