@@ -2,7 +2,6 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
-#include "Session.h" // DataSet::session() needs the full type
 
 #include <QHBoxLayout>
 #include <QHeaderView>

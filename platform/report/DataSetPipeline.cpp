@@ -1,7 +1,6 @@
 #include "DataSetPipeline.h"
 
-#include <Session.h> // DataSet.h needs it first
-#include <DataSet.h>
+#include "DataSet.h"
 
 namespace report {
 
