@@ -11,3 +11,23 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
+
+// Times two measurements in turn, `runs` counted pairs after two warm-up pairs, alternating
+// which goes first so neither always finds the caches warmed by the other. Each measurement
+// is a callable bool(double *ms); false stops the run.
+template<typename A, typename B>
+bool alternate(int runs, A &&first, B &&second, std::vector<double> &firstTimes,
+               std::vector<double> &secondTimes)
+{
+    for (int run = 0; run < runs + 2; ++run) {
+        double a = 0, b = 0;
+        const bool ok = run % 2 ? (second(&b) && first(&a)) : (first(&a) && second(&b));
+        if (!ok)
+            return false;
+        if (run >= 2) {
+            firstTimes.push_back(a);
+            secondTimes.push_back(b);
+        }
+    }
+    return true;
+}

@@ -45,18 +45,9 @@ int main(int argc, char **argv)
 
         const int runs = 41;
         std::vector<double> window, direct;
-        for (int run = 0; run < runs + 2; ++run) {
-            double a = 0, b = 0;
-            // Alternate which goes first so neither always finds the caches warmed by the other.
-            const bool ok = run % 2 ? (plain.run(&b) && desk.lookup(&a))
-                                    : (desk.lookup(&a) && plain.run(&b));
-            if (!ok)
-                return 1;
-            if (run >= 2) { // the first runs warm the caches and the connection
-                window.push_back(a);
-                direct.push_back(b);
-            }
-        }
+        if (!alternate(runs, [&](double *ms) { return desk.lookup(ms); },
+                       [&](double *ms) { return plain.run(ms); }, window, direct))
+            return 1;
         const double mw = median(window), mp = median(direct);
         std::printf("window lookup (OgrenciKontrol): %.2f ms (median of %d)\n", mw, runs);
         std::printf("plain QSqlQuery statements:     %.2f ms (median of %d)\n", mp, runs);

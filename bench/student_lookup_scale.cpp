@@ -188,18 +188,10 @@ int main(int argc, char **argv)
         if (!deskSmall.ok || !deskBig.ok)
             return 1;
         std::vector<double> onSmall, onBig;
-        for (int run = 0; run < runs + 2; ++run) {
-            double a = 0, b = 0;
-            const bool ok = run % 2 ? (deskBig.lookup(&b) && deskSmall.lookup(&a))
-                                    : (deskSmall.lookup(&a) && deskBig.lookup(&b));
-            if (!ok)
-                return 1;
-            ++lookupsOnBig;
-            if (run >= 2) {
-                onSmall.push_back(a);
-                onBig.push_back(b);
-            }
-        }
+        if (!alternate(runs, [&](double *ms) { return deskSmall.lookup(ms); },
+                       [&](double *ms) { ++lookupsOnBig; return deskBig.lookup(ms); }, onSmall,
+                       onBig))
+            return 1;
         firstDersNo = deskBig.w.shownList()->text(QStringLiteral("DERSNO"));
         firstYil = deskBig.w.shownList()->integer(QStringLiteral("YIL"));
         deskBig.panel.Session()->logoff(); // its server process reports its counters as it ends
