@@ -38,10 +38,15 @@ function(belvok_add_program name)
 endfunction()
 
 # belvok_add_test(name SOURCES ... LIBS ... [GUI] [RENEWER]): a QtTest program registered with CTest.
+# GUI: a test of windows; the data layer's failures go to the dialogs seam as in the programs.
 function(belvok_add_test name)
     cmake_parse_arguments(A "GUI;RENEWER" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test belvok_test_support ${A_LIBS})
+    if(A_GUI)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/GuiInit.cpp)
+        target_link_libraries(${name} PRIVATE platform_forms)
+    endif()
     belvok_defaults(${name})
     if(A_RENEWER)
         belvok_embed_renewer(${name})

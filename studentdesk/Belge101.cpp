@@ -57,7 +57,7 @@ const QString DesignerCaption = QStringLiteral("ReportBuilder[*]");
 } // namespace
 
 TBelge1::TBelge1(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , ui(std::make_unique<Ui::TBelge1>())
 {
     ui->setupUi(this);
@@ -109,7 +109,7 @@ QStringList TBelge1::fieldNames()
 
 void TBelge1::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }

@@ -2,7 +2,7 @@
 
 #include "ReportModel.h"
 
-#include <QDialog>
+#include "Form.h"
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,7 +25,7 @@ class TForm1;
 
 // "Belge Şekli Düzenleme": opens the template files of the office's documents in the layout
 // editor, where the clerk edits, previews and saves them in the current folder.
-class TBelge1 : public QDialog
+class TBelge1 : public ui::Form
 {
     Q_OBJECT
 public:

@@ -66,7 +66,7 @@ int aramaSatiri(const QStringList &degerler, const QString &aranan)
 }
 
 TForm3::TForm3(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , Sc(new shell::TSecClient(this))
     , Bol(std::make_unique<data::DataSet>())
     , Ogr(std::make_unique<data::DataSet>())
@@ -112,7 +112,7 @@ TForm3::~TForm3() = default;
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "Form.h"
 #include <QStringList>
 #include <memory>
 
@@ -26,7 +26,7 @@ bool aramaEslesir(const QString &aranan, const QString &deger);
 int aramaSatiri(const QStringList &degerler, const QString &aranan);
 
 // "Form3": writes one academic's staff number into the advisor field of a run of students.
-class TForm3 : public QDialog
+class TForm3 : public ui::Form
 {
     Q_OBJECT
 public:

@@ -160,7 +160,7 @@ const QStringList InitialLetters = { "A1", "A2", "B1", "B2", "C1", "C2", "D",
 } // namespace
 
 TDers::TDers(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , Sc(new shell::TSecClient(this))
     , Ogr(std::make_unique<data::DataSet>())
     , Fot(std::make_unique<data::DataSet>())
@@ -419,7 +419,7 @@ QWidget *TDers::SnvTar() const
 
 void TDers::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "Form.h"
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -35,7 +35,7 @@ namespace studentdesk {
 // student and the user's right to see him, then shows his header, photo, registrations with
 // grades and locks, contact data, web lock, notes and honour certificate, and opens the
 // student's other windows.
-class TDers : public QDialog
+class TDers : public ui::Form
 {
     Q_OBJECT
 public:

@@ -37,7 +37,7 @@ int alisBicimi(int comboIndex)
 }
 
 TDersKayit::TDersKayit(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , BlDers(std::make_unique<data::DataSet>())
     , ui(std::make_unique<Ui::TDersKayit>())
 {
@@ -74,7 +74,7 @@ int TDersKayit::execFor(data::Session *session, data::DataSet *ogr)
 
 void TDersKayit::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
+#include "Form.h"
 #include <QPointer>
 #include <memory>
 
@@ -26,7 +26,7 @@ inline constexpr int DersKayitEkDeger = 0;
 
 // "Öğrenci Ders Kaydı": registers the student loaded in the course record window in one of the
 // courses his department (or his faculty, for faculty-wide courses) offers.
-class TDersKayit : public QDialog
+class TDersKayit : public ui::Form
 {
     Q_OBJECT
 public:

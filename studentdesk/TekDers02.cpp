@@ -108,7 +108,7 @@ NotKodu notKodunuCoz(int c)
 }
 
 TForm4::TForm4(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , Sc(new shell::TSecClient(this))
     , Ders(std::make_unique<data::DataSet>())
     , Drs(std::make_unique<data::DataSet>())
@@ -149,7 +149,7 @@ TForm4::~TForm4() = default;
 
 void TForm4::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }

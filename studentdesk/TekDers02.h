@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "Form.h"
 #include <QString>
 #include <memory>
 #include <optional>
@@ -43,7 +43,7 @@ NotKodu notKodunuCoz(int c);
 
 // "Sınav not giris": grades of one special exam for the students of one course and year who
 // still need it. The main window sets SinavTipi before showing it.
-class TForm4 : public QDialog
+class TForm4 : public ui::Form
 {
     Q_OBJECT
 public:

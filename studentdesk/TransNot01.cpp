@@ -5,7 +5,7 @@
 namespace studentdesk {
 
 TTrNT::TTrNT(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , ui(std::make_unique<Ui::TTrNT>())
 {
     ui->setupUi(this);

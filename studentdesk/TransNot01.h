@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "Form.h"
 #include <memory>
 
 namespace Ui {
@@ -12,7 +12,7 @@ class QToolButton;
 namespace studentdesk {
 
 // The note form: the clerk types the free note a document prints.
-class TTrNT : public QDialog
+class TTrNT : public ui::Form
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 namespace studentdesk {
 
 TForm8::TForm8(QWidget *parent)
-    : QDialog(parent)
+    : ui::Form(parent)
     , sifre(std::make_unique<shell::TSecDataSet>())
     , ui(std::make_unique<Ui::TForm8>())
 {

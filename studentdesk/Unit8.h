@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "Form.h"
 #include <QPointer>
 #include <memory>
 
@@ -16,7 +16,7 @@ class TSesControl;
 namespace studentdesk {
 
 // "Yeni Şifre": the logged-on user sets a new password for his account.
-class TForm8 : public QDialog
+class TForm8 : public ui::Form
 {
     Q_OBJECT
 public:

@@ -3,11 +3,14 @@
 #include "Windows.h"
 #include "main.h"
 
+#include "AppInit.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    shell::initApplication(app);
     studentdesk::TForm1 form1;
     studentdesk::TForm8 form8(&form1);
     form1.Form8 = &form8;

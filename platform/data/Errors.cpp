@@ -1,6 +1,6 @@
 #include "Errors.h"
 
-#include "Dialogs.h"
+#include <QDebug>
 
 namespace data {
 
@@ -10,12 +10,29 @@ int &quietDepth()
     static int depth = 0;
     return depth;
 }
+
+ErrorReporter &reporter()
+{
+    static ErrorReporter r;
+    return r;
+}
 } // namespace
 
 void reportError(const QString &text)
 {
-    if (quietDepth() == 0 && !text.isEmpty())
-        ui::dialogs().error(text);
+    if (quietDepth() != 0 || text.isEmpty())
+        return;
+    if (const ErrorReporter &r = reporter())
+        r(text);
+    else
+        qWarning().noquote() << text;
+}
+
+ErrorReporter setErrorReporter(ErrorReporter r)
+{
+    ErrorReporter previous = std::move(reporter());
+    reporter() = std::move(r);
+    return previous;
 }
 
 QuietErrors::QuietErrors()
@@ -26,6 +43,16 @@ QuietErrors::QuietErrors()
 QuietErrors::~QuietErrors()
 {
     --quietDepth();
+}
+
+ErrorCapture::ErrorCapture()
+    : m_previous(setErrorReporter([this](const QString &text) { texts.append(text); }))
+{
+}
+
+ErrorCapture::~ErrorCapture()
+{
+    setErrorReporter(std::move(m_previous));
 }
 
 } // namespace data

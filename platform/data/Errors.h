@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
-// How the data layer reports a failure no caller handled: through the dialogs seam, as the
-// data-access layer's message. A QuietErrors scope lets a caller handle errors itself.
+// How the data layer reports a failure no caller handled: through a reporter the program
+// installs (the forms library's shows the data-access layer's message box; without one the
+// text goes to the debug log). A QuietErrors scope lets a caller handle errors itself.
 namespace data {
 
+using ErrorReporter = std::function<void(const QString &text)>;
+
 void reportError(const QString &text);
+// Installs the reporter; nullptr restores the debug log. Returns the previous one.
+ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 class QuietErrors
 {
@@ -15,6 +22,23 @@ public:
     ~QuietErrors();
     QuietErrors(const QuietErrors &) = delete;
     QuietErrors &operator=(const QuietErrors &) = delete;
+};
+
+// Records every reported text for a scope (tests of code without windows) and restores the
+// previous reporter afterwards.
+class ErrorCapture
+{
+public:
+    ErrorCapture();
+    ~ErrorCapture();
+    ErrorCapture(const ErrorCapture &) = delete;
+    ErrorCapture &operator=(const ErrorCapture &) = delete;
+
+    QStringList texts;
+    QString lastText() const { return texts.isEmpty() ? QString() : texts.constLast(); }
+
+private:
+    ErrorReporter m_previous;
 };
 
 } // namespace data

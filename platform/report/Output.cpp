@@ -3,9 +3,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
 
 namespace report {
@@ -24,18 +21,16 @@ PrintHandler &printHandler()
     return handler;
 }
 
-QPageLayout pageLayout(const PageModel &model)
+PreviewHandler &defaultPreviewHandler()
 {
-    return QPageLayout(QPageSize(model.size == PageSize::A3 ? QPageSize::A3 : QPageSize::A4),
-                       model.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    static PreviewHandler handler;
+    return handler;
 }
 
-void preparePrinter(const PageModel &model, QPrinter &printer)
+PrintHandler &defaultPrintHandler()
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(model));
-    printer.setDocName(model.title);
+    static PrintHandler handler;
+    return handler;
 }
 
 } // namespace
@@ -81,32 +76,19 @@ bool exportPdf(const PageModel &model, const QString &fileName, QString *error)
 
 void preview(const PageModel &model, QWidget *parent)
 {
-    if (const PreviewHandler &handler = previewHandler()) {
+    if (const PreviewHandler &handler = previewHandler())
         handler(model, parent);
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(model, printer);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(model.title.isEmpty() ? QStringLiteral("Önizleme") : model.title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&model](QPrinter *p) { render(model, *p); });
-    dialog.exec();
+    else if (const PreviewHandler &fallback = defaultPreviewHandler())
+        fallback(model, parent);
 }
 
 bool print(const PageModel &model, bool showDialog, QWidget *parent)
 {
     if (const PrintHandler &handler = printHandler())
         return handler(model, showDialog, parent);
-    QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(model, printer);
-    if (showDialog) {
-        QPrintDialog dialog(&printer, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        printer.setFullPage(true);
-    }
-    return render(model, printer);
+    if (const PrintHandler &fallback = defaultPrintHandler())
+        return fallback(model, showDialog, parent);
+    return false;
 }
 
 void setPreviewHandler(PreviewHandler handler)
@@ -117,6 +99,19 @@ void setPreviewHandler(PreviewHandler handler)
 void setPrintHandler(PrintHandler handler)
 {
     printHandler() = std::move(handler);
+}
+
+void setDefaultOutput(PreviewHandler preview, PrintHandler print)
+{
+    defaultPreviewHandler() = std::move(preview);
+    defaultPrintHandler() = std::move(print);
+}
+
+QPageLayout pageLayout(const PageModel &model)
+{
+    return QPageLayout(QPageSize(model.size == PageSize::A3 ? QPageSize::A3 : QPageSize::A4),
+                       model.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 } // namespace report

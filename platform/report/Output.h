@@ -7,9 +7,11 @@
 
 class QWidget;
 class QPagedPaintDevice;
+class QPageLayout;
 
-// Preview, printing and PDF of a laid-out document, all through paint(). Preview and
-// printing can be replaced (tests install handlers so that no dialog ever opens).
+// Preview, printing and PDF of a laid-out document, all through paint(). The preview window
+// and the printer belong to the report UI library, which installs them as the default output
+// (installPrinterOutput); tests install handlers of their own so that no dialog ever opens.
 namespace report {
 
 // Writes the pages to a PDF file atomically; false with a Turkish message on failure.
@@ -27,8 +29,13 @@ bool render(const PageModel &model, QPagedPaintDevice &device);
 
 using PreviewHandler = std::function<void(const PageModel &, QWidget *parent)>;
 using PrintHandler = std::function<bool(const PageModel &, bool showDialog, QWidget *parent)>;
-// nullptr restores the real preview window / printer.
+// nullptr restores the default output.
 void setPreviewHandler(PreviewHandler handler);
 void setPrintHandler(PrintHandler handler);
+// The default output: the preview window and the printer (see reportui's PrinterOutput.h).
+void setDefaultOutput(PreviewHandler preview, PrintHandler print);
+
+// The page layout of the model's paper, without margins (the model positions everything).
+QPageLayout pageLayout(const PageModel &model);
 
 } // namespace report

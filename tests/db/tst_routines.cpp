@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "Errors.h"
 #include "PackageCaller.h"
 #include "Query.h"
 #include "Session.h"
@@ -115,12 +115,12 @@ void tst_Routines::lockSwitches()
 
 void tst_Routines::lockErrorsReachUser()
 {
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     data::PackageCaller pack(&m_session);
     QVERIFY(!pack.callProcedure(QStringLiteral("BELVOKOGR.OGRPACK.DERSKILIDI"), { "0301101", 2024, 5 }));
-    QCOMPARE(dialogs->lastText(), QStringLiteral("Kilit değeri 1 (kilitle) ya da 0 (aç) olmalıdır."));
+    QCOMPARE(dialogs.lastText(), QStringLiteral("Kilit değeri 1 (kilitle) ya da 0 (aç) olmalıdır."));
     QVERIFY(!pack.callProcedure(QStringLiteral("BELVOKOGR.OGRPACK.SUBEKILIDI"), { "0301101", 2024, 7, 1 }));
-    QVERIFY(dialogs->lastText().startsWith(QStringLiteral("Şube bulunamadı")));
+    QVERIFY(dialogs.lastText().startsWith(QStringLiteral("Şube bulunamadı")));
 }
 
 QTEST_GUILESS_MAIN(tst_Routines)

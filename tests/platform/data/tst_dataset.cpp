@@ -1,5 +1,5 @@
 #include "DataSet.h"
-#include "Dialogs.h"
+#include "Errors.h"
 #include "Session.h"
 #include "TestDb.h"
 
@@ -112,7 +112,7 @@ void tst_DataSet::postWritesOnlyChangedOwnColumns()
 
 void tst_DataSet::failedPostKeepsEdit()
 {
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     data::DataSet ds;
     ds.setSession(&m_session);
     ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
@@ -120,9 +120,9 @@ void tst_DataSet::failedPostKeepsEdit()
     QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("Yeni Ad")));
     QVERIFY(ds.setField(QStringLiteral("PUAN"), 150));
     QVERIFY(!ds.post());
-    QCOMPARE(dialogs->shown.size(), 1);
-    QVERIFY(dialogs->lastText().contains(QLatin1String("check constraint")));
-    QVERIFY(!dialogs->lastText().startsWith(QLatin1String("ERROR")));
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY(dialogs.lastText().contains(QLatin1String("check constraint")));
+    QVERIFY(!dialogs.lastText().startsWith(QLatin1String("ERROR")));
     QCOMPARE(ds.state(), data::DataSet::Edit);
     QCOMPARE(ds.text(QStringLiteral("ADI")), QStringLiteral("Yeni Ad"));
     QCOMPARE(ds.field(QStringLiteral("PUAN")).toInt(), 150);
@@ -139,7 +139,7 @@ void tst_DataSet::failedPostKeepsEdit()
 
 void tst_DataSet::requiredRefusedBeforeSending()
 {
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     data::DataSet ds;
     ds.setSession(&m_session);
     ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
@@ -147,7 +147,7 @@ void tst_DataSet::requiredRefusedBeforeSending()
     QVERIFY(ds.append());
     QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("Numarasız")));
     QVERIFY(!ds.post());
-    QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("'OGRNO' alanı boş bırakılamaz.") });
+    QCOMPARE(dialogs.texts, QStringList { QStringLiteral("'OGRNO' alanı boş bırakılamaz.") });
     QCOMPARE(ds.state(), data::DataSet::Insert);
     QCOMPARE(TestDb::scalar(QStringLiteral("select count(*) from belvokogr.tst_ogr")).toInt(), 3);
     QVERIFY(ds.isRequired(QStringLiteral("ogrno")));
@@ -262,7 +262,7 @@ void tst_DataSet::filter()
 
 void tst_DataSet::hooks()
 {
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     data::DataSet ds;
     ds.setSession(&m_session);
     ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
@@ -283,7 +283,7 @@ void tst_DataSet::hooks()
     QCOMPARE(posts, 1);
     QVERIFY(!ds.remove());
     QCOMPARE(ds.recordCount(), 3);
-    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(dialogs.texts.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_DataSet)

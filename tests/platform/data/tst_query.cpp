@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "Errors.h"
 #include "PackageCaller.h"
 #include "Query.h"
 #include "Session.h"
@@ -110,10 +110,10 @@ void tst_Query::namedBindsAnyCase()
 
 void tst_Query::raisedTextReachesUser()
 {
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     data::PackageCaller pack(&m_session);
     QVERIFY(!pack.callProcedure(QStringLiteral("BELVOKOGR.TSTPACK.FAIL"), { QStringLiteral("991") }));
-    QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("Öğrenci bulunamadı: 991") });
+    QCOMPARE(dialogs.texts, QStringList { QStringLiteral("Öğrenci bulunamadı: 991") });
     QCOMPARE(pack.lastErrorText(), QStringLiteral("Öğrenci bulunamadı: 991"));
     // The session is still usable afterwards.
     QCOMPARE(pack.callIntegerFunction(QStringLiteral("tstpack.twice"), { 4 }), 8);
@@ -132,9 +132,9 @@ void tst_Query::packageCaller()
     QCOMPARE(pack.callFunction(QStringLiteral("TSTPACK.GREET"), { QStringLiteral("Ayşe") }).toString(),
              QStringLiteral("Merhaba Ayşe"));
     // A name that is not a routine name is refused before anything is sent.
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     QVERIFY(!pack.callProcedure(QStringLiteral("tstpack.twice(1); drop table x; --")));
-    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs.texts.size(), 1);
 }
 
 void tst_Query::lostConnection()
@@ -145,10 +145,10 @@ void tst_Query::lostConnection()
     QVERIFY(pid.exec() && pid.next());
     QVERIFY(TestDb::exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid.value(0).toInt())));
     QSignalSpy lost(&s, &data::Session::disconnected);
-    ui::ScriptedDialogsScope dialogs;
+    data::ErrorCapture dialogs;
     data::Query q(&s, QStringLiteral("select 1"));
     QVERIFY(!q.exec());
-    QCOMPARE(dialogs->lastText(), QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız."));
+    QCOMPARE(dialogs.lastText(), QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız."));
     QVERIFY(!s.isConnected());
     QCOMPARE(lost.count(), 1);
     // Further statements say so without crashing; a new logon works.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSet.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -9,7 +11,6 @@ class QToolButton;
 
 namespace data {
 
-class DataSet;
 
 // The row of data set buttons a window puts beside its controls: moving, inserting,
 // deleting, editing, posting, cancelling and refreshing, each enabled by the data set's state.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSet.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -27,7 +29,6 @@ class QWidget;
 // A binder is a child of its widget and dies with it.
 namespace data {
 
-class DataSet;
 
 class FieldBinder : public QObject
 {

@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+// What every program does before creating its windows: Qt's own texts (standard buttons,
+// dialogs) in Turkish, the data layer's failures in message boxes, and the print preview
+// window and printer as the report engine's output.
+namespace shell {
+
+void initApplication(QApplication &app);
+
+} // namespace shell
