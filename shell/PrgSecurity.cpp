@@ -122,9 +122,22 @@ bool TPrgSecurity::registerCatalogue()
     // Without the program's row there is nothing to compare with: register nothing.
     if (m_ds->isEmpty() || m_ds->field(1).toString() == m_hak)
         return true;
+    // The mask and its lines are written together or not at all: a mask committed without
+    // its lines would never be repaired, since the next Start finds the mask unchanged.
+    data::Session *session = dbSession();
+    if (!session->startTransaction())
+        return false;
+    if (writeCatalogue(n) && session->commit())
+        return true;
+    session->rollback();
+    m_ds->close();
+    return false;
+}
+
+bool TPrgSecurity::writeCatalogue(const QString &n)
+{
     if (!m_ds->setField(1, m_hak) || !m_ds->setField(2, m_prgName) || !m_ds->post())
         return false;
-
     data::Query del(dbSession(),
         QStringLiteral("Delete From ") + table(m_tableHakStr) + QStringLiteral(" Where ProgramID=")
             + n);

@@ -88,6 +88,7 @@ private:
     bool readFtp();
     bool readVersions();
     bool registerCatalogue();
+    bool writeCatalogue(const QString &programNumber);
 
     QString m_prgName;
     int m_prgNumber = 0;

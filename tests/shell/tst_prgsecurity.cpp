@@ -162,6 +162,38 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
+    // A failure while the lines are written leaves mask and lines as they were, so the next
+    // Start registers the catalogue again.
+    void catalogueWrittenWholeOrNotAtAll()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.hakstr VALUES (%1, 'eski', 0);"
+            "CREATE FUNCTION belvokogr.hakstr_test_fail() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN IF NEW.hakstr = 'c' THEN RAISE EXCEPTION 'satır yazılamadı'; END IF; "
+            "RETURN NEW; END $$;"
+            "CREATE TRIGGER hakstr_test_fail BEFORE INSERT ON belvokogr.hakstr "
+            "FOR EACH ROW EXECUTE FUNCTION belvokogr.hakstr_test_fail()")
+                                 .arg(Prg)));
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a", "b", "c" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("satır yazılamadı") });
+        const QString mask = QStringLiteral("SELECT hak FROM belvokogr.hak WHERE programid = %1").arg(Prg);
+        const QString lines = QStringLiteral("SELECT string_agg(hakstr, ',' ORDER BY sirano) "
+                                             "FROM belvokogr.hakstr WHERE programid = %1").arg(Prg);
+        QCOMPARE(scalar(mask).toString(), QStringLiteral("0000000000000000"));
+        QCOMPARE(scalar(lines).toString(), QStringLiteral("eski"));
+
+        QVERIFY(TestDb::exec(QStringLiteral("DROP TRIGGER hakstr_test_fail ON belvokogr.hakstr;"
+                                            "DROP FUNCTION belvokogr.hakstr_test_fail()")));
+        QVERIFY(sec.Start());
+        QCOMPARE(scalar(mask).toString(), QStringLiteral("0000000000000007"));
+        QCOMPARE(scalar(lines).toString(), QStringLiteral("a,b,c"));
+    }
+
     void versionRowsInSettings()
     {
         QVERIFY(TestDb::exec(QStringLiteral(
