@@ -10,6 +10,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlField>
+#include <QSqlResult>
+#include <QTime>
+#include <charconv>
+#include <cstdlib>
+#include <numeric>
+
+#include <libpq-fe.h>
 
 namespace data {
 
@@ -40,6 +47,87 @@ bool emptyValue(const QVariant &v)
 {
     return v.isNull() || !v.isValid()
         || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+// Converts one value of a PostgreSQL result exactly as Qt's driver does (same types, typed
+// NULLs, numerics as doubles), only without its per-value bookkeeping. Dates in the ISO form
+// the session asks for are read directly; anything else goes through Qt's own parsers.
+QVariant pgValue(const PGresult *res, int row, int col, int type)
+{
+    if (PQgetisnull(res, row, col))
+        return QVariant(QMetaType(type), nullptr);
+    const char *val = PQgetvalue(res, row, col);
+    const int len = PQgetlength(res, row, col);
+    switch (type) {
+    case QMetaType::Bool:
+        return QVariant(val[0] == 't');
+    case QMetaType::QString:
+        return QString::fromUtf8(val, len);
+    case QMetaType::LongLong:
+        if (val[0] == '-')
+            return QByteArray::fromRawData(val, len).toLongLong();
+        return QByteArray::fromRawData(val, len).toULongLong();
+    case QMetaType::Int:
+        return std::atoi(val);
+    case QMetaType::Double: {
+        double d = 0;
+        const auto r = std::from_chars(val, val + len, d);
+        if (r.ec == std::errc() && r.ptr == val + len)
+            return d;
+        if (qstricmp(val, "NaN") == 0)
+            return qQNaN();
+        if (qstricmp(val, "Infinity") == 0)
+            return qInf();
+        if (qstricmp(val, "-Infinity") == 0)
+            return -qInf();
+        bool ok = false;
+        d = QByteArray::fromRawData(val, len).toDouble(&ok);
+        return ok ? QVariant(d) : QVariant();
+    }
+    case QMetaType::QDate: {
+        auto digits = [val](int from, int n) {
+            int v = 0;
+            for (int i = from; i < from + n; ++i) {
+                if (val[i] < '0' || val[i] > '9')
+                    return -1;
+                v = v * 10 + (val[i] - '0');
+            }
+            return v;
+        };
+        if (len == 10 && val[4] == '-' && val[7] == '-') {
+            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (y > 0 && m > 0 && d > 0)
+                return QDate(y, m, d);
+        }
+        return QDate::fromString(QString::fromLatin1(val, len), Qt::ISODate);
+    }
+    case QMetaType::QTime:
+        return QTime::fromString(QString::fromLatin1(val, len), Qt::ISODate);
+    case QMetaType::QDateTime: {
+        const QLatin1StringView text(val, len);
+        const auto time = text.size() > 11 ? text.sliced(11) : QLatin1StringView();
+        if (time.contains(u'-') || time.contains(u'+') || time.endsWith(u'Z'))
+            return QDateTime::fromString(text, Qt::ISODate);
+        return QDateTime::fromString(text.toString() + u'Z', Qt::ISODate);
+    }
+    case QMetaType::QByteArray: {
+        size_t n = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &n);
+        const QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(n));
+        PQfreemem(bytes);
+        return out;
+    }
+    default:
+        return QString::fromUtf8(val, len);
+    }
+}
+
+const PGresult *pgResultOf(const QSqlQuery &q)
+{
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
+        return nullptr;
+    return *static_cast<const PGresult *const *>(h.constData());
 }
 
 } // namespace
@@ -158,40 +246,53 @@ bool DataSet::open()
     return true;
 }
 
+// Keeps the driver's result as it is: no value is converted until it is read.
 bool DataSet::readRows()
 {
-    Query q(m_session, m_sql);
+    auto result = std::make_unique<Query>(m_session, m_sql);
+    result->setForwardOnly(false);
     for (auto it = m_vars.cbegin(); it != m_vars.cend(); ++it)
-        q.setVariable(it.key(), it.value());
-    if (!q.exec()) {
-        m_lastError = q.lastErrorText();
+        result->setVariable(it.key(), it.value());
+    if (!result->exec()) {
+        m_lastError = result->lastErrorText();
         return false;
     }
-    m_record = q.record();
-    m_index.clear();
-    const int cols = m_record.count();
-    for (int c = cols - 1; c >= 0; --c)
-        m_index.insert(m_record.fieldName(c).toLower(), c);
-    m_rows.clear();
-    QSqlQuery &sq = q.sqlQuery();
-    if (sq.size() > 0)
-        m_rows.reserve(sq.size());
-    while (sq.next()) {
-        Row r(cols);
-        for (int c = 0; c < cols; ++c)
-            r[c] = sq.value(c);
-        m_rows.append(std::move(r));
+    const QSqlRecord rec = result->record();
+    bool sameFields = rec.count() == m_record.count();
+    for (int c = 0; sameFields && c < rec.count(); ++c)
+        sameFields = rec.fieldName(c) == m_record.fieldName(c);
+    m_record = rec;
+    if (!sameFields) {
+        m_index.clear();
+        for (int c = rec.count() - 1; c >= 0; --c)
+            m_index.insert(rec.fieldName(c).toLower(), c);
     }
+    m_result = std::move(result);
+    m_resultRows = qMax(0, m_result->size());
+    m_pgResult = pgResultOf(m_result->sqlQuery());
+    if (m_pgResult && PQntuples(m_pgResult) != m_resultRows)
+        m_pgResult = nullptr;
+    m_types.resize(rec.count());
+    for (int c = 0; c < rec.count(); ++c)
+        m_types[c] = rec.field(c).metaType().id();
+    m_nextKey = m_resultRows;
+    m_overlay.clear();
+    m_rows.resize(m_resultRows);
+    std::iota(m_rows.begin(), m_rows.end(), 0);
     return true;
 }
 
 void DataSet::rebuildView()
 {
-    m_view.clear();
-    m_view.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_filter || m_filter(*this, i))
-            m_view.append(i);
+    if (!m_filter) {
+        m_view.resize(m_rows.size());
+        std::iota(m_view.begin(), m_view.end(), 0);
+    } else {
+        m_view.clear();
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (m_filter(*this, i))
+                m_view.append(i);
+        }
     }
     m_current = m_view.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -203,7 +304,12 @@ void DataSet::close()
     if (m_state == Inactive)
         return;
     beginResetModel();
+    m_result.reset();
+    m_pgResult = nullptr;
+    m_resultRows = 0;
+    m_nextKey = 0;
     m_rows.clear();
+    m_overlay.clear();
     m_view.clear();
     m_current = -1;
     m_changed.clear();
@@ -238,7 +344,7 @@ bool DataSet::refresh()
     int target = -1;
     if (key.isValid() && !key.isNull()) {
         for (int i = 0; i < m_view.size(); ++i) {
-            if (m_rows[m_view[i]][rid] == key) {
+            if (value(i, rid) == key) {
                 target = i;
                 break;
             }
@@ -335,7 +441,7 @@ bool DataSet::locate(const QString &fieldName, const QVariant &value)
     if (c < 0)
         return false;
     for (int i = 0; i < m_view.size(); ++i) {
-        const QVariant &v = m_rows[m_view[i]][c];
+        const QVariant v = this->value(i, c);
         if (v == value || (!v.isNull() && v.toString() == value.toString()))
             return setCurrentRow(i);
     }
@@ -352,16 +458,40 @@ int DataSet::fieldIndex(const QString &name) const
     return m_index.value(name.toLower(), -1);
 }
 
-const DataSet::Row *DataSet::currentRowPtr() const
+QVariant DataSet::cell(int key, int column) const
 {
-    if (m_current < 0 || m_current >= m_view.size())
-        return nullptr;
-    return &m_rows[m_view[m_current]];
+    if (!m_overlay.isEmpty()) {
+        const auto it = m_overlay.constFind(key);
+        if (it != m_overlay.cend())
+            return it->value(column);
+    }
+    return key < m_resultRows ? resultValue(key, column) : QVariant();
+}
+
+QVariant DataSet::resultValue(int row, int column) const
+{
+    if (m_pgResult)
+        return pgValue(m_pgResult, row, column, m_types[column]);
+    if (!m_result->seek(row))
+        return QVariant();
+    return m_result->value(column);
+}
+
+DataSet::Row DataSet::rowValues(int key) const
+{
+    Row r(m_record.count());
+    for (int c = 0; c < r.size(); ++c)
+        r[c] = cell(key, c);
+    return r;
 }
 
 DataSet::Row &DataSet::currentRowRef()
 {
-    return m_rows[m_view[m_current]];
+    const int key = m_rows[m_view[m_current]];
+    auto it = m_overlay.find(key);
+    if (it == m_overlay.end())
+        it = m_overlay.insert(key, rowValues(key));
+    return *it;
 }
 
 QVariant DataSet::field(const QString &name) const
@@ -371,17 +501,14 @@ QVariant DataSet::field(const QString &name) const
 
 QVariant DataSet::field(int column) const
 {
-    const Row *r = currentRowPtr();
-    if (!r || column < 0 || column >= r->size())
-        return QVariant();
-    return r->at(column);
+    return value(m_current, column);
 }
 
 QVariant DataSet::value(int row, int column) const
 {
     if (row < 0 || row >= m_view.size() || column < 0 || column >= m_record.count())
         return QVariant();
-    return m_rows[m_view[row]][column];
+    return cell(m_rows[m_view[row]], column);
 }
 
 QVariant DataSet::value(int row, const QString &name) const
@@ -394,7 +521,7 @@ QVariant DataSet::rawValue(int rawRow, const QString &name) const
     const int c = fieldIndex(name);
     if (rawRow < 0 || rawRow >= m_rows.size() || c < 0)
         return QVariant();
-    return m_rows[rawRow][c];
+    return cell(m_rows[rawRow], c);
 }
 
 const DataSet::TableInfo *DataSet::tableInfo()
@@ -476,7 +603,11 @@ bool DataSet::edit()
         return fail(QStringLiteral("Bu kayıt değiştirilemez."));
     if (m_view.isEmpty())
         return append();
-    m_saved = currentRowRef();
+    const int key = m_rows[m_view[m_current]];
+    m_savedInOverlay = m_overlay.contains(key);
+    m_saved = m_savedInOverlay ? m_overlay.value(key) : rowValues(key);
+    if (!m_savedInOverlay)
+        m_overlay.insert(key, m_saved);
     m_changed.clear();
     setState(Edit);
     return true;
@@ -505,7 +636,9 @@ bool DataSet::insertRow(int pos, int raw)
     if (raw < 0)
         raw = int(m_rows.size());
     beginInsertRows(QModelIndex(), pos, pos);
-    m_rows.insert(raw, Row(m_record.count()));
+    const int key = m_nextKey++;
+    m_overlay.insert(key, Row(m_record.count()));
+    m_rows.insert(raw, key);
     for (int &v : m_view) {
         if (v >= raw)
             ++v;
@@ -687,7 +820,12 @@ bool DataSet::readBack(qint64 rowid, Row &row)
 void DataSet::cancel()
 {
     if (m_state == Edit) {
-        currentRowRef() = m_saved;
+        const int key = m_rows[m_view[m_current]];
+        if (m_savedInOverlay)
+            m_overlay.insert(key, m_saved);
+        else
+            m_overlay.remove(key);
+        m_saved.clear();
         m_changed.clear();
         setState(Browse);
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
@@ -706,6 +844,7 @@ void DataSet::removeCurrentRow()
     const int pos = m_current;
     const int raw = m_view[pos];
     beginRemoveRows(QModelIndex(), pos, pos);
+    m_overlay.remove(m_rows[raw]);
     m_rows.remove(raw);
     m_view.remove(pos);
     for (int &v : m_view) {

@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+struct pg_result;
 
 // A query result held in memory with a current row, browse/edit/insert states and posting
 // by row id: the data-aware dataset every window uses. It is also a table model, so a grid
@@ -24,6 +27,7 @@
 // post leaves the row in its edit state with the values typed.
 namespace data {
 
+class Query;
 class Session;
 
 class DataSet : public QAbstractTableModel
@@ -162,8 +166,10 @@ private:
     bool readBack(qint64 rowid, Row &row);
     int rowIdColumn() const;
     void masterChanged();
-    Row &currentRowRef();
-    const Row *currentRowPtr() const;
+    QVariant cell(int key, int column) const;
+    QVariant resultValue(int row, int column) const;
+    Row rowValues(int key) const;
+    Row &currentRowRef(); // the overlay row of the row being edited or inserted
 
     QPointer<Session> m_session;
     QString m_sql;
@@ -173,12 +179,21 @@ private:
     State m_state = Inactive;
     QSqlRecord m_record;
     QHash<QString, int> m_index; // lower-case name -> column
-    QVector<Row> m_rows;          // every row read
+    // The rows read stay in the driver's result and are converted when a value is asked for;
+    // a row edited, posted or inserted since the open lives in the overlay instead.
+    std::unique_ptr<Query> m_result;
+    const pg_result *m_pgResult = nullptr; // the same result, read directly when the driver's
+    QVector<int> m_types;                   // the type of each column's values
+    int m_resultRows = 0;
+    int m_nextKey = 0;            // keys from m_resultRows on: rows only in the overlay
+    QVector<int> m_rows;          // every row's key, in order (key < m_resultRows: result row)
+    QHash<int, Row> m_overlay;
     QVector<int> m_view;          // rows after the filter, as indexes into m_rows
     int m_current = -1;           // index into m_view
     bool m_eof = true;
     bool m_bof = true;
-    Row m_saved;                  // the row before edit/insert
+    Row m_saved;                  // the row before edit
+    bool m_savedInOverlay = false; // whether the row was in the overlay before edit
     QSet<int> m_changed;          // columns changed since edit/insert
     int m_insertedAt = -1;        // raw index of the row being inserted
     QHash<QString, bool> m_required;

@@ -163,7 +163,7 @@ bool Query::exec()
         m_query = std::make_unique<QSqlQuery>(db);
         m_queryConnection = m_session->connectionName();
     }
-    m_query->setForwardOnly(true);
+    m_query->setForwardOnly(m_forwardOnly);
     m_query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     // Each value becomes a literal quoted by the driver (the client library's own escaping),
     // exactly as the driver sends bound values of a prepared statement; the literal's type is
@@ -187,6 +187,16 @@ bool Query::exec()
 bool Query::next()
 {
     return m_query && m_query->next();
+}
+
+bool Query::seek(int row)
+{
+    return m_query && (m_query->at() == row || m_query->seek(row));
+}
+
+int Query::size() const
+{
+    return m_query ? m_query->size() : -1;
 }
 
 QVariant Query::value(int column) const
