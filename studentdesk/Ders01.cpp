@@ -320,7 +320,6 @@ void TDers::setupDataSets()
     Ogr->setSql(s(SqlOgr));
     Ogr->setRequired(QStringLiteral("OGRNO"), true);
     Fot->setSql(s(SqlFot));
-    Fot->setMaster(Ogr.get(), { "OGRNO" }, { "ogrno" });
     diploma->setSql(s(SqlDiploma));
     diploma->setMaster(Ogr.get(), { "OGRNO" }, { "ogrno" });
     dersdurumtip->setSql(s(SqlDersDurumTip));
@@ -452,6 +451,7 @@ void TDers::FormShow()
                                Yonuryil.get() })
         ds->open();
     FotoGoster = false;
+    linkPhoto(false);
     NotRenkli = false;
     ui->Bt2->setChecked(false);
     ButtonPassive(false);
@@ -768,10 +768,13 @@ void TDers::FtClick()
     if (FotoGoster) {
         ui->b1->clear();
         FotoGoster = false;
+        linkPhoto(false);
         Fot->close();
         ui->Bt2->setChecked(false);
     } else {
         FotoGoster = true;
+        linkPhoto(true);
+        Fot->setVariable(QStringLiteral("ogrno"), Ogr->field(QStringLiteral("OGRNO")));
         Fot->open();
         ui->Bt2->setChecked(true);
         FotQuery();
@@ -811,25 +814,41 @@ void TDers::b1DblClick()
         return;
     }
     Fot->close();
+    Fot->setVariable(QStringLiteral("ogrno"), ogrno);
+    // With the display off the photo is not kept open past this edit.
+    auto done = [this] {
+        if (!FotoGoster) {
+            Fot->cancel();
+            Fot->close();
+        }
+    };
     if (!Fot->open())
         return;
     if (!(Fot->isEmpty() ? Fot->append() : Fot->edit()))
-        return;
+        return done();
     if (!ui::dialogs().question(QStringLiteral("Resim üzerinde değişiklik yapmak istediğinize eminmisiniz?"))) {
         Fot->cancel();
-        return;
+        return done();
     }
     QFile file(m_photoFile);
     if (!file.open(QIODevice::ReadOnly)) {
         Fot->cancel();
         ui::dialogs().error(QStringLiteral("Dosya okunamadı: ") + m_photoFile);
-        return;
+        return done();
     }
     Fot->setField(QStringLiteral("OGRNO"), ogrno);
     Fot->setField(QStringLiteral("FOTOGRAF"), file.readAll());
     if (!Fot->post())
-        return;
+        return done();
+    done();
     FtClick();
+}
+
+// The photo is a detail of the student only while it is shown; a lookup with the display off
+// reads no photo.
+void TDers::linkPhoto(bool on)
+{
+    Fot->setMaster(on ? Ogr.get() : nullptr, { "OGRNO" }, { "ogrno" });
 }
 
 void TDers::NotWindowClick()

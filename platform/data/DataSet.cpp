@@ -149,6 +149,8 @@ DataSet::~DataSet() = default;
 
 void DataSet::setSession(Session *session)
 {
+    if (session != m_session)
+        m_tableInfo = nullptr;
     m_session = session;
 }
 
@@ -170,6 +172,12 @@ void DataSet::setSql(const QString &sql)
     if (isActive())
         close();
     m_sql = sql;
+    static const QRegularExpression from(
+        QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$#]*(?:\\.[A-Za-z_][A-Za-z0-9_$#]*)?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(m_sql);
+    m_fromTable = m.hasMatch() ? m.captured(1).toLower() : QString();
+    m_tableInfo = nullptr;
 }
 
 static QString varKey(const QString &name)
@@ -198,17 +206,12 @@ void DataSet::clearVariables()
 void DataSet::setUpdateTable(const QString &table)
 {
     m_updateTable = table;
+    m_tableInfo = nullptr;
 }
 
 QString DataSet::updateTable() const
 {
-    if (!m_updateTable.isEmpty())
-        return m_updateTable;
-    static const QRegularExpression from(
-        QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$#]*(?:\\.[A-Za-z_][A-Za-z0-9_$#]*)?)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = from.match(m_sql);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
+    return m_updateTable.isEmpty() ? m_fromTable : m_updateTable;
 }
 
 bool DataSet::fail(const QString &text)
@@ -455,7 +458,16 @@ QString DataSet::fieldName(int column) const
 
 int DataSet::fieldIndex(const QString &name) const
 {
-    return m_index.value(name.toLower(), -1);
+    const auto it = m_index.constFind(name);
+    if (it != m_index.cend())
+        return *it;
+    const QString lower = name.toLower();
+    if (lower == name)
+        return -1;
+    // Windows ask for the same few spellings ("OGRNO") again and again.
+    const int c = m_index.value(lower, -1);
+    m_index.insert(name, c);
+    return c;
 }
 
 QVariant DataSet::cell(int key, int column) const
@@ -526,12 +538,17 @@ QVariant DataSet::rawValue(int rawRow, const QString &name) const
 
 const DataSet::TableInfo *DataSet::tableInfo()
 {
+    if (m_tableInfo)
+        return m_tableInfo;
     const QString table = updateTable();
     if (table.isEmpty() || !m_session)
         return nullptr;
     const QString key = m_session->connectionName() + QLatin1Char('|') + table;
     if (TableInfo *info = tableCache().value(key))
-        return info;
+        return m_tableInfo = info;
+    // Nothing to ask a closed connection (and nothing to report: the caller will say it).
+    if (!m_session->isConnected())
+        return nullptr;
     auto *info = new TableInfo;
     info->table = table;
     info->relname = table.section(QLatin1Char('.'), -1);
@@ -551,7 +568,7 @@ const DataSet::TableInfo *DataSet::tableInfo()
     }
     info->valid = !info->columns.isEmpty();
     tableCache().insert(key, info);
-    return info;
+    return m_tableInfo = info;
 }
 
 bool DataSet::writableColumn(int column)
@@ -591,6 +608,19 @@ bool DataSet::isRequired(const QString &fieldName) const
         return false;
     const auto it = info->columns.constFind(name);
     return it != info->columns.cend() && it->notNull && !it->hasDefault;
+}
+
+bool DataSet::isNullable(const QString &fieldName) const
+{
+    const QString name = fieldName.toLower();
+    if (m_required.value(name))
+        return false;
+    auto *self = const_cast<DataSet *>(this);
+    const int c = fieldIndex(name);
+    if (c < 0 || !self->writableColumn(c))
+        return true;
+    const TableInfo *info = self->tableInfo();
+    return !(info && info->columns.value(name).notNull);
 }
 
 bool DataSet::edit()

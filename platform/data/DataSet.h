@@ -103,6 +103,10 @@ public:
     bool isUpdatable() const;
     void setRequired(const QString &fieldName, bool required);
     bool isRequired(const QString &fieldName) const;
+    // Whether the field may be left empty (NULL): not a NOT NULL column of the update table
+    // (with a default or not) nor a field marked required. Unknown until the table's columns
+    // have been read on a connected session; true then.
+    bool isNullable(const QString &fieldName) const;
 
     // Hooks, as the original components' events; a before-hook returning false aborts.
     std::function<bool(DataSet &)> beforePost;
@@ -178,7 +182,9 @@ private:
     bool m_readOnly = false;
     State m_state = Inactive;
     QSqlRecord m_record;
-    QHash<QString, int> m_index; // lower-case name -> column
+    mutable QHash<QString, int> m_index; // lower-case name -> column, and spellings looked up
+    QString m_fromTable;                 // the first table after FROM, for updateTable()
+    const TableInfo *m_tableInfo = nullptr; // the update table's columns once read
     // The rows read stay in the driver's result and are converted when a value is asked for;
     // a row edited, posted or inserted since the open lives in the overlay instead.
     std::unique_ptr<Query> m_result;

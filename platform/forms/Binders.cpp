@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "Errors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -316,51 +317,152 @@ void DateEditBinder::setEditable(bool editable)
     m_edit->setReadOnly(!editable);
 }
 
-// SpinBoxBinder, DoubleSpinBoxBinder: NULL shows as an empty box.
+// NumberBoxBinder, SpinBoxBinder, DoubleSpinBoxBinder
 
-SpinBoxBinder::SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)
-    : FieldBinder(spin, dataSet, fieldName), m_spin(spin)
+NumberBoxBinder::NumberBoxBinder(QAbstractSpinBox *box, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(box, dataSet, fieldName), m_box(box)
 {
-    connect(spin, &QSpinBox::valueChanged, this, [this](int value) { store(value); });
-    refresh();
+    if (auto *line = box->findChild<QLineEdit *>())
+        connect(line, &QLineEdit::textEdited, this, &NumberBoxBinder::textEdited);
+    connect(box, &QAbstractSpinBox::editingFinished, this, &NumberBoxBinder::editingFinished);
 }
 
-void SpinBoxBinder::showValue(const QVariant &value)
+bool NumberBoxBinder::nullable() const
 {
+    return !dataSet() || dataSet()->isNullable(fieldName());
+}
+
+void NumberBoxBinder::showValue(const QVariant &value)
+{
+    // Where the field cannot be empty its minimum is a value to show ("-1"), not a blank.
+    const bool canBeEmpty = !canModify() || nullable();
+    if (!canBeEmpty && !m_box->specialValueText().isEmpty()) {
+        m_specialText = m_box->specialValueText();
+        m_box->setSpecialValueText(QString());
+    } else if (canBeEmpty && !m_specialText.isEmpty()) {
+        m_box->setSpecialValueText(m_specialText);
+        m_specialText.clear();
+    }
+    m_emptiedRequired = false;
     if (isEmpty(value)) {
-        m_spin->setValue(m_spin->minimum());
-        m_spin->clear();
+        // The hidden value is the minimum, so that a number typed in always reads as a change.
+        if (boxValue() != boxMinimum())
+            setBoxValue(boxMinimum());
+        m_box->clear(); // also keeps the box empty when the focus leaves it
     } else {
-        m_spin->setValue(value.toInt());
+        const double v = value.toDouble();
+        if (boxValue() != v || m_box->text().isEmpty())
+            setBoxValue(v);
     }
 }
 
-void SpinBoxBinder::setEditable(bool editable)
+void NumberBoxBinder::setEditable(bool editable)
 {
-    m_spin->setReadOnly(!editable);
+    m_box->setReadOnly(!editable);
+}
+
+void NumberBoxBinder::userValue(double value)
+{
+    if (isShowing())
+        return;
+    if (value == boxMinimum() && !m_box->specialValueText().isEmpty() && nullable())
+        store(QVariant());
+    else
+        store(storedForm(value));
+}
+
+void NumberBoxBinder::textEdited()
+{
+    if (isShowing() || !canModify())
+        return;
+    if (!cleanText().trimmed().isEmpty()) {
+        m_emptiedRequired = false;
+        // A number typed into an empty box that equals the hidden value changes nothing
+        // in the box, so the box sends no value of its own.
+        if (isEmpty(currentValue()) && boxValue() == boxMinimum() && m_box->hasAcceptableInput())
+            userValue(boxValue());
+        return;
+    }
+    if (nullable()) {
+        store(QVariant());
+        m_box->clear();
+    } else {
+        m_emptiedRequired = true; // refused when the editing ends
+    }
+}
+
+void NumberBoxBinder::editingFinished()
+{
+    if (!m_emptiedRequired)
+        return;
+    m_emptiedRequired = false;
+    reportError(QStringLiteral("'%1' alanı boş bırakılamaz.").arg(fieldName().toUpper()));
+    refresh();
+}
+
+SpinBoxBinder::SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)
+    : NumberBoxBinder(spin, dataSet, fieldName), m_spin(spin)
+{
+    connect(spin, &QSpinBox::valueChanged, this, [this](int value) { userValue(value); });
+    refresh();
+}
+
+double SpinBoxBinder::boxValue() const
+{
+    return m_spin->value();
+}
+
+double SpinBoxBinder::boxMinimum() const
+{
+    return m_spin->minimum();
+}
+
+void SpinBoxBinder::setBoxValue(double value)
+{
+    m_spin->setValue(int(std::lround(value)));
+}
+
+QString SpinBoxBinder::cleanText() const
+{
+    return m_spin->cleanText();
+}
+
+QVariant SpinBoxBinder::storedForm(double value) const
+{
+    return int(std::lround(value));
 }
 
 DoubleSpinBoxBinder::DoubleSpinBoxBinder(
     QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName)
-    : FieldBinder(spin, dataSet, fieldName), m_spin(spin)
+    : NumberBoxBinder(spin, dataSet, fieldName), m_spin(spin)
 {
-    connect(spin, &QDoubleSpinBox::valueChanged, this, [this](double value) { store(value); });
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this](double value) { userValue(value); });
     refresh();
 }
 
-void DoubleSpinBoxBinder::showValue(const QVariant &value)
+double DoubleSpinBoxBinder::boxValue() const
 {
-    if (isEmpty(value)) {
-        m_spin->setValue(m_spin->minimum());
-        m_spin->clear();
-    } else {
-        m_spin->setValue(value.toDouble());
-    }
+    return m_spin->value();
 }
 
-void DoubleSpinBoxBinder::setEditable(bool editable)
+double DoubleSpinBoxBinder::boxMinimum() const
 {
-    m_spin->setReadOnly(!editable);
+    return m_spin->minimum();
+}
+
+void DoubleSpinBoxBinder::setBoxValue(double value)
+{
+    m_spin->setValue(value);
+}
+
+QString DoubleSpinBoxBinder::cleanText() const
+{
+    return m_spin->cleanText();
+}
+
+QVariant DoubleSpinBoxBinder::storedForm(double value) const
+{
+    return value;
 }
 
 // MemoBinder

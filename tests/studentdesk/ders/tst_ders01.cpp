@@ -277,6 +277,54 @@ private slots:
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);
     }
 
+    // A score emptied in its box (or typed as -1, the box's blank minimum) is posted as NULL,
+    // and the database computes the average and letter without it.
+    void scoreCleared_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("emptied") << QString();
+        QTest::newRow("-1 typed") << QStringLiteral("-1");
+    }
+    void scoreCleared()
+    {
+        QFETCH(QString, typed);
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        d.get<QDoubleSpinBox>("edVIZE1")->setValue(70);
+        d.get<QDoubleSpinBox>("edFINAL1")->setValue(20);
+        d.get<QDoubleSpinBox>("edBUT1")->setValue(90);
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        const QString row = QStringLiteral(" FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024");
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn") + row).toInt(), 82); // 70 x 40% + 90 x 60%
+
+        auto *bt = d.get<QDoubleSpinBox>("edBUT1");
+        bt->setFocus();
+        QVERIFY(bt->hasFocus());
+        QTest::keyClick(bt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(bt, Qt::Key_Backspace);
+        QTest::keyClicks(bt, typed);
+        QTest::keyClick(bt, Qt::Key_Tab);
+        QCOMPARE(bt->text().trimmed(), QString());
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        d.get<QToolButton>("LMDDBSpeedButton3")->click();
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+
+        QVERIFY(TestDb::scalar(QStringLiteral("SELECT but1 IS NULL") + row).toBool());
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn") + row).toInt(), 40); // 70 x 40% + 20 x 60%
+        const int letter = TestDb::scalar(QStringLiteral(
+            "SELECT d.no FROM belvokogr.harfdeger d, belvokogr.togrenci e, belvokogr.zirud z "
+            "WHERE e.ogrno = '2003010001' AND z.bolumsirano = e.bolumu AND d.harftip = z.hrftip "
+            "AND 40 BETWEEN d.altsinir AND d.ustsinir ORDER BY d.no LIMIT 1")).toInt();
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT harf") + row).toInt(), letter);
+        QCOMPARE(d.get<QDoubleSpinBox>("edGN")->value(), 40.0);
+        QVERIFY(d.w.shownList()->isNull("BUT1"));
+        QCOMPARE(bt->text().trimmed(), QString());
+    }
+
     void lockSwitches()
     {
         ui::ScriptedDialogsScope dialogs;
@@ -361,6 +409,7 @@ private slots:
         Desk d(QStringLiteral("tyonetici"));
         d.lookup(QStringLiteral("2003010001"));
         auto *b1 = d.get<QLabel>("b1");
+        QVERIFY(!d.w.Fot->isActive()); // no photo is read while the display is off
         d.act("Bt2")->trigger();
         QVERIFY(d.w.FotoGoster);
         QCOMPARE(b1->pixmap().size(), QSize(8, 8)); // half of the stored 16x16
