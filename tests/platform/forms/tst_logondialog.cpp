@@ -19,6 +19,7 @@ private slots:
     void attempts();
     void keepsUserAndAliasNotPassword();
     void modalDialog();
+    void enterLogsOn();
 };
 
 void tst_LogonDialog::initTestCase()
@@ -140,6 +141,26 @@ void tst_LogonDialog::modalDialog()
     QVERIFY(answered);
     QVERIFY(session.isConnected());
     QVERIFY(password->text().isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+// Typed as a user types it: Enter in the password box presses OK.
+void tst_LogonDialog::enterLogsOn()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::Session session;
+    session.setLogonDatabase(TestDb::alias());
+    data::LogonDialog dlg;
+    QTimer::singleShot(0, &dlg, [&] {
+        auto *user = dlg.findChild<QLineEdit *>(QStringLiteral("userEdit"));
+        QTest::keyClicks(user, QStringLiteral("belvokogr"));
+        QTest::keyClick(user, Qt::Key_Tab);
+        auto *password = dlg.findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        QTest::keyClicks(password, QStringLiteral("belvokogr"));
+        QTest::keyClick(password, Qt::Key_Return);
+    });
+    QVERIFY(dlg.execute(session));
+    QVERIFY(session.isConnected());
     QVERIFY(dialogs->shown.isEmpty());
 }
 

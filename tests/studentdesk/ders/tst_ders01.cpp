@@ -483,6 +483,38 @@ private slots:
         QVERIFY(!button->isEnabled());
     }
 
+    // Keys as the clerk presses them: Enter in the number box only looks the student up (the
+    // "Genel" tab's record button is no default button), Esc leaves the window open, the close
+    // button closes it.
+    void enterAndEscape()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        auto *ono = d.get<QLineEdit>("Ono");
+        d.get<QTabWidget>("Pg1")->setCurrentIndex(1); // "Genel"
+        for (const char *ogrno : { "2003020001", "2103010002", "2003020001" }) {
+            ono->setFocus();
+            ono->selectAll();
+            QTest::keyClicks(ono, QString::fromLatin1(ogrno));
+            QTest::keyClick(ono, Qt::Key_Return);
+            QCOMPARE(d.w.loadedOgrNo(), QString::fromLatin1(ogrno));
+            QVERIFY(d.get<QPushButton>("SpBtn1")->isEnabled()); // no certificate recorded
+        }
+        // Only the fee lock's message of the second student; nothing recorded.
+        QCOMPARE(dialogs->texts(), QStringList { "Harç Kilidi Var..." });
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.yonurbelgesi WHERE ogrno IN ('2003020001', '2103010002')").toInt(), 0);
+
+        QTest::keyClick(ono, Qt::Key_Escape);
+        QTest::keyClick(&d.w, Qt::Key_Escape);
+        QVERIFY(d.w.isVisible());
+        auto *close = d.get<QToolButton>("SpeedButton8");
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!d.w.isVisible());
+        QCOMPARE(d.w.result(), int(QDialog::Accepted));
+    }
+
     void termAverageAndHooks()
     {
         ui::ScriptedDialogsScope dialogs;
