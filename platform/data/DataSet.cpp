@@ -226,7 +226,7 @@ bool DataSet::open()
     if (isActive())
         close();
     if (!m_session || !m_session->isConnected())
-        return fail(QStringLiteral("Veritabanına bağlı değilsiniz."));
+        return fail(notConnectedText());
     if (m_master) {
         for (int i = 0; i < m_masterFields.size(); ++i)
             setVariable(m_masterVars.value(i, m_masterFields.at(i)),

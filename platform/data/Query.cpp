@@ -154,7 +154,7 @@ bool Query::exec()
 {
     m_lastError.clear();
     if (!m_session || !m_session->isConnected()) {
-        m_lastError = QStringLiteral("Veritabanına bağlı değilsiniz.");
+        m_lastError = notConnectedText();
         reportError(m_lastError);
         return false;
     }

@@ -146,7 +146,8 @@ bool Session::connectNow()
     Service service;
     if (!ServiceFile::find(m_alias, &service)) {
         m_lastLogonError = LogonError::UnknownAlias;
-        m_lastError = QStringLiteral("Veritabanı adı çözümlenemedi: \"%1\"").arg(m_alias);
+        // Not repeated back: what was typed may be a password put in the wrong box.
+        m_lastError = QStringLiteral("Veritabanı adı çözümlenemedi.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
@@ -172,6 +173,7 @@ bool Session::connectNow()
     // Every statement of the suite reads names case-insensitively; dates as the office writes them.
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET datestyle = 'ISO, DMY'"));
+    resetConnectionNotice();
     emit connected();
     return true;
 }
@@ -197,7 +199,7 @@ bool Session::changePassword(const QString &newPassword)
 {
     m_lastError.clear();
     if (!isConnected()) {
-        m_lastError = QStringLiteral("Veritabanına bağlı değilsiniz.");
+        m_lastError = notConnectedText();
         return false;
     }
     QSqlDatabase db = database();
@@ -297,7 +299,7 @@ QString Session::noteError(const QString &text)
     if (QSqlDatabase::contains(m_connectionName) && database().isOpen()
         && (connectionBroken() || looksDisconnected(text))) {
         database().close();
-        m_lastError = QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız.");
+        m_lastError = connectionLostText();
         emit disconnected();
     }
     if (m_lastError.isEmpty())

@@ -20,6 +20,7 @@ private slots:
     void keepsUserAndAliasNotPassword();
     void modalDialog();
     void enterLogsOn();
+    void aliasKeptOnlyAfterConnecting();
 };
 
 void tst_LogonDialog::initTestCase()
@@ -162,6 +163,41 @@ void tst_LogonDialog::enterLogsOn()
     QVERIFY(dlg.execute(session));
     QVERIFY(session.isConnected());
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+// A password typed into the alias box by mistake is neither kept nor shown back.
+void tst_LogonDialog::aliasKeptOnlyAfterConnecting()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::Session session;
+    session.setLogonDatabase(TestDb::alias());
+    data::LogonDialog dlg;
+    dlg.setRetries(1);
+    const QString secret = QStringLiteral("Gizli.Sifre1");
+    QStringList offered;
+    QStringList typed { secret };
+    dlg.setPrompter([&](QString &user, QString &password, QString &alias) {
+        offered << alias;
+        if (typed.isEmpty())
+            return false;
+        user = QStringLiteral("belvokogr");
+        password = QStringLiteral("belvokogr");
+        alias = typed.takeFirst();
+        return true;
+    });
+    QVERIFY(!dlg.execute(session));
+    QCOMPARE(offered, (QStringList { TestDb::alias(), TestDb::alias() }));
+    QCOMPARE(dialogs->texts(), QStringList { "Veritabanı adı çözümlenemedi." });
+    QVERIFY(dlg.lastAlias().isEmpty());
+
+    // The next time the known alias is offered, and one that connects is kept.
+    offered.clear();
+    typed = QStringList { TestDb::alias() };
+    QVERIFY(dlg.execute(session));
+    QCOMPARE(offered, QStringList { TestDb::alias() });
+    QCOMPARE(dlg.lastAlias(), TestDb::alias());
+    for (const QString &text : dialogs->texts())
+        QVERIFY(!text.contains(secret));
 }
 
 QTEST_MAIN(tst_LogonDialog)

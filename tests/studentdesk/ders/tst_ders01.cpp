@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -513,6 +514,55 @@ private slots:
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!d.w.isVisible());
         QCOMPARE(d.w.result(), int(QDialog::Accepted));
+    }
+
+    // The server ends the connection (as a restarted server or a network cut does): the next
+    // action says so once, the session panel shows the logged-off state, and the window still
+    // closes without a word.
+    void lostConnection()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        auto *ono = d.get<QLineEdit>("Ono");
+        ono->setFocus();
+        QTest::keyClicks(ono, QStringLiteral("2003010001"));
+        QTest::keyClick(ono, Qt::Key_Return);
+        QVERIFY(d.w.hasStudent());
+        d.panel.A2()->setChecked(true); // as after the logon through the panel
+        QSqlQuery q(d.panel.Session()->database());
+        QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+        const QString pid = q.value(0).toString();
+        q.finish();
+        QVERIFY(TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid)).toBool());
+        dialogs->clear();
+
+        ono->selectAll();
+        QTest::keyClicks(ono, QStringLiteral("2103010002"));
+        QTest::keyClick(ono, Qt::Key_Return);
+        QVERIFY2(dialogs->texts() == QStringList { "Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız." }, qPrintable(dialogs->texts().join(u'|')));
+        QVERIFY(!d.panel.Session()->isConnected());
+        QVERIFY(d.panel.A3()->isChecked());
+
+        // Every further action says at most once that there is no connection (each action
+        // ends in the event loop, as it does in the program).
+        QCoreApplication::processEvents();
+        for (const char *action : { "Bt1", "Bt2", "Bt11", "DersEkle1", "SnavTarihleri1" }) {
+            dialogs->clear();
+            d.act(action)->trigger();
+            QVERIFY2(dialogs->texts().size() <= 1, qPrintable(dialogs->texts().join('|')));
+            QCoreApplication::processEvents();
+        }
+        dialogs->clear();
+        QTest::keyClick(ono, Qt::Key_Return);
+        QCOMPARE(dialogs->texts(), QStringList { "Veritabanına bağlı değilsiniz." });
+        QCoreApplication::processEvents();
+        dialogs->clear();
+        d.get<QTabWidget>("Pg1")->setCurrentIndex(1);
+        QTest::mouseClick(d.get<QToolButton>("SpeedButton8"), Qt::LeftButton);
+        QVERIFY(!d.w.isVisible());
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
     }
 
     void termAverageAndHooks()
