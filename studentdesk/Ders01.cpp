@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLocale>
@@ -91,6 +92,17 @@ const char *const GridColumns[] = { "dt", "dersno", "yil", "subeno", "adi", "hrr
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// The widest text of a grid column: course number, year, section, grade or letter, lock mark.
+QString columnSample(const char *field)
+{
+    static const QHash<QString, QString> samples = {
+        { "dt", "W" },        { "dersno", "0000000" }, { "yil", "0000" }, { "subeno", "00" },
+        { "hrr", "WW" },      { "gn", "100" },        { "dkilit", "*" },  { "skilit", "*" },
+        { "nkilit", "*" }
+    };
+    return samples.value(QString::fromLatin1(field));
 }
 
 int visualColumn(const QString &field)
@@ -202,6 +214,7 @@ TDers::TDers(QWidget *parent)
         }
         ui->Sb->addWidget(m_panels[i], i == 2 ? 1 : 0);
     }
+    setHintPanel(m_panels[2]);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -622,6 +635,12 @@ void TDers::bindShownList(data::DataSet *list)
 
     delete m_gridLink.data();
     m_gridLink = data::linkGrid(ui->NotEkr, list);
+    // Every column as wide as its widest value; the course name takes what is left.
+    for (const char *name : GridColumns) {
+        if (qstrcmp(name, "adi") != 0)
+            m_gridLink->setColumnSample(s(name), columnSample(name));
+    }
+    m_gridLink->setStretchColumn(QStringLiteral("adi"));
     showGradeColumn();
     auto order = [this] {
         QHeaderView *h = ui->NotEkr->horizontalHeader();

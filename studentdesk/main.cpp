@@ -92,7 +92,6 @@ TForm1::TForm1(QWidget *parent)
 
     Ses = new shell::TSesControl(ui->centralwidget);
     Ses->setObjectName(QStringLiteral("Ses"));
-    Ses->move(316 - Ses->width(), 0);
     SpeedButton1 = new QToolButton(Ses);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
@@ -119,7 +118,9 @@ TForm1::TForm1(QWidget *parent)
     Panel0 = new QLabel(this);
     Panel0->setFixedWidth(205);
     Panel1 = new QLabel(this);
-    Panel1->setMinimumWidth(50);
+    // 50 pixels do not hold the date and time in any font: the panel takes what they need.
+    Panel1->setMinimumWidth(qMax(50, Panel1->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00")) + 8));
+    ui->Sb->setSizeGripEnabled(false);
     ui->Sb->addWidget(Panel0);
     ui->Sb->addWidget(Panel1, 1);
     auto *clock = new QTimer(this);
@@ -153,8 +154,11 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->ProgramHakkinda, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->Cikis1, &QAction::triggered, this, &TForm1::CikisClick);
 
-    // Client area 316 x 94 between the menu and the status bar.
-    setFixedSize(316, menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
+    // Client area 316 x 94 between the menu and the status bar, wider where the status bar's
+    // two panels need more in this font; the session panel stays in the top right corner.
+    const int width = qMax(316, ui->Sb->sizeHint().width());
+    setFixedSize(width, menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
+    Ses->move(width - Ses->width(), 0);
     FormCreate();
 }
 

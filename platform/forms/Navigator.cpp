@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
@@ -197,14 +198,44 @@ void GridLink::setVisibleColumns(const QStringList &fieldNames)
     applyColumns();
 }
 
+void GridLink::setColumnSample(const QString &fieldName, const QString &sample)
+{
+    m_samples.insert(fieldName.toLower(), sample);
+    applyColumns();
+}
+
+void GridLink::setStretchColumn(const QString &fieldName)
+{
+    m_stretch = fieldName.toLower();
+    applyColumns();
+}
+
 void GridLink::applyColumns()
 {
     if (!m_dataSet)
         return;
+    QHeaderView *header = m_view->horizontalHeader();
+    const QFontMetrics cells(m_view->font());
+    const QFontMetrics headings(header->font());
+    QStringList shown;
     for (int c = 0; c < m_dataSet->fieldCount(); ++c) {
         const QString name = m_dataSet->fieldName(c).toLower();
-        const bool hide = m_hidden.contains(name) || (!m_only.isEmpty() && !m_only.contains(name));
+        // Of a name a join selects twice ("e.*, f.*") only the first is the listed column.
+        const bool hide = m_hidden.contains(name)
+            || (!m_only.isEmpty() && (!m_only.contains(name) || shown.contains(name)));
+        if (!hide)
+            shown.append(name);
         m_view->setColumnHidden(c, hide);
+        if (hide)
+            continue;
+        if (name == m_stretch) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        } else if (m_samples.contains(name)) {
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            const QString heading = m_dataSet->headerData(c, Qt::Horizontal).toString();
+            header->resizeSection(c, qMax(cells.horizontalAdvance(m_samples.value(name)),
+                                          headings.horizontalAdvance(heading)) + 14);
+        }
     }
 }
 

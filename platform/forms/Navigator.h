@@ -68,6 +68,10 @@ public:
     // Columns by field name (case-insensitive); kept across reopening.
     void setColumnVisible(const QString &fieldName, bool visible);
     void setVisibleColumns(const QStringList &fieldNames); // empty: every column
+    // Widths by example: the column as wide as `sample` (or its heading) in the grid's font;
+    // the stretch column takes what the others leave.
+    void setColumnSample(const QString &fieldName, const QString &sample);
+    void setStretchColumn(const QString &fieldName);
 
 private:
     void viewRowChanged(int row);
@@ -78,6 +82,8 @@ private:
     QPointer<DataSet> m_dataSet;
     QStringList m_hidden;
     QStringList m_only;
+    QHash<QString, QString> m_samples;
+    QString m_stretch;
     bool m_syncing = false;
 };
 

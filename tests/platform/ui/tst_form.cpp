@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 #include "Form.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +21,7 @@ private slots:
     void enterAndEscapeInAWindow();
     void messageBoxesTakeEnter_data();
     void messageBoxesTakeEnter();
+    void hintsInTheStatusPanel();
 };
 
 void tst_Form::enterAndEscapeInAWindow()
@@ -87,6 +91,34 @@ void tst_Form::messageBoxesTakeEnter()
         ui::dialogs().error(QStringLiteral("Hata"));
     QVERIFY(!seen.isEmpty());
     QCOMPARE(result, answer);
+}
+
+// The mouse over a control or a tool bar button shows its hint in the window's hint panel.
+void tst_Form::hintsInTheStatusPanel()
+{
+    ui::Form form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *bar = new QToolBar;
+    QAction *print = bar->addAction(QStringLiteral("Transkript"));
+    print->setToolTip(QStringLiteral("Transkript Yazdır"));
+    auto *edit = new QLineEdit;
+    edit->setToolTip(QStringLiteral("Ara Sınav 1"));
+    auto *plain = new QLineEdit;
+    auto *panel = new QLabel;
+    layout->addWidget(bar);
+    layout->addWidget(edit);
+    layout->addWidget(plain);
+    layout->addWidget(panel);
+    form.setHintPanel(panel);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mouseMove(edit);
+    QTRY_COMPARE(panel->text(), QStringLiteral("Ara Sınav 1"));
+    QTest::mouseMove(bar->widgetForAction(print));
+    QTRY_COMPARE(panel->text(), QStringLiteral("Transkript Yazdır"));
+    QTest::mouseMove(plain);
+    QTRY_COMPARE(panel->text(), QString());
 }
 
 QTEST_MAIN(tst_Form)

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QLayout>
+#include <QTableView>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -563,6 +565,54 @@ private slots:
         QTest::mouseClick(d.get<QToolButton>("SpeedButton8"), Qt::LeftButton);
         QVERIFY(!d.w.isVisible());
         QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+    }
+
+    // Status panel 2 shows the hint of the control or tool bar button under the mouse.
+    void hintsInStatusPanel()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.w));
+        d.lookup(QStringLiteral("2003010001"));
+        QTest::mouseMove(d.get<QDoubleSpinBox>("edVIZE1"));
+        QTRY_COMPARE(d.w.panelText(2), QStringLiteral("Ara Sınav 1"));
+        QTest::mouseMove(d.get<QToolBar>("Tb2")->widgetForAction(d.act("Bt6")));
+        QTRY_COMPARE(d.w.panelText(2), QStringLiteral("Transkript"));
+        QTest::mouseMove(d.get<QLineEdit>("LMDDBEdit1"));
+        QTRY_COMPARE(d.w.panelText(2),
+                     QStringLiteral("Üniversitemizdeki Dersin, Geldiği Üniversitedeki Ders Kodu Karşılığı"));
+    }
+
+    // At the size it opens with, on a 1366 x 768 screen, the window shows every tool bar
+    // without its overflow button and every grid column whole.
+    void fitsTheScreen()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        const QSize hint = d.w.sizeHint();
+        QVERIFY2(hint.width() <= 1366 - 16, qPrintable(QString::number(hint.width())));
+        QVERIFY2(d.w.minimumSizeHint().height() <= 768 - 40, qPrintable(QString::number(d.w.minimumSizeHint().height())));
+        d.w.resize(hint.width(), qMin(hint.height(), 768 - 40));
+        d.w.layout()->activate();
+        for (const char *name : { "Tb1", "Tb2", "Tb3" }) {
+            auto *tb = d.get<QToolBar>(name);
+            QVERIFY2(tb->width() >= tb->sizeHint().width(), name);
+        }
+        auto *grid = d.get<QTableView>("NotEkr");
+        grid->resize(grid->size()); // laid out
+        int total = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (!grid->isColumnHidden(c))
+                total += grid->columnWidth(c);
+        }
+        QVERIFY2(total <= grid->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(total).arg(grid->viewport()->width())));
+        const QFontMetrics fm(grid->font());
+        for (const char *name : { "dersno", "yil" }) {
+            const int c = d.w.shownList()->fieldIndex(QString::fromLatin1(name));
+            QVERIFY(grid->columnWidth(c) > fm.horizontalAdvance(d.w.shownList()->value(0, c).toString()));
+        }
     }
 
     void termAverageAndHooks()
