@@ -149,8 +149,10 @@ DataSet::~DataSet() = default;
 
 void DataSet::setSession(Session *session)
 {
-    if (session != m_session)
+    if (session != m_session) {
         m_tableInfo = nullptr;
+        m_nullable.clear();
+    }
     m_session = session;
 }
 
@@ -178,6 +180,7 @@ void DataSet::setSql(const QString &sql)
     const QRegularExpressionMatch m = from.match(m_sql);
     m_fromTable = m.hasMatch() ? m.captured(1).toLower() : QString();
     m_tableInfo = nullptr;
+    m_nullable.clear();
 }
 
 static QString varKey(const QString &name)
@@ -207,6 +210,7 @@ void DataSet::setUpdateTable(const QString &table)
 {
     m_updateTable = table;
     m_tableInfo = nullptr;
+    m_nullable.clear();
 }
 
 QString DataSet::updateTable() const
@@ -260,24 +264,38 @@ bool DataSet::readRows()
         m_lastError = result->lastErrorText();
         return false;
     }
-    const QSqlRecord rec = result->record();
-    bool sameFields = rec.count() == m_record.count();
-    for (int c = 0; sameFields && c < rec.count(); ++c)
-        sameFields = rec.fieldName(c) == m_record.fieldName(c);
-    m_record = rec;
-    if (!sameFields) {
-        m_index.clear();
-        for (int c = rec.count() - 1; c >= 0; --c)
-            m_index.insert(rec.fieldName(c).toLower(), c);
+    const PGresult *pg = pgResultOf(result->sqlQuery());
+    if (pg && PQntuples(pg) != qMax(0, result->size()))
+        pg = nullptr;
+    // The same text gives the same columns: the record (whose making asks the driver for every
+    // field's table) is kept from the last open when the result's column types agree.
+    QVector<unsigned> oids;
+    if (pg) {
+        oids.resize(PQnfields(pg));
+        for (int c = 0; c < oids.size(); ++c)
+            oids[c] = PQftype(pg, c);
+    }
+    if (!pg || m_recordSql != m_sql || oids != m_oids || m_record.count() != oids.size()) {
+        const QSqlRecord rec = result->record();
+        bool sameFields = rec.count() == m_record.count();
+        for (int c = 0; sameFields && c < rec.count(); ++c)
+            sameFields = rec.fieldName(c) == m_record.fieldName(c);
+        m_record = rec;
+        if (!sameFields) {
+            m_index.clear();
+            for (int c = rec.count() - 1; c >= 0; --c)
+                m_index.insert(rec.fieldName(c).toLower(), c);
+        }
+        m_types.resize(rec.count());
+        for (int c = 0; c < rec.count(); ++c)
+            m_types[c] = rec.field(c).metaType().id();
+        m_recordSql = pg ? m_sql : QString();
+        m_oids = oids;
+        m_nullable.clear();
     }
     m_result = std::move(result);
     m_resultRows = qMax(0, m_result->size());
-    m_pgResult = pgResultOf(m_result->sqlQuery());
-    if (m_pgResult && PQntuples(m_pgResult) != m_resultRows)
-        m_pgResult = nullptr;
-    m_types.resize(rec.count());
-    for (int c = 0; c < rec.count(); ++c)
-        m_types[c] = rec.field(c).metaType().id();
+    m_pgResult = pg;
     m_nextKey = m_resultRows;
     m_overlay.clear();
     m_rows.resize(m_resultRows);
@@ -339,13 +357,10 @@ bool DataSet::refresh()
     const QVariant key = (rid >= 0 && m_current >= 0) ? field(rid) : QVariant();
     const int oldRow = m_current;
     beginResetModel();
-    const bool ok = readRows();
+    const bool ok = readRows(); // on failure the rows read before stay
     rebuildView();
-    endResetModel();
-    if (!ok)
-        return false;
     int target = -1;
-    if (key.isValid() && !key.isNull()) {
+    if (ok && key.isValid() && !key.isNull()) {
         for (int i = 0; i < m_view.size(); ++i) {
             if (value(i, rid) == key) {
                 target = i;
@@ -358,6 +373,9 @@ bool DataSet::refresh()
     m_current = target;
     m_bof = m_current <= 0;
     m_eof = m_view.isEmpty();
+    endResetModel();
+    if (!ok)
+        return false;
     scrolled();
     return true;
 }
@@ -594,6 +612,7 @@ bool DataSet::isUpdatable() const
 void DataSet::setRequired(const QString &fieldName, bool required)
 {
     m_required.insert(fieldName.toLower(), required);
+    m_nullable.clear();
 }
 
 bool DataSet::isRequired(const QString &fieldName) const
@@ -612,15 +631,24 @@ bool DataSet::isRequired(const QString &fieldName) const
 
 bool DataSet::isNullable(const QString &fieldName) const
 {
-    const QString name = fieldName.toLower();
-    if (m_required.value(name))
-        return false;
+    const int c = fieldIndex(fieldName);
+    if (c < 0)
+        return !m_required.value(fieldName.toLower());
+    if (m_nullable.size() != m_record.count())
+        m_nullable.fill(-1, m_record.count());
+    if (m_nullable.at(c) >= 0)
+        return m_nullable.at(c) == 1;
+    const QString name = m_record.fieldName(c).toLower();
     auto *self = const_cast<DataSet *>(this);
-    const int c = fieldIndex(name);
-    if (c < 0 || !self->writableColumn(c))
-        return true;
-    const TableInfo *info = self->tableInfo();
-    return !(info && info->columns.value(name).notNull);
+    bool nullable = !m_required.value(name);
+    if (nullable && self->writableColumn(c)) {
+        const TableInfo *info = self->tableInfo();
+        if (!info)
+            return true; // not known yet: asked again later
+        nullable = !info->columns.value(name).notNull;
+    }
+    m_nullable[c] = nullable ? 1 : 0;
+    return nullable;
 }
 
 bool DataSet::edit()

@@ -190,6 +190,8 @@ private:
     std::unique_ptr<Query> m_result;
     const pg_result *m_pgResult = nullptr; // the same result, read directly when the driver's
     QVector<int> m_types;                   // the type of each column's values
+    QString m_recordSql;                    // the text m_record was read for
+    QVector<unsigned> m_oids;               // and the server's column types then
     int m_resultRows = 0;
     int m_nextKey = 0;            // keys from m_resultRows on: rows only in the overlay
     QVector<int> m_rows;          // every row's key, in order (key < m_resultRows: result row)
@@ -203,6 +205,7 @@ private:
     QSet<int> m_changed;          // columns changed since edit/insert
     int m_insertedAt = -1;        // raw index of the row being inserted
     QHash<QString, bool> m_required;
+    mutable QVector<qint8> m_nullable;      // per column: -1 not known yet
     QHash<QString, QString> m_labels;
     Filter m_filter;
     QPointer<DataSet> m_master;

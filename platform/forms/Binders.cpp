@@ -86,12 +86,11 @@ FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &field
 {
     if (!dataSet)
         return;
-    connect(dataSet, &DataSet::currentRowChanged, this, &FieldBinder::dataSetChanged);
+    // Every change of the current row's values ends in currentValuesChanged (moving, opening,
+    // editing, posting, refreshing); the state decides whether the field can be edited.
     connect(dataSet, &DataSet::currentValuesChanged, this, &FieldBinder::dataSetChanged);
     connect(dataSet, &DataSet::stateChanged, this, &FieldBinder::dataSetChanged);
-    connect(dataSet, &DataSet::opened, this, &FieldBinder::dataSetChanged);
     connect(dataSet, &DataSet::closed, this, &FieldBinder::dataSetChanged);
-    connect(dataSet, &QAbstractItemModel::modelReset, this, &FieldBinder::dataSetChanged);
 }
 
 void FieldBinder::setReadOnly(bool readOnly)
@@ -197,7 +196,8 @@ void LineEditBinder::showValue(const QVariant &value)
 
 void LineEditBinder::setEditable(bool editable)
 {
-    m_edit->setReadOnly(!editable);
+    if (m_edit->isReadOnly() == editable)
+        m_edit->setReadOnly(!editable);
 }
 
 // CheckBoxBinder
@@ -314,7 +314,8 @@ void DateEditBinder::showValue(const QVariant &value)
 
 void DateEditBinder::setEditable(bool editable)
 {
-    m_edit->setReadOnly(!editable);
+    if (m_edit->isReadOnly() == editable)
+        m_edit->setReadOnly(!editable);
 }
 
 // NumberBoxBinder, SpinBoxBinder, DoubleSpinBoxBinder
@@ -358,7 +359,8 @@ void NumberBoxBinder::showValue(const QVariant &value)
 
 void NumberBoxBinder::setEditable(bool editable)
 {
-    m_box->setReadOnly(!editable);
+    if (m_box->isReadOnly() == editable)
+        m_box->setReadOnly(!editable);
 }
 
 void NumberBoxBinder::userValue(double value)
@@ -500,9 +502,9 @@ void MemoBinder::showValue(const QVariant &value)
 
 void MemoBinder::setEditable(bool editable)
 {
-    if (m_plain)
+    if (m_plain && m_plain->isReadOnly() == editable)
         m_plain->setReadOnly(!editable);
-    else
+    else if (m_rich && m_rich->isReadOnly() == editable)
         m_rich->setReadOnly(!editable);
 }
 

@@ -201,6 +201,7 @@ void GridLink::setVisibleColumns(const QStringList &fieldNames)
 void GridLink::setColumnSample(const QString &fieldName, const QString &sample)
 {
     m_samples.insert(fieldName.toLower(), sample);
+    m_widths.remove(fieldName.toLower());
     applyColumns();
 }
 
@@ -215,8 +216,6 @@ void GridLink::applyColumns()
     if (!m_dataSet)
         return;
     QHeaderView *header = m_view->horizontalHeader();
-    const QFontMetrics cells(m_view->font());
-    const QFontMetrics headings(header->font());
     QStringList shown;
     for (int c = 0; c < m_dataSet->fieldCount(); ++c) {
         const QString name = m_dataSet->fieldName(c).toLower();
@@ -232,9 +231,13 @@ void GridLink::applyColumns()
             header->setSectionResizeMode(c, QHeaderView::Stretch);
         } else if (m_samples.contains(name)) {
             header->setSectionResizeMode(c, QHeaderView::Interactive);
-            const QString heading = m_dataSet->headerData(c, Qt::Horizontal).toString();
-            header->resizeSection(c, qMax(cells.horizontalAdvance(m_samples.value(name)),
-                                          headings.horizontalAdvance(heading)) + 14);
+            auto width = m_widths.constFind(name);
+            if (width == m_widths.cend()) {
+                const QString heading = m_dataSet->headerData(c, Qt::Horizontal).toString();
+                width = m_widths.insert(name, qMax(m_view->fontMetrics().horizontalAdvance(m_samples.value(name)),
+                                                   header->fontMetrics().horizontalAdvance(heading)) + 14);
+            }
+            header->resizeSection(c, *width);
         }
     }
 }

@@ -83,6 +83,7 @@ private:
     QStringList m_hidden;
     QStringList m_only;
     QHash<QString, QString> m_samples;
+    QHash<QString, int> m_widths; // the samples' widths in pixels, once measured
     QString m_stretch;
     bool m_syncing = false;
 };
