@@ -507,6 +507,14 @@ void TDers::applyLockedRights()
 
 void TDers::OgrenciKontrol(const QString &ogrno)
 {
+    // The controls are filled once, with the student found (or with nothing); a message shows
+    // over the window as it is by then.
+    data::RefreshHold hold;
+    auto say = [&hold](const QString &text) {
+        hold.release();
+        ui::dialogs().information(text);
+    };
+
     // 1. Start from no student.
     Ogr->close();
     lockDown(false);
@@ -521,7 +529,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         return;
     }
     if (r == -1) {
-        ui::dialogs().information(QStringLiteral("Öğrenci Bulunamadı.."));
+        say(QStringLiteral("Öğrenci Bulunamadı.."));
         m_panels[0]->clear();
         m_panels[1]->clear();
         ButtonPassive(false);
@@ -529,14 +537,13 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         return;
     }
     if (r == -2 || r == -55) {
-        ui::dialogs().information(QStringLiteral("Öğrenci Arşivlenmiş.."));
+        say(QStringLiteral("Öğrenci Arşivlenmiş.."));
         if (r == -55) {
             const QString address = sys::userSettings()
                                         ->value(QStringLiteral("StudentDesk/MezunBilgiSistemi"),
                                                 QStringLiteral("https://mezun.belvok.edu.tr"))
                                         .toString();
-            ui::dialogs().information(
-                QStringLiteral("ÖĞRENCİ MEZUN BİLGİ SİSTEMİNE KAYIT OLMAMIŞ. LÜTFEN ÖĞRENCİYİ, ")
+            say(QStringLiteral("ÖĞRENCİ MEZUN BİLGİ SİSTEMİNE KAYIT OLMAMIŞ. LÜTFEN ÖĞRENCİYİ, ")
                 + address + QStringLiteral(" ADRESİNE KAYIT OLMASINI SAĞLAYINIZ.."));
         }
         lockDown(true);
@@ -557,7 +564,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         : Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.USERPACK.USEROGRENCIKONTROL"),
                                    { Ogr->field(QStringLiteral("BOLUMU")), userNo });
     if (allowed < 1) {
-        ui::dialogs().information(QStringLiteral("Öğrenciyi Görme Hakkınız YOK. !..."));
+        say(QStringLiteral("Öğrenciyi Görme Hakkınız YOK. !..."));
         Ogr->close();
         YadamDers->close();
         m_panels[0]->clear();
@@ -594,7 +601,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
     updateStudentActions();
     const QString lock = dersWebLockMessage(Ogr->integer(QStringLiteral("KILIT")));
     if (!lock.isEmpty())
-        ui::dialogs().information(lock);
+        say(lock);
 }
 
 void TDers::prepareLists(const QString &ogrno)

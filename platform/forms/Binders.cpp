@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace data {
 
@@ -79,6 +80,46 @@ namespace {
 
 } // namespace
 
+// RefreshHold
+
+namespace {
+    int &holdDepth()
+    {
+        static int depth = 0;
+        return depth;
+    }
+
+    QList<QPointer<FieldBinder>> &heldBinders()
+    {
+        static QList<QPointer<FieldBinder>> binders;
+        return binders;
+    }
+} // namespace
+
+RefreshHold::RefreshHold()
+{
+    ++holdDepth();
+}
+
+RefreshHold::~RefreshHold()
+{
+    release();
+}
+
+void RefreshHold::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (--holdDepth() > 0)
+        return;
+    const QList<QPointer<FieldBinder>> binders = std::exchange(heldBinders(), {});
+    for (const QPointer<FieldBinder> &b : binders) {
+        if (b)
+            b->dataSetChanged();
+    }
+}
+
 // FieldBinder
 
 FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &fieldName)
@@ -128,6 +169,14 @@ void FieldBinder::refresh()
 // it shows would change.
 void FieldBinder::dataSetChanged()
 {
+    if (holdDepth() > 0) {
+        if (!m_heldBack) {
+            m_heldBack = true;
+            heldBinders().append(this);
+        }
+        return;
+    }
+    m_heldBack = false;
     const QVariant v = currentValue();
     if (m_shown && canModify() == m_shownEditable && v.isValid() == m_shownValue.isValid()
         && v.isNull() == m_shownValue.isNull() && v.typeId() == m_shownValue.typeId()

@@ -31,6 +31,23 @@ class QWidget;
 namespace data {
 
 
+// Holds back the binders' refreshes while a window changes several data sets in one go (it
+// closes a student's rows and opens the next student's): each bound widget is filled once,
+// with what its data set holds when the last hold ends (or is released early, before the
+// window shows a message over itself).
+class RefreshHold
+{
+public:
+    RefreshHold();
+    ~RefreshHold();
+    RefreshHold(const RefreshHold &) = delete;
+    RefreshHold &operator=(const RefreshHold &) = delete;
+    void release();
+
+private:
+    bool m_held = true;
+};
+
 class FieldBinder : public QObject
 {
     Q_OBJECT
@@ -68,6 +85,8 @@ protected:
 private slots:
     void dataSetChanged();
 
+    friend class RefreshHold;
+
 private:
     QPointer<DataSet> m_dataSet;
     QString m_field;
@@ -76,6 +95,7 @@ private:
     bool m_shown = false; // what the widget shows is m_shownValue, editable or not
     QVariant m_shownValue;
     bool m_shownEditable = false;
+    bool m_heldBack = false; // waiting for a RefreshHold to end
 };
 
 class LineEditBinder : public FieldBinder

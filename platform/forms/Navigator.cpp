@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -162,6 +163,7 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
 {
     if (view->model() != dataSet)
         view->setModel(dataSet);
+    view->installEventFilter(this);
     if (!dataSet)
         return;
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -170,7 +172,7 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
                 viewRowChanged(current.row());
         });
     connect(dataSet, &DataSet::currentRowChanged, this, &GridLink::showCurrentRow);
-    connect(dataSet, &DataSet::opened, this, &GridLink::applyColumns);
+    // Opening, refreshing and filtering all reset the model.
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::applyColumns);
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::showCurrentRow);
     connect(dataSet, &QAbstractItemModel::rowsInserted, this, &GridLink::showCurrentRow);
@@ -282,7 +284,25 @@ void GridLink::showCurrentRow()
     if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
         flags |= QItemSelectionModel::Rows;
     sel->setCurrentIndex(idx, flags);
-    m_view->scrollTo(idx);
+    // A view nobody sees (a tool window not open yet) scrolls when it is shown.
+    if (m_view->isVisible())
+        m_view->scrollTo(idx);
+    else
+        m_scrollWhenShown = true;
+}
+
+bool GridLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Show && m_scrollWhenShown) {
+        m_scrollWhenShown = false;
+        const QModelIndex idx = m_view->selectionModel() ? m_view->selectionModel()->currentIndex() : QModelIndex();
+        if (idx.isValid())
+            QMetaObject::invokeMethod(m_view, [view = m_view, idx = QPersistentModelIndex(idx)] {
+                if (idx.isValid())
+                    view->scrollTo(idx);
+            }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 GridLink *linkGrid(QTableView *view, DataSet *dataSet)

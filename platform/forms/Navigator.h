@@ -73,6 +73,9 @@ public:
     void setColumnSample(const QString &fieldName, const QString &sample);
     void setStretchColumn(const QString &fieldName);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void viewRowChanged(int row);
     void showCurrentRow();
@@ -85,6 +88,7 @@ private:
     QHash<QString, QString> m_samples;
     QHash<QString, int> m_widths; // the samples' widths in pixels, once measured
     QString m_stretch;
+    bool m_scrollWhenShown = false;
     bool m_syncing = false;
 };
 
