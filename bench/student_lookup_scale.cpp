@@ -2,7 +2,7 @@
 // student among 100,000 students against among 10,000, two databases in the same run, lookups
 // taken in turn. Then checks on the large one that the lookup's statements use indexes: their
 // plans (EXPLAIN) and the table scan counters after the window's own lookups, which also cover
-// the routines' bodies. Prints both medians and their ratio.
+// the routines' bodies. Prints both medians with the spread of their runs, and their ratio.
 #include "LookupBench.h"
 
 #include "Query.h"
@@ -197,8 +197,8 @@ int main(int argc, char **argv)
         deskBig.panel.Session()->logoff(); // its server process reports its counters as it ends
 
         const double ms = median(onSmall), mb = median(onBig);
-        std::printf("window lookup, 10,000 students:  %.2f ms (median of %d)\n", ms, runs);
-        std::printf("window lookup, 100,000 students: %.2f ms (median of %d)\n", mb, runs);
+        std::printf("window lookup, 10,000 students:  %s\n", medianText(onSmall).c_str());
+        std::printf("window lookup, 100,000 students: %s\n", medianText(onBig).c_str());
 
         QSqlDatabase admin = adminTo(QStringLiteral("big-admin"), big.name);
         const bool plansOk = explainLookup(admin, firstDersNo, firstYil);
