@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QScreen>
+#include <QStyle>
 #include <QShowEvent>
 
 namespace zirud {
@@ -91,6 +92,11 @@ TDerTan::TDerTan(QWidget *parent)
     ui->Dt->adjustSize();
     ui->Dt->hide();
 
+    setGlyph(ui->SpeedButton6, QStyle::SP_FileDialogDetailedView);
+    setGlyph(ui->SpeedButton7, QStyle::SP_FileDialogContentsView);
+    setGlyph(ui->SpeedButton8, QStyle::SP_FileDialogInfoView);
+    setGlyph(ui->SpeedButton9, QStyle::SP_DirIcon);
+    setGlyph(ui->SpeedButton3, QStyle::SP_FileDialogListView, 16);
     m_hover = new HoverLabels(this);
     m_hover->add(ui->SpeedButton6, ui->Label6);
     m_hover->add(ui->SpeedButton7, ui->Label7);

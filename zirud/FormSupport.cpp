@@ -6,7 +6,9 @@
 #include "Query.h"
 #include "Session.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QStyle>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -142,6 +144,13 @@ bool HoverLabels::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+void setGlyph(QAbstractButton *button, int standardPixmap, int size)
+{
+    button->setIcon(button->style()->standardIcon(QStyle::StandardPixmap(standardPixmap)));
+    button->setIconSize(QSize(size, size));
+    button->setText(QString());
 }
 
 // Enter moves the focus

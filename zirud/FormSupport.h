@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QStatusBar;
@@ -62,6 +63,9 @@ private:
     QList<QLabel *> m_order;
     QList<QWidget *> m_reset;
 };
+
+// A glyph button without a caption: one of the style's standard pictures.
+void setGlyph(QAbstractButton *button, int standardPixmap, int size = 24);
 
 // Enter and Return move the focus to the next control and type nothing, for every control
 // of the window; the window sees the keys first.

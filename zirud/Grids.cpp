@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -50,6 +51,13 @@ namespace {
             if (!m_ds)
                 return;
             QHeaderView *h = m_view->horizontalHeader();
+            // A joined table's column of the same name ("E.*,F.*") stays hidden.
+            QSet<int> shown;
+            for (const Column &c : std::as_const(m_columns))
+                shown.insert(m_ds->fieldIndex(c.field));
+            for (int col = 0; col < m_ds->fieldCount(); ++col)
+                if (!shown.contains(col))
+                    m_view->setColumnHidden(col, true);
             int pos = 0;
             for (const Column &c : std::as_const(m_columns)) {
                 const int logical = m_ds->fieldIndex(c.field);

@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace zirud {
 
@@ -58,6 +59,8 @@ TForm4::TForm4(QWidget *parent)
 {
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
+    setGlyph(ui->SpeedButton1, QStyle::SP_BrowserReload);
+    setGlyph(ui->SpeedButton7, QStyle::SP_FileDialogContentsView);
     setupBol(*Bol);
     showBolGrid(ui->tsDBGrid2, Bol.get());
     Sb->setSql(QString::fromUtf8(SqlSb));

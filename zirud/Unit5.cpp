@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace zirud {
 
@@ -57,6 +58,7 @@ TForm5::TForm5(QWidget *parent)
 {
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
+    setGlyph(ui->SpeedButton9, QStyle::SP_FileDialogContentsView, 20);
     setupBol(*Bol);
     Ogr->setSql(QString::fromUtf8(SqlOgr));
     Ogr->setReadOnly(true);

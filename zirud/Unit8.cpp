@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace zirud {
 
@@ -79,6 +80,10 @@ TForm8::TForm8(QWidget *parent)
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
     ui->Sp4->hide();
+    setGlyph(ui->SpeedButton1, QStyle::SP_FileDialogNewFolder);
+    setGlyph(ui->Sp4, QStyle::SP_DialogCloseButton);
+    setGlyph(ui->Sp2, QStyle::SP_ArrowRight);
+    setGlyph(ui->Sp3, QStyle::SP_ArrowLeft);
     ui->Label4->hide();
     ui->Label5->hide();
 
@@ -234,6 +239,10 @@ void TForm8::Sp4Click()
     ui->Label1->setText(QStringLiteral("Yeni Havuz Oluştur"));
     ui->Sp4->setEnabled(false);
     ui->Sp4->hide();
+    setGlyph(ui->SpeedButton1, QStyle::SP_FileDialogNewFolder);
+    setGlyph(ui->Sp4, QStyle::SP_DialogCloseButton);
+    setGlyph(ui->Sp2, QStyle::SP_ArrowRight);
+    setGlyph(ui->Sp3, QStyle::SP_ArrowLeft);
     ui->DBGrid3->setEnabled(true);
     readEklenenHavuzlar();
 }

@@ -3,6 +3,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "FormSupport.h"
 #include "Grids.h"
 #include "SecClient.h"
 #include "ZirudRules.h"
@@ -10,6 +11,7 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace zirud {
 
@@ -41,6 +43,9 @@ TForm6::TForm6(QWidget *parent)
     Sc->setObjectName(QStringLiteral("Sc"));
     ui->Label4->hide();
     ui->Edit2->hide();
+    setGlyph(ui->SpeedButton1, QStyle::SP_DialogSaveButton, 20);
+    setGlyph(ui->SpeedButton2, QStyle::SP_TrashIcon, 20);
+    setGlyph(ui->SpeedButton3, QStyle::SP_DialogResetButton, 20);
     m_gecme = new QButtonGroup(this);
     m_gecme->addButton(ui->RadioButton1, 0);
     m_gecme->addButton(ui->RadioButton2, 1);
