@@ -22,8 +22,10 @@ namespace {
 const char *const SqlOgr = "Select * from BelvokOgr.TOgrenci "
                            "  where bolumu = :bolumu And Arsiv=0 "
                            "Order By OgrNO";
+// Of HarcTip only the name is read: its code is the row's own (the join), so it is not
+// selected twice.
 const char *const SqlHrc =
-    "Select e.*,e.rowid,f.* From BelvokOgr.HarcDurumu e,BelvokOgr.HarcTip F "
+    "Select e.*,e.rowid,f.HarcTipAdi From BelvokOgr.HarcDurumu e,BelvokOgr.HarcTip F "
     "   where e.ogrno = :ogrno And "
     "         e.HarcDurumKodu=F.HarcDurumKodu "
     "   Order By Donem";

@@ -21,7 +21,7 @@ namespace {
     "select e.bolumsirano from belvokogr.kullanicifak e, belvokogr.kullanici s "                 \
     "where e.userno=s.userno and s.username=:USN )"
 const char *const SqlO1 =
-    "select  belvokogr.ogrweb.BOLUMADIBUL(a.fakno,a.bolno) BOLUMU,a.bolumsirano,a.fakno,a.yil, "
+    "select  ogrweb.BOLUMADIBUL(a.fakno,a.bolno) BOLUMU,a.bolumsirano,a.fakno,a.yil, "
     "a.dersno, a.adi, CASE a.bdsuygula WHEN 1 THEN 'BAGIL' WHEN 0 THEN 'MUTLAK' END DERSDRM "
     "from belvokogr.tders a "
     "where  A.BDSUYGULA=1 AND a.yil=:ACIKYIL and  a.havuzno is null    and a.durumu=1 and "
