@@ -127,7 +127,7 @@ void TForm4::applyMode()
                               { QStringLiteral("VIZEKATKISI"), QStringLiteral("VzK"), 36 },
                               { QStringLiteral("VIZESAYISI"), QStringLiteral("VzS"), 36 } };
     for (int i = 0; i < tarihler.size(); ++i)
-        columns.append({ tarihler.at(i), Basliklar.at(i), 130 });
+        columns.append({ tarihler.at(i), Basliklar.at(i), 150 });
     columns.append({ QStringLiteral("ADS"), QStringLiteral("Adı SOYADI"), 230 });
     showColumns(ui->Gr, Sb.get(), columns);
     setListMode(ui->Gr, SinavModu == 1);
