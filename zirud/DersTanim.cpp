@@ -451,6 +451,12 @@ void TDerTan::LMDDBSpeedButton10Click()
 void TDerTan::SpeedButton6Click()
 {
     if (ui->Dt->isHidden()) {
+        // First shown beside the section list, over the window's right-hand side.
+        if (!m_dtPlaced) {
+            m_dtPlaced = true;
+            ui->Dt->move(mapToGlobal(QPoint(qMax(0, width() - ui->Dt->width() - 16),
+                                            ui->tsDBGrid2->y())));
+        }
         ui->Dt->show();
         ui->Dt->raise();
         ui->LMDDBEdit1->setFocus();

@@ -115,6 +115,7 @@ private:
     CellDelegate *m_subeCells;
     HoverLabels *m_hover;
     bool m_designerOpened = false;
+    bool m_dtPlaced = false;
     int m_bolUser = -1;
 };
 

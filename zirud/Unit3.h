@@ -46,7 +46,7 @@ private:
     void applyRight2();
 
     const std::unique_ptr<Ui::TForm3> ui;
-    // Fields the Part leaves without a right; right 2 governs them too.
+    // Fields without a tag of their own; right 2 governs them too.
     QList<QPointer<data::FieldBinder>> m_ungoverned;
     int m_bolUser = -1;
 };
