@@ -512,6 +512,9 @@ PageItem Engine::makeItem(const Item &item, int row)
     case ItemKind::Memo:
         pi.wordWrap = true;
         pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        // Lines stored with carriage returns (CR LF or a lone CR) break as LF does.
+        if (pi.text.contains(u'\r'))
+            pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
     case ItemKind::RichText:
         pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
