@@ -134,6 +134,7 @@ private slots:
     void shrinkToFit_data();
     void shrinkToFit();
     void printJobTakesSeveralDocuments();
+    void memoLinesBreakOnCarriageReturns();
 };
 
 void tst_FixedPages::fixedContentBesideTheFlow()
@@ -331,6 +332,22 @@ void tst_FixedPages::printJobTakesSeveralDocuments()
     startPrintJob(pageSetupModel(r), true);
     setPrintJobHandler(nullptr);
     QCOMPARE(asked, Duplex::ShortEdge);
+}
+
+void tst_FixedPages::memoLinesBreakOnCarriageReturns()
+{
+    Report r;
+    Item memo = label(QStringLiteral("Not"), QStringLiteral("Birinci\rİkinci\r\nÜçüncü\nDördüncü"),
+                      QRectF(0, 0, 80, 20));
+    memo.kind = ItemKind::Memo;
+    r.bands.append(band(QStringLiteral("Baslik"), BandKind::Title, 20, {memo}));
+    const PageModel m = layout(r);
+    const PageItem *pi = m.pages.at(0).find(QStringLiteral("Not"));
+    QCOMPARE(pi->text, QStringLiteral("Birinci\nİkinci\nÜçüncü\nDördüncü"));
+    const QFontMetricsF fm(m.fonts.at(pi->font), device());
+    const double lines = fm.boundingRect(QRectF(0, 0, 80 * 1200 / 25.4, 1e7),
+                                         Qt::TextWordWrap, pi->text).height() / fm.lineSpacing();
+    QCOMPARE(qRound(lines), 4);
 }
 
 QTEST_MAIN(tst_FixedPages)
