@@ -64,6 +64,8 @@ public:
     data::DataSet &o1() { return *m_o1; }
     data::DataSet &o2() { return *m_o2; }
     data::DataSet &o3() { return *m_o3; }
+    data::DataSet &o5() { return *m_o5; }
+    data::DataSet &tcezakontrol() { return *m_tcezakontrol; }
     data::DataSet &Toplu_yaz() { return *m_topluYaz; }
     shell::VersionCheck &versionCheck() { return *m_versionCheck; }
     int tusSayisi() const { return m_tusSayisi; }

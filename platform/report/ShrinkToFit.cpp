@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextDocument>
 #include <cmath>
 
@@ -30,8 +31,31 @@ bool textFits(const QString &text, const QFont &font, const TextBox &box, QPaint
     return need.width() <= w + slack && need.height() <= h + slack;
 }
 
-double fittingPointSize(const QString &text, const QFont &font, const TextBox &box,
-                        QPaintDevice *device, double pxPerMm, double minimumSize)
+namespace {
+
+// A document prints the same fixed texts in the same boxes for every student of a batch: the
+// answers are kept (per thread, bounded) so that each is measured once.
+struct FitKey
+{
+    QString text;
+    QString font;
+    QSizeF size;
+    int flags;
+    bool rich;
+    double minimum;
+    const QPaintDevice *device;
+    double pxPerMm;
+    bool operator==(const FitKey &) const = default;
+};
+
+size_t qHash(const FitKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.size.width(), k.size.height(), k.flags, k.rich,
+                      k.minimum, quintptr(k.device), k.pxPerMm);
+}
+
+double search(const QString &text, const QFont &font, const TextBox &box, QPaintDevice *device,
+              double pxPerMm, double minimumSize)
 {
     const double own = font.pointSizeF();
     if (text.isEmpty() || own <= minimumSize || textFits(text, font, box, device, pxPerMm))
@@ -51,6 +75,23 @@ double fittingPointSize(const QString &text, const QFont &font, const TextBox &b
             hi = mid - 1;
     }
     return lo * 0.25;
+}
+
+} // namespace
+
+double fittingPointSize(const QString &text, const QFont &font, const TextBox &box,
+                        QPaintDevice *device, double pxPerMm, double minimumSize)
+{
+    thread_local QHash<FitKey, double> known;
+    const FitKey key{text, font.key(), box.size, box.flags, box.rich, minimumSize, device, pxPerMm};
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return it.value();
+    if (known.size() > 20000)
+        known.clear();
+    const double size = search(text, font, box, device, pxPerMm, minimumSize);
+    known.insert(key, size);
+    return size;
 }
 
 } // namespace report
