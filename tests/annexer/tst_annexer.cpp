@@ -179,6 +179,14 @@ private slots:
 
         f.SpeedButton3Click();
         QCOMPARE(d->texts(), QStringList{QStringLiteral("Sisteme bağlısınız")});
+
+        // Enter in the number box prints nothing, Esc does not close the window.
+        m_previews.clear();
+        f.Edit1()->setText(QStringLiteral("2003010102"));
+        QTest::keyClick(f.Edit1(), Qt::Key_Return);
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(m_previews.isEmpty());
+        QVERIFY(f.isVisible());
     }
 
     void versionChangeUpdates()
