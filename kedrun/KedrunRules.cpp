@@ -163,7 +163,7 @@ PollResult pollTick(const QString &labelText, const QString &aciklama, QChar dig
 {
     PollResult r;
     const bool idle = digit == QLatin1Char('1') ? aciklama.isEmpty() : labelText.isEmpty();
-    if (idle || labelText.left(24) == QLatin1String("Transkript Tekrar Gönder")) {
+    if (idle || labelText.left(24) == QStringLiteral("Transkript Tekrar Gönder")) {
         r.look = PollResult::Sending;
         r.text = sendingText(digit);
     }

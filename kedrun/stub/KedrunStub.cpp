@@ -453,9 +453,11 @@ bool KedrunStub::accept(const soap::LoopbackServer::Request &req, const QByteArr
         *refusal = faultAnswer(QStringLiteral("Unknown namespace: %1").arg(op->ns));
         return false;
     }
-    Call call { op->name, {} };
-    for (const soap::Element &a : op->children)
+    Call call { op->name, {}, {} };
+    for (const soap::Element &a : op->children) {
         call.arguments.insert(a.name, a.text);
+        call.order.append(a.name);
+    }
     calls.append(call);
     return true;
 }

@@ -62,6 +62,7 @@ public:
     {
         QString operation;
         QMap<QString, QString> arguments;
+        QStringList order; // argument element names as sent
     };
     QList<Call> calls;
     int callCount(const QString &operation) const;
