@@ -130,7 +130,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000102");
-        p.what = QStringLiteral("KEREM ÖZGÜR: three universities, two graduations, ASAL status");
+        p.what = QStringLiteral("2103019001 KEREM ÖZGÜR: three universities, two graduations, ASAL status (gender 1)");
         const QString ad = QStringLiteral("KEREM"), soyad = QStringLiteral("ÖZGÜR");
         const QString dog = QStringLiteral("14.03.2002");
         p.enrolments = {
@@ -178,7 +178,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000270");
-        p.what = QStringLiteral("ELİF ÇAĞLAR: female, faculty 37 (leave tab), no graduation");
+        p.what = QStringLiteral("2237019002 ELİF ÇAĞLAR: female (gender 2), faculty 37 leave tab, transcript error, a note");
         p.enrolments = { enrolment(p.tcNo, QStringLiteral("ELİF"), QStringLiteral("ÇAĞLAR"),
                                    QStringLiteral("02.11.2003"), belvok, fen, mat,
                                    QStringLiteral("137001"), QStringLiteral("18.09.2022"), osym,
@@ -197,7 +197,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000348");
-        p.what = QStringLiteral("OĞUZ ŞENER: ASAL error code 1, a military sending today");
+        p.what = QStringLiteral("2103019003 OĞUZ ŞENER: ASAL error code 1, a military sending today, transfer recorded");
         p.enrolments = {
             enrolment(p.tcNo, QStringLiteral("OĞUZ"), QStringLiteral("ŞENER"),
                       QStringLiteral("21.06.2001"), belvok, muh, bilg, QStringLiteral("100101"),
@@ -219,7 +219,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000416");
-        p.what = QStringLiteral("TUNA IŞIK: faculty 37, ASAL error code 5 (nothing shown)");
+        p.what = QStringLiteral("2137019004 TUNA IŞIK: faculty 37, ASAL error code 5 (nothing shown), no transcript yet");
         p.enrolments = { enrolment(p.tcNo, QStringLiteral("TUNA"), QStringLiteral("IŞIK"),
                                    QStringLiteral("09.09.2002"), belvok, fen, mat,
                                    QStringLiteral("137001"), QStringLiteral("17.09.2021"), osym,
@@ -231,7 +231,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000584");
-        p.what = QStringLiteral("BARIŞ ÖZ: ASAL answer without identity number, no Kedrun record");
+        p.what = QStringLiteral("2103019005 BARIŞ ÖZ: ASAL answer without identity number, no record at Kedrun");
         p.enrolments = { enrolment(p.tcNo, QStringLiteral("BARIŞ"), QStringLiteral("ÖZ"),
                                    QStringLiteral("30.01.2003"), belvok, muh, bilg,
                                    QStringLiteral("100101"), QStringLiteral("16.09.2022"), osym,
@@ -243,7 +243,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000652");
-        p.what = QStringLiteral("DENİZ KARTAL: three records, the second without a university");
+        p.what = QStringLiteral("2103019006 DENİZ KARTAL: three records, the second without a university");
         const QString ad = QStringLiteral("DENİZ"), soyad = QStringLiteral("KARTAL");
         const QString dog = QStringLiteral("05.05.2002");
         p.enrolments = {
@@ -265,7 +265,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000720");
-        p.what = QStringLiteral("ƏMİNƏ ƏLİYEVA: a name whose first letter Windows-1254 lacks");
+        p.what = QStringLiteral("2203019007 ƏMİNƏ ƏLİYEVA: a name whose first letter Windows-1254 lacks (gender 2)");
         const QString ad = QStringLiteral("ƏMİNƏ"), soyad = QStringLiteral("ƏLİYEVA");
         p.enrolments = {
             enrolment(p.tcNo, ad, soyad, QStringLiteral("12.12.2002"), belvok, muh, bilg,
@@ -283,7 +283,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000898");
-        p.what = QStringLiteral("CAN YURT: unknown to the population register");
+        p.what = QStringLiteral("2103019008 CAN YURT: unknown to the population register (mode 1,01)");
         p.enrolments = { enrolment(p.tcNo, QStringLiteral("CAN"), QStringLiteral("YURT"),
                                    QStringLiteral("01.02.2000"), belvok, muh, bilg,
                                    QStringLiteral("100101"), QStringLiteral("20.09.2021"), osym,
@@ -293,7 +293,7 @@ QList<StubPerson> makePeople()
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000000966");
-        p.what = QStringLiteral("SELİN AKSOY: in the register with an empty address list");
+        p.what = QStringLiteral("2203019009 SELİN AKSOY: in the register with an empty address list (mode 1,01)");
         p.kimlik = kimlik(p.tcNo, QStringLiteral("SELİN"), QStringLiteral("AKSOY"),
                           QStringLiteral("NERMİN"), QStringLiteral("KADİR"), QStringLiteral("Kadın"),
                           QStringLiteral("07.07.2003"), QStringLiteral("SEYHAN"),
