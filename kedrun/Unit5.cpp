@@ -267,6 +267,7 @@ TForm1::TForm1(QWidget *parent)
                        QStringLiteral("ERTELEME_BASLANGIC_TARIHI"),
                        QStringLiteral("ERTELEME_BITIS_TARIHI"), QStringLiteral("RED_NEDENI"),
                        QStringLiteral("CELP_DONEMI") });
+        ui->DBGrid1->resizeColumnsToContents();
     });
 
     for (QDateEdit *d : { ui->DateEdit1, ui->DateEdit2 }) {
@@ -1005,7 +1006,6 @@ void TForm1::FormShow()
 {
     const bool leave = leaveTabShown(m_args.ogrNo);
     ui->PageControl1->setTabVisible(4, leave);
-    ui->TabSheet5->setVisible(leave);
     ui->PageControl1->setCurrentIndex(0);
     ui->PageControl1->setFocus();
     if (m_password == hideWindowPassword())

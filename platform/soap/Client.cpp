@@ -23,6 +23,7 @@ Client::~Client() = default;
 void Client::setExtraCaCertificates(const QList<QSslCertificate> &certificates)
 {
     m_extraCas = certificates;
+    m_tlsReady = false;
 }
 
 bool Client::addCaCertificatesFromFile(const QString &path, QString *error)
@@ -40,6 +41,7 @@ bool Client::addCaCertificatesFromFile(const QString &path, QString *error)
         return false;
     }
     m_extraCas += certs;
+    m_tlsReady = false;
     return true;
 }
 
@@ -53,9 +55,12 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     req.setRawHeader(QByteArrayLiteral("SOAPAction"), '"' + soapAction.toUtf8() + '"');
     req.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     if (endpoint.scheme() == QLatin1String("https") && !m_extraCas.isEmpty()) {
-        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setCaCertificates(conf.caCertificates() + m_extraCas);
-        req.setSslConfiguration(conf);
+        if (!m_tlsReady) {
+            m_tls = QSslConfiguration::defaultConfiguration();
+            m_tls.setCaCertificates(m_tls.caCertificates() + m_extraCas);
+            m_tlsReady = true;
+        }
+        req.setSslConfiguration(m_tls);
     }
 
     QNetworkReply *reply = m_manager->post(req, requestEnvelope(ns, operation, arguments));

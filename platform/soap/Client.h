@@ -51,6 +51,10 @@ private:
     int m_timeout = 30000;
     QByteArray m_userAgent = QByteArrayLiteral("Belvok SOAP");
     QList<QSslCertificate> m_extraCas;
+    // The TLS configuration with the extra CAs, made once: building it per call costs a copy
+    // of the system's CA list.
+    QSslConfiguration m_tls;
+    bool m_tlsReady = false;
 };
 
 } // namespace soap

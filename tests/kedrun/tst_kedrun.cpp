@@ -498,6 +498,7 @@ private slots:
         auto *b1 = c<QToolButton>(f, "SpeedButton1");
         auto *b2 = c<QToolButton>(f, "SpeedButton2");
         QVERIFY(pages->isTabVisible(4));
+        QVERIFY(!c<QWidget>(f, "TabSheet5")->isVisible()); // only the current page shows
         QVERIFY(b1->isVisible());
         QCOMPARE(b2->x(), 937);
         QCOMPARE(b2->text(), QStringLiteral("KAYDETMEDEN ÇIKIŞ"));
