@@ -1,5 +1,5 @@
--- The student's record at the national information service (Kedrun), filled by the database
--- after a sending; ACIKLAMA holds the service's answer. Kedrun and StudentDesk read it.
+-- The students' records at the national service (first university) and the service's answer
+-- to the last sending. Shared by StudentDesk and Kedrun: created here only when missing.
 SET ROLE belvokogr;
 
 CREATE TABLE IF NOT EXISTS belvokogr.kedrun (
@@ -9,5 +9,6 @@ CREATE TABLE IF NOT EXISTS belvokogr.kedrun (
     aciklama varchar(200),
     rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
+CREATE INDEX IF NOT EXISTS kedrun_ogrno ON belvokogr.kedrun (ogrno);
 
 RESET ROLE;

@@ -1,5 +1,5 @@
--- Lateral-transfer origins: the university and programme a student came from, recorded by
--- Kedrun and read by StudentDesk.
+-- Lateral-transfer origins that Kedrun records and StudentDesk's registration reads. Shared:
+-- created here only when missing.
 SET ROLE belvokogr;
 
 CREATE TABLE IF NOT EXISTS dorx1.yatay_gelisler (
@@ -17,5 +17,6 @@ CREATE TABLE IF NOT EXISTS dorx1.yatay_gelisler (
     tarih                timestamp,
     rowid                bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
+CREATE INDEX IF NOT EXISTS yatay_gelisler_ogrno ON dorx1.yatay_gelisler (ogrno);
 
 RESET ROLE;

@@ -355,6 +355,22 @@ private slots:
         QVERIFY(!f->isEnding());
     }
 
+    // A database error in the transcript step: the data layer's message, and the start-up
+    // ends there (no leave list, no poll).
+    void databaseErrorEndsStartup()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral("REVOKE SELECT ON dorx1.transaciklama FROM kedrx")));
+        ui::ScriptedDialogsScope dialogs;
+        auto f = start(args(KeremTc, Kerem, QStringLiteral("1")));
+        QCOMPARE(dialogs->texts().size(), 1);
+        QVERIFY2(dialogs->texts().first().contains(QStringLiteral("permission denied")),
+                 qPrintable(dialogs->texts().first()));
+        QCOMPARE(c<QTableWidget>(f, "AdvStringGrid1")->rowCount(), 3); // the steps before ran
+        QVERIFY(!f->IZINLER->isActive());
+        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(!f->isEnding());
+    }
+
     // The hide-window constant hides the window although it is also the logon password
     // (here a wrong one: the logon fails with the server's message).
     void hideWindow()
