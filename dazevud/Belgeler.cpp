@@ -1,0 +1,60 @@
+#include "Belgeler.h"
+
+#include "Output.h"
+#include "PageModel.h"
+#include "ReportModel.h"
+#include "Template.h"
+
+#include <QFont>
+
+namespace dazevud {
+
+void yaziTipleriniKur()
+{
+    for (const char *family : {"Charlesworth", "Bedrock", "Weidemann Bk BT"})
+        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("Liberation Serif"));
+}
+
+std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName)
+{
+    auto r = std::make_unique<report::Report>();
+    QString error;
+    if (!report::loadBuiltInLayout(*r, fileName, &error))
+        qWarning("%s", qPrintable(error));
+    return r;
+}
+
+bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent)
+{
+    const report::PageModel model = report::layout(report);
+    if (yaziciya)
+        return report::print(model, diyalog, parent);
+    report::preview(model, parent);
+    return true;
+}
+
+QString diplomaSablonu()
+{
+    return QStringLiteral("diploma2003.rtm");
+}
+
+QStringList diplomaOgeleri()
+{
+    return {QStringLiteral("ornek"),     QStringLiteral("txt"),       QStringLiteral("txt2"),
+            QStringLiteral("ppLabel28"), QStringLiteral("ppLabel29"), QStringLiteral("Imz1"),
+            QStringLiteral("imz3"),      QStringLiteral("sagbak"),    QStringLiteral("ppDBText8"),
+            QStringLiteral("ppDBImage1")};
+}
+
+QString onurSablonu()
+{
+    return QStringLiteral("yonur2.rtm");
+}
+
+QStringList onurOgeleri()
+{
+    return {QStringLiteral("Ornek"), QStringLiteral("txt"), QStringLiteral("Imz1"),
+            QStringLiteral("imz3"), QStringLiteral("sagbak")};
+}
+
+} // namespace dazevud
