@@ -1,11 +1,15 @@
 #include "Belgeler.h"
 
+#include "DataSet.h"
+#include "Navigator.h"
 #include "Output.h"
 #include "PageModel.h"
 #include "ReportModel.h"
 #include "Template.h"
 
 #include <QFont>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace dazevud {
 
@@ -31,6 +35,33 @@ bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *pa
         return report::print(model, diyalog, parent);
     report::preview(model, parent);
     return true;
+}
+
+void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList &fields)
+{
+    data::GridLink *link = view->findChild<data::GridLink *>();
+    if (link)
+        link->setVisibleColumns(fields);
+    auto diz = [view, dataSet, fields] {
+        if (view->model() != dataSet)
+            return;
+        QHeaderView *h = view->horizontalHeader();
+        for (int i = 0; i < fields.size(); ++i) {
+            const int logical = dataSet->fieldIndex(fields.at(i));
+            if (logical >= 0 && h->visualIndex(logical) != i)
+                h->moveSection(h->visualIndex(logical), i);
+        }
+        view->resizeColumnsToContents();
+    };
+    // Once per list and data set, however often the list switches between data sets.
+    const QByteArray bagli = "belvok.liste." + view->objectName().toLatin1();
+    if (!dataSet->property(bagli.constData()).toBool()) {
+        dataSet->setProperty(bagli.constData(), true);
+        QObject::connect(dataSet, &QAbstractItemModel::modelReset, view, diz);
+    }
+    view->setWordWrap(false);
+    view->horizontalHeader()->setStretchLastSection(true);
+    diz();
 }
 
 QString diplomaSablonu()

@@ -4,7 +4,12 @@
 #include <QStringList>
 #include <memory>
 
+class QTableView;
 class QWidget;
+
+namespace data {
+class DataSet;
+}
 
 namespace report {
 class Report;
@@ -23,6 +28,10 @@ std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName);
 // Lays the report out and shows it in the preview (screen) or prints it, with or without the
 // print dialog. False when the print dialog was cancelled.
 bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent);
+
+// Shows the data set in the list with these columns in this order, sized to their contents,
+// after every reopening too.
+void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList &fields);
 
 // Template files beside the program and the items each document addresses by name.
 QString diplomaSablonu();

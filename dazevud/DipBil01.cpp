@@ -57,8 +57,8 @@ TDipBil::TDipBil(QWidget *parent)
     Dip->beforePost = [this](data::DataSet &) { return DipBeforePost(); };
     Dip->onNewRecord = [this](data::DataSet &) { DipNewRecord(); };
 
-    data::GridLink *link = data::linkGrid(ui->RxDBGrid2, Bol.get());
-    link->setVisibleColumns({QStringLiteral("BOLNO"), QStringLiteral("BOLUMADI")});
+    data::linkGrid(ui->RxDBGrid2, Bol.get());
+    listeSutunlari(ui->RxDBGrid2, Bol.get(), {QStringLiteral("BOLNO"), QStringLiteral("BOLUMADI")});
     ui->RxDBGrid2->verticalHeader()->setVisible(false);
     ui->RxDBGrid2->horizontalHeader()->setStretchLastSection(true);
 

@@ -266,8 +266,9 @@ void TDpYz::kaynakAyarla(data::DataSet *kaynak)
     m_kaynak = kaynak;
     delete m_link;
     m_link = data::linkGrid(ui->tsDBGrid1, kaynak);
-    m_link->setVisibleColumns({QStringLiteral("OGRNO"), QStringLiteral("ADI"),
-                               QStringLiteral("DIPLOMANO"), QStringLiteral("ORTH")});
+    listeSutunlari(ui->tsDBGrid1, kaynak,
+                   {QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("DIPLOMANO"),
+                    QStringLiteral("ORTH")});
 }
 
 void TDpYz::showEvent(QShowEvent *event)

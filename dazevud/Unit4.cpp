@@ -76,9 +76,10 @@ TOnurYAz::TOnurYAz(QWidget *parent)
     Dip->setDisplayLabel(QStringLiteral("YIL"), QStringLiteral("YIL"));
     Dip->setDisplayLabel(QStringLiteral("DONEM"), QStringLiteral("DNM"));
     Dip->setDisplayLabel(QStringLiteral("ORTSON"), QStringLiteral("ORT"));
-    data::GridLink *link = data::linkGrid(ui->tsDBGrid1, Dip.get());
-    link->setVisibleColumns({QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("YIL"),
-                             QStringLiteral("DONEM"), QStringLiteral("ORTSON")});
+    data::linkGrid(ui->tsDBGrid1, Dip.get());
+    listeSutunlari(ui->tsDBGrid1, Dip.get(),
+                   {QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("YIL"),
+                    QStringLiteral("DONEM"), QStringLiteral("ORTSON")});
     ui->tsDBGrid1->verticalHeader()->setVisible(false);
     ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
 

@@ -55,7 +55,7 @@ SELECT m.bolumsirano, t.tip,
         || '\b\f1\fs18 #04\par #10\par ' || chr(13) || chr(10)
         || '\pard\qr\b0\f2\fs18 ' || pg_temp.rtf('Diploma No: ') || '#06\par '
         || pg_temp.rtf('Mezuniyet Tarihi: ') || '#45\par ' || chr(13) || chr(10)
-        || '\pard\fs22\par\par\par\par\par\par\par ' || chr(13) || chr(10)
+        || '\pard\fs22\par\par\par\par\par\par\par\par\par ' || chr(13) || chr(10)
         || '\pard\qj\f3\fs22 ' || pg_temp.rtf('BELVOK ÜNİVERSİTESİ ' || m.fakadi || ' ' || m.bolumadi
                                    || CASE WHEN t.tip = 1 THEN ' Yandal Programını'
                                            WHEN m.tipno = 2 THEN ' Programını' ELSE ' Bölümünü' END
@@ -66,8 +66,8 @@ SELECT m.bolumsirano, t.tip,
                                                       THEN 'yandal programı sertifikası almaya hak kazanmıştır.'
                                                       ELSE 'bu diplomayı almaya hak kazanmıştır.' END) || '\par '),
        pg_temp.belge(
-           '\pard\qr\f0\fs16\par\par\par\par\par ' || chr(13) || chr(10)
-        || '\pard\fs22\par\par\par\par\par\par\par ' || chr(13) || chr(10)
+           '\pard\qr\f0\fs16\par\b\f1\fs18\par\par\b0\f2\par\par ' || chr(13) || chr(10)
+        || '\pard\fs22\par\par\par\par\par\par\par\par\par ' || chr(13) || chr(10)
         || '\pard\qj\f3\fs22 This is to certify that {#05}, #32born in {#04} on #03, having completed the '
         || pg_temp.rtf(coalesce(m.bolname, m.bolumadi))
         || CASE WHEN t.tip = 1 THEN ' Minor Programme' ELSE ' Programme' END
