@@ -27,9 +27,9 @@ struct Font
 {
     int index = 0;
     QString name;
-    QByteArray family = "fnil";
-    int charset = -1; // -1: not given
-    int pitch = -1;
+    // The entry's control words after "\fN" as the text had them ("\fswiss\fprq2\fcharset162"),
+    // so that writing keeps them in their order.
+    QByteArray words = "\\fnil\\fcharset162";
 };
 
 struct CharProps
@@ -259,15 +259,15 @@ void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
             m_inEntry = true;
             m_entry = Font();
             m_entry.index = param;
+            m_entry.words.clear();
             m_entryName.clear();
-        } else if (word == "fcharset") {
-            m_entry.charset = param;
-        } else if (word == "fprq") {
-            m_entry.pitch = param;
-        } else if (word.startsWith('f') && !hasParam && word.size() > 1) {
-            m_entry.family = word;
         } else if (skippedDestination(word)) {
             s.dest = Dest::Skip;
+        } else if (m_inEntry && (word == "fcharset" || word == "fprq" || word == "cpg"
+                                 || (word.startsWith('f') && !hasParam))) {
+            m_entry.words += '\\' + word;
+            if (hasParam)
+                m_entry.words += QByteArray::number(param);
         }
         return;
     }
@@ -424,9 +424,7 @@ void Reader::finish()
         QVariantMap m;
         m.insert(QStringLiteral("index"), f.index);
         m.insert(QStringLiteral("name"), f.name);
-        m.insert(QStringLiteral("family"), QString::fromLatin1(f.family));
-        m.insert(QStringLiteral("charset"), f.charset);
-        m.insert(QStringLiteral("pitch"), f.pitch);
+        m.insert(QStringLiteral("words"), QString::fromLatin1(f.words));
         table.append(m);
     }
     m_doc->setProperty(fontTableProperty, table);
@@ -442,9 +440,7 @@ QVector<Font> fontTable(const QTextDocument *doc)
         Font f;
         f.index = m.value(QStringLiteral("index")).toInt();
         f.name = m.value(QStringLiteral("name")).toString();
-        f.family = m.value(QStringLiteral("family")).toString().toLatin1();
-        f.charset = m.value(QStringLiteral("charset"), -1).toInt();
-        f.pitch = m.value(QStringLiteral("pitch"), -1).toInt();
+        f.words = m.value(QStringLiteral("words")).toString().toLatin1();
         fonts.append(f);
     }
     return fonts;
@@ -523,12 +519,11 @@ public:
 private:
     RunProps props(const QTextCharFormat &f);
     int fontIndex(const QTextCharFormat &f);
-    void change(QByteArray &out, const RunProps &to);
+    static void change(QByteArray &out, const RunProps &to);
 
     const QTextDocument *m_doc;
     QVector<Font> m_fonts;
     int m_deff = 0;
-    RunProps m_current;
 };
 
 int Writer::fontIndex(const QTextCharFormat &f)
@@ -549,8 +544,7 @@ int Writer::fontIndex(const QTextCharFormat &f)
     added.index = 0;
     for (const Font &font : std::as_const(m_fonts))
         added.index = std::max(added.index, font.index + 1);
-    added.name = family;
-    added.charset = 162; // Turkish
+    added.name = family; // Turkish character set, as the editors declare new fonts
     m_fonts.append(added);
     return added.index;
 }
@@ -573,28 +567,22 @@ RunProps Writer::props(const QTextCharFormat &f)
 
 void Writer::change(QByteArray &out, const RunProps &to)
 {
-    QByteArray words;
-    if (to.font != m_current.font)
-        words += "\\f" + QByteArray::number(to.font);
-    if (to.halfPoints != m_current.halfPoints)
-        words += "\\fs" + QByteArray::number(to.halfPoints);
-    if (to.bold != m_current.bold)
-        words += to.bold ? "\\b" : "\\b0";
-    if (to.italic != m_current.italic)
-        words += to.italic ? "\\i" : "\\i0";
-    if (to.underline != m_current.underline)
-        words += to.underline ? "\\ul" : "\\ulnone";
-    if (!words.isEmpty())
-        out += words + ' ';
-    m_current = to;
+    out += "\\f" + QByteArray::number(to.font) + "\\fs" + QByteArray::number(to.halfPoints);
+    if (to.bold)
+        out += "\\b";
+    if (to.italic)
+        out += "\\i";
+    if (to.underline)
+        out += "\\ul";
+    out += ' ';
 }
 
 QByteArray Writer::run()
 {
-    // The body first: it may add fonts to the table.
+    // The body first: it may add fonts to the table. Each run is a group of its own with its
+    // whole format, so that what a fill puts into a run (a font change of the case escapes)
+    // ends with the run.
     QByteArray body;
-    m_current = RunProps();
-    m_current.font = m_deff;
     for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
         body += "\\pard";
         const Qt::Alignment a = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
@@ -615,8 +603,10 @@ QByteArray Writer::run()
                 continue;
             const RunProps p = props(fragment.charFormat());
             if (!text.isEmpty() && !(p == textProps)) {
+                body += '{';
                 change(body, textProps);
                 appendText(body, text);
+                body += '}';
                 text.clear();
             }
             if (text.isEmpty())
@@ -624,8 +614,10 @@ QByteArray Writer::run()
             text += fragment.text();
         }
         if (!text.isEmpty()) {
+            body += '{';
             change(body, textProps);
             appendText(body, text);
+            body += '}';
         }
         if (block.next().isValid())
             body += "\\par\r\n";
@@ -634,12 +626,7 @@ QByteArray Writer::run()
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff" + QByteArray::number(m_deff);
     out += "{\\fonttbl";
     for (const Font &f : std::as_const(m_fonts)) {
-        out += "{\\f" + QByteArray::number(f.index) + '\\' + (f.family.isEmpty() ? "fnil" : f.family);
-        if (f.charset >= 0)
-            out += "\\fcharset" + QByteArray::number(f.charset);
-        if (f.pitch >= 0)
-            out += "\\fprq" + QByteArray::number(f.pitch);
-        out += ' ';
+        out += "{\\f" + QByteArray::number(f.index) + f.words + ' ';
         appendText(out, f.name);
         out += ";}";
     }

@@ -169,10 +169,10 @@ void tst_Rtf::writesCp1254EscapesAndKeepsFontTable()
     QVERIFY(out.startsWith("{\\rtf1\\ansi\\ansicpg1254\\deff0"));
     QCOMPARE(fontTable(out),
              QByteArray("{\\fonttbl{\\f0\\fnil\\fcharset162 Tahoma;}{\\f1\\fnil Weidemann Bk BT;}"
-                        "{\\f2\\fswiss\\fcharset162\\fprq2 Arial;}{\\f3\\fswiss\\fcharset162 Arial;}}"));
+                        "{\\f2\\fswiss\\fprq2\\fcharset162 Arial;}{\\f3\\fswiss\\fcharset162 Arial;}}"));
     QVERIFY2(out.contains("\\'dcniversitesi M\\'fchendislik"), out.constData());
     QVERIFY(out.contains("diplomas\\'fdn\\'fd"));
-    QVERIFY(out.contains("\\f3\\fs28\\b #05")); // font 3 stays 3 although font 2 is also Arial
+    QVERIFY(out.contains("{\\f3\\fs28\\b #05}")); // font 3 stays 3 although font 2 is also Arial
     // Nothing but ASCII leaves the writer.
     for (const char c : out)
         QVERIFY(static_cast<unsigned char>(c) < 0x80);
@@ -232,7 +232,7 @@ void tst_Rtf::boldEditKeepsTokensAndFonts()
     QVERIFY(fontTable(out).startsWith("{\\fonttbl{\\f0\\fnil\\fcharset162 Tahoma;}{\\f1\\fnil Weidemann"));
     for (const char *token : {"#01 #02 #03 #04", "#05", "#06", "#10", "#11"})
         QVERIFY2(out.contains(token), token);
-    QVERIFY(out.contains("\\b M\\'fchendislik\\b0 "));
+    QVERIFY2(out.contains("{\\f2\\fs20\\b M\\'fchendislik}"), out.constData());
     QTextDocument back;
     readRtf(out, &back);
     QCOMPARE(back.toPlainText(), doc.toPlainText());
