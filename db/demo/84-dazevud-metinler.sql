@@ -12,10 +12,6 @@ INSERT INTO zirud (bolumsirano, fakno, bolumno, bolumadi, name, bolumbaskani, no
                    hrftip, baraj, tuik, sayino) VALUES
     (701, 7, 1, 'İlahiyat', 'Theology', 'Prof. Dr. Yunus ERGİN', 4, 1, 1, 60, '10700101', 'B.30.2.BLV.0.07.01')
 ON CONFLICT (bolumsirano) DO NOTHING;
--- Every user who sees all departments sees the new one too.
-INSERT INTO kullanicifak (userno, bolumsirano)
-SELECT k.userno, 701 FROM kullanici k WHERE k.hakgurupno = 1
-ON CONFLICT DO NOTHING;
 
 -- A text as RTF: ASCII as it is ("\", "{", "}" escaped), every other letter as \'hh of its
 -- Windows-1254 byte.

@@ -14,6 +14,8 @@ INSERT INTO kullanici (userno, username, hakgurupno, adsoyad, sicilno) VALUES
     (841, 'DIPMEMUR', 5, 'Derya Tan - Mezuniyet Bürosu', '1841');
 INSERT INTO kullanicifak (userno, bolumsirano)
 SELECT 841, bolumsirano FROM zirud;
+-- The administrator sees every department, the theology department too.
+INSERT INTO kullanicifak (userno, bolumsirano) VALUES (1, 701) ON CONFLICT DO NOTHING;
 
 -- A theology graduate.
 INSERT INTO togrenci (ogrno, userno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayityolkod, kayittar,

@@ -9,9 +9,11 @@ INSERT INTO hakgurupdetay (programid, hakgurupno, hak) VALUES
     (8, 5, '000000000000067E');
 
 INSERT INTO kullanici (userno, username, hakgurupno, adsoyad) VALUES
-    (841, 'TGRUP5', 5, 'Test Grup Beş');
+    (841, 'TGRUP5', 5, 'Test Grup Beş'),
+    (842, 'TDIPYON', 1, 'Test Mezuniyet Yöneticisi');
 INSERT INTO kullanicifak (userno, bolumsirano) VALUES
-    (841, 101), (1, 251), (1, 551);
+    (841, 101),
+    (842, 101), (842, 102), (842, 121), (842, 251), (842, 551), (842, 701);
 
 INSERT INTO togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar, arsiv, dstat, sinif,
                       ogrtip, vatandaslikno, ulkekodu, kilit, babaadi, dogumyeri, dogtar,

@@ -54,13 +54,13 @@ class tst_DazevudBelge : public QObject
         auto w = std::make_unique<TDpYz>();
         w->anaTip = [tip] { return tip; };
         w->anaYil = [] { return 2024; };
-        w->kullaniciNo = [] { return 1; };
+        w->kullaniciNo = [] { return 842; };
         w->setWindowTitle(yazildi ? TDpYz::hataliYazdirmaBasligi() : TDpYz::yazdirmaBasligi());
         w->Sc->setSecurity(&m_sec);
         w->setSession(&m_session);
         w->DipHz->setVariable(QStringLiteral("tp"), tip);
         w->Dip->setSql(diplomaListesiSql(tip, w->Dip->sql()));
-        w->Dip->setVariable(QStringLiteral("USN"), 1);
+        w->Dip->setVariable(QStringLiteral("USN"), 842);
         w->Dip->setVariable(QStringLiteral("YZL"), yazildi);
         w->Dip->setVariable(QStringLiteral("DY"), 2024);
         if (!w->Dip->open())
@@ -196,7 +196,7 @@ private slots:
         w.Sc->setSecurity(&m_sec);
         w.setSession(&m_session);
         w.Dip->setSql(onurListesiSql());
-        w.Dip->setVariable(QStringLiteral("USN"), 1);
+        w.Dip->setVariable(QStringLiteral("USN"), 842);
         w.Dip->setVariable(QStringLiteral("DY"), 2025);
         QVERIFY(w.Dip->open());
         w.show();

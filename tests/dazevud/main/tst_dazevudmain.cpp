@@ -226,7 +226,7 @@ private slots:
         createWindows(w);
         w.show();
         w.tip()->setCurrentIndex(2);
-        logon(w, QStringLiteral("tyonetici"), QStringLiteral("Yonetici.1"));
+        logon(w, QStringLiteral("tdipyon"), QStringLiteral("Dipyon.1"));
         QVERIFY(w.action("BlmrenciListesi1")->isEnabled());
         QString caption;
         QVariant tip;

@@ -59,7 +59,7 @@ class tst_DipBil : public QObject
         w.Sc->setSecurity(&m_sec);
         w.setSession(&m_session);
         w.Bol->close();
-        w.Bol->setVariable(QStringLiteral("USR0"), 1);
+        w.Bol->setVariable(QStringLiteral("USR0"), 842);
         QVERIFY(w.Bol->open());
         w.Dip->close();
         w.Dip->setVariable(QStringLiteral("tp"), tip);

@@ -28,8 +28,8 @@ using testsupport::TestDb;
 
 namespace {
 
-// Users of the fixture: TYONETICI sees 101, 102, 121, 251, 551, 701; TMEMUR sees 101.
-constexpr int Yonetici = 1;
+// Users of the fixture: TDIPYON sees 101, 102, 121, 251, 551, 701; TMEMUR sees 101.
+constexpr int Yonetici = 842;
 constexpr int Memur = 2;
 
 } // namespace
