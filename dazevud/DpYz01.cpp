@@ -508,7 +508,8 @@ void TDpYz::SpeedButton8Click()
     if (Otarih->open()) {
         m_rep1->setPipeline(QStringLiteral("Dip"),
                             std::make_shared<report::DataSetPipeline>(Otarih.get()));
-        cikis(*m_rep1, PDialog->isChecked());
+        // The delivery list keeps its own output: the screen, with the print dialog.
+        belgeCikis(*m_rep1, false, true, this);
     }
     kaynakAyarla(Dip.get());
 }
