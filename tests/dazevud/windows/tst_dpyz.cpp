@@ -423,6 +423,32 @@ private slots:
         designer->report().item(QStringLiteral("ppLabel2"))->text = QStringLiteral("Teslim Listesi");
         designer->close();
         QCOMPARE(w->Rep1().item(QStringLiteral("ppLabel2"))->text, QStringLiteral("Teslim Listesi"));
+
+        // The diploma's designer edits the template file itself.
+        QTest::mouseClick(dugme(*w, "SpeedButton4"), Qt::LeftButton);
+        QVERIFY(designer->isVisible());
+        QCOMPARE(QFileInfo(designer->fileName()).fileName(), QStringLiteral("diploma2003.rtm"));
+        QVERIFY(designer->report().item(QStringLiteral("txt2")));
+        designer->close();
+        QCOMPARE(w->Rep1().item(QStringLiteral("ppLabel2"))->text, QStringLiteral("Teslim Listesi"));
+    }
+
+    void printerDialogFollowsTheMenuInABatch()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Cikti c;
+        CiktiKaydi kayitci(c);
+        auto w = pencere(TDpYz::yazdirmaBasligi(), TipDiploma, Memur, 0);
+        w->P->trigger();
+        w->PDialog->trigger();
+        QVERIFY(w->PDialog->isChecked());
+        w->SpeedButton5Click();
+        QCOMPARE(c.diyalog, (QVector<bool>{true, true}));
+        // A single print always asks.
+        w->PDialog->trigger();
+        QVERIFY(w->Dip->first());
+        w->SpeedButton6Click();
+        QCOMPARE(c.diyalog.last(), true);
     }
 };
 
