@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Pipeline.h"
+#include "Rtf.h"
 #include "ShrinkToFit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -517,7 +518,8 @@ PageItem Engine::makeItem(const Item &item, int row)
             pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
     case ItemKind::RichText:
-        pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        pi.text = richTextForPage(item.field.isEmpty() ? QVariant(item.text)
+                                                       : fieldValue(item, row));
         break;
     case ItemKind::Image:
         pi.image = decodeImage(item.field.isEmpty() ? item.imageData
