@@ -1,8 +1,10 @@
--- Fee-status types (HarcTip): StudentDesk's fee windows and Zirud's fee rows read them.
+-- Fee-status types (shared: StudentDesk's fee window, Zirud's fee rows, the student record).
 SET ROLE belvokogr;
+
 CREATE TABLE IF NOT EXISTS belvokogr.harctip (
     harcdurumkodu integer PRIMARY KEY,
     harctipadi    varchar(30),
     rowid         bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
+
 RESET ROLE;

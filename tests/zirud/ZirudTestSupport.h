@@ -15,7 +15,7 @@
 #include <QTimer>
 
 // What Zirud's window tests share: a logged-on rights component as the main window hands it
-// over, and the fixture's department 105 made visible to the test users.
+// over, and the fixture's department 108 made visible to the test users.
 namespace zirudtest {
 
 inline QString typedPassword(const QString &user)
@@ -24,11 +24,11 @@ inline QString typedPassword(const QString &user)
                                             : QStringLiteral("Yonetici.1");
 }
 
-// Department 105 for both test users (the fixture leaves it to the tests).
-inline bool showDepartment105()
+// Department 108 for both test users (the fixture leaves it to the tests).
+inline bool showDepartment108()
 {
     return testsupport::TestDb::exec(QStringLiteral(
-        "INSERT INTO belvokogr.kullanicifak VALUES (1, 105), (2, 105) ON CONFLICT DO NOTHING"));
+        "INSERT INTO belvokogr.kullanicifak VALUES (1, 108), (2, 108) ON CONFLICT DO NOTHING"));
 }
 
 // The main window's session panel and rights component for Zirud, logged on as `user`.

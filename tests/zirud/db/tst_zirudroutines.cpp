@@ -32,10 +32,10 @@ private slots:
 
     void init()
     {
-        // Every case starts without a copy of 2024 for department 105.
+        // Every case starts without a copy of 2024 for department 108.
         QVERIFY(TestDb::exec(QStringLiteral(
-            "DELETE FROM belvokogr.sube WHERE yil = 2024 AND dersno LIKE '0305%';"
-            "DELETE FROM belvokogr.tders WHERE yil = 2024 AND dersno LIKE '0305%';")));
+            "DELETE FROM belvokogr.sube WHERE yil = 2024 AND dersno LIKE '0308%';"
+            "DELETE FROM belvokogr.tders WHERE yil = 2024 AND dersno LIKE '0308%';")));
     }
 
     void copyTestCounts_data()
@@ -58,7 +58,7 @@ private slots:
         data::PackageCaller pac(&m_session);
         QVariantList out;
         QVERIFY(pac.callProcedure(QStringLiteral("BelvokOgr.OgrPack.DersKopyaTest"),
-                                  { 105, kaynak, hedef, 0, 0 }, &out));
+                                  { 108, kaynak, hedef, 0, 0 }, &out));
         QCOMPARE(out, (QVariantList { s, t }));
     }
 
@@ -66,34 +66,34 @@ private slots:
     {
         data::PackageCaller pac(&m_session);
         QVERIFY(pac.callProcedure(QStringLiteral("BelvokOgr.OgrPack.DersYILKopyala"),
-                                  { 105, 2023, 2024 }));
-        QCOMPARE(count(QStringLiteral("belvokogr.tders WHERE bolumsirano = 105 AND yil = 2024")), 12);
-        QCOMPARE(count(QStringLiteral("belvokogr.tders WHERE bolumsirano = 105 AND yil = 2024 "
+                                  { 108, 2023, 2024 }));
+        QCOMPARE(count(QStringLiteral("belvokogr.tders WHERE bolumsirano = 108 AND yil = 2024")), 12);
+        QCOMPARE(count(QStringLiteral("belvokogr.tders WHERE bolumsirano = 108 AND yil = 2024 "
                                       "AND kilit <> 0")), 0);
         // Courses keep their definitions, pool and committee included.
         QCOMPARE(TestDb::scalar(QStringLiteral(
                      "SELECT concat_ws('/', adi, teorik, pratik, ects, donem, havuzno, "
                      "coalesce(komiteno, 0), derstipi, muftip) FROM belvokogr.tders "
-                     "WHERE dersno = '0305106' AND yil = 2024"))
+                     "WHERE dersno = '0308106' AND yil = 2024"))
                      .toString(),
                  QStringLiteral("Güç Elektroniği/3/0/4/6/58/0/3/1"));
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT komiteno FROM belvokogr.tders "
-                                               "WHERE dersno = '0305190' AND yil = 2024"))
+                                               "WHERE dersno = '0308190' AND yil = 2024"))
                      .toInt(),
-                 3);
+                 81);
         // Sections start without evaluation values, state, dates and lock; the rest stays.
-        QCOMPARE(count(QStringLiteral("belvokogr.sube WHERE dersno LIKE '0305%' AND yil = 2024")), 7);
+        QCOMPARE(count(QStringLiteral("belvokogr.sube WHERE dersno LIKE '0308%' AND yil = 2024")), 7);
         QCOMPARE(TestDb::scalar(QStringLiteral(
                      "SELECT concat_ws('/', gn_ao, gn_ss, but_ao, but_ss, flag, vizekatkisi, "
                      "vizesayisi, kilit, maxkisi, maxdurum, sicilno, "
                      "coalesce(v1tarih::text, 'bos'), coalesce(b1ytarih::text, 'bos')) "
-                     "FROM belvokogr.sube WHERE dersno = '0305101' AND yil = 2024 AND subeno = 1"))
+                     "FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2024 AND subeno = 1"))
                      .toString(),
                  QStringLiteral("-1/-1/-1/-1/0000000000/40/2/0/60/1/201/bos/bos"));
         QCOMPARE(TestDb::scalar(QStringLiteral(
                      "SELECT concat_ws('/', birders, birsube) FROM belvokogr.sube "
-                     "WHERE dersno = '0305105' AND yil = 2024")).toString(),
-                 QStringLiteral("0305103/1"));
+                     "WHERE dersno = '0308105' AND yil = 2024")).toString(),
+                 QStringLiteral("0308103/1"));
     }
 
     void copyRefusedWhenTheTestNoLongerHolds_data()
@@ -114,7 +114,7 @@ private slots:
         data::ErrorCapture errors;
         data::PackageCaller pac(&m_session);
         QVERIFY(!pac.callProcedure(QStringLiteral("BelvokOgr.OgrPack.DersYILKopyala"),
-                                   { 105, kaynak, hedef }));
+                                   { 108, kaynak, hedef }));
         QCOMPARE(errors.texts, QStringList { message });
         QCOMPARE(count(QStringLiteral("belvokogr.tders")), before);
     }
@@ -125,18 +125,18 @@ private slots:
         // it are inserted, then the whole copy is undone.
         QVERIFY(TestDb::exec(QStringLiteral(
             "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, fakno, bolno) "
-            "VALUES (2024, '0305110', 101, 'Başka Bölümün Dersi', 3, 1)")));
+            "VALUES (2024, '0308110', 101, 'Başka Bölümün Dersi', 3, 1)")));
         data::ErrorCapture errors;
         data::PackageCaller pac(&m_session);
         QVERIFY(!pac.callProcedure(QStringLiteral("BelvokOgr.OgrPack.DersYILKopyala"),
-                                   { 105, 2023, 2024 }));
+                                   { 108, 2023, 2024 }));
         QCOMPARE(errors.texts,
                  QStringList { QStringLiteral("Hedef yılda aynı numaralı bir ders bulunduğundan "
                                               "kopyalama yapılamadı.") });
-        QCOMPARE(count(QStringLiteral("belvokogr.tders WHERE bolumsirano = 105 AND yil = 2024")), 0);
-        QCOMPARE(count(QStringLiteral("belvokogr.sube WHERE dersno LIKE '0305%' AND yil = 2024")), 0);
+        QCOMPARE(count(QStringLiteral("belvokogr.tders WHERE bolumsirano = 108 AND yil = 2024")), 0);
+        QCOMPARE(count(QStringLiteral("belvokogr.sube WHERE dersno LIKE '0308%' AND yil = 2024")), 0);
         QVERIFY(TestDb::exec(QStringLiteral(
-            "DELETE FROM belvokogr.tders WHERE dersno = '0305110' AND yil = 2024")));
+            "DELETE FROM belvokogr.tders WHERE dersno = '0308110' AND yil = 2024")));
     }
 
     void guards_data()
@@ -144,30 +144,30 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal"); // empty: allowed
         QTest::newRow("course with sections and registrations")
-            << "DELETE FROM belvokogr.tders WHERE dersno = '0305101' AND yil = 2022"
-            << "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0305101 / 2022";
+            << "DELETE FROM belvokogr.tders WHERE dersno = '0308101' AND yil = 2022"
+            << "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0308101 / 2022";
         QTest::newRow("course with sections")
-            << "DELETE FROM belvokogr.tders WHERE dersno = '0305104' AND yil = 2023"
-            << "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0305104 / 2023";
+            << "DELETE FROM belvokogr.tders WHERE dersno = '0308104' AND yil = 2023"
+            << "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0308104 / 2023";
         QTest::newRow("renumbering a course with sections")
-            << "UPDATE belvokogr.tders SET dersno = '0305199' WHERE dersno = '0305104' AND yil = 2023"
+            << "UPDATE belvokogr.tders SET dersno = '0308199' WHERE dersno = '0308104' AND yil = 2023"
             << "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı "
-               "değiştirilemez: 0305104 / 2023";
+               "değiştirilemez: 0308104 / 2023";
         QTest::newRow("moving a course with sections to another year")
-            << "UPDATE belvokogr.tders SET yil = 2021 WHERE dersno = '0305101' AND yil = 2022"
+            << "UPDATE belvokogr.tders SET yil = 2021 WHERE dersno = '0308101' AND yil = 2022"
             << "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı "
-               "değiştirilemez: 0305101 / 2022";
+               "değiştirilemez: 0308101 / 2022";
         QTest::newRow("section with registrations")
-            << "DELETE FROM belvokogr.sube WHERE dersno = '0305101' AND yil = 2022 AND subeno = 1"
-            << "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0305101 / 2022 / 1";
+            << "DELETE FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2022 AND subeno = 1"
+            << "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0308101 / 2022 / 1";
         QTest::newRow("other fields of such a course")
-            << "UPDATE belvokogr.tders SET adi = 'Devre Teorisi I' WHERE dersno = '0305101' AND yil = 2022"
+            << "UPDATE belvokogr.tders SET adi = 'Devre Teorisi I' WHERE dersno = '0308101' AND yil = 2022"
             << QString();
         QTest::newRow("section without registrations")
-            << "DELETE FROM belvokogr.sube WHERE dersno = '0305101' AND yil = 2023 AND subeno = 2"
+            << "DELETE FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 AND subeno = 2"
             << QString();
         QTest::newRow("course without sections")
-            << "DELETE FROM belvokogr.tders WHERE dersno = '0305110' AND yil = 2023" << QString();
+            << "DELETE FROM belvokogr.tders WHERE dersno = '0308110' AND yil = 2023" << QString();
     }
 
     void guards()
@@ -188,7 +188,7 @@ private slots:
     void departmentName()
     {
         data::PackageCaller pac(&m_session);
-        QCOMPARE(pac.callFunction(QStringLiteral("belvokogr.ogrweb.BOLUMADIBUL"), { 3, 5 }).toString(),
+        QCOMPARE(pac.callFunction(QStringLiteral("belvokogr.ogrweb.BOLUMADIBUL"), { 3, 8 }).toString(),
                  QStringLiteral("Elektrik-Elektronik Mühendisliği"));
         QVERIFY(pac.callFunction(QStringLiteral("ogrweb.bolumadibul"), { 3, 99 }).isNull());
     }
@@ -216,8 +216,8 @@ private slots:
         QFETCH(int, ad);
         QFETCH(QString, yl);
         QFETCH(int, stop);
-        const QStringList list = { "2105050001", "2105050002", "2105050003", "2105050004",
-                                   "2105050005", "2105050006", "2105050007", "2205050001" };
+        const QStringList list = { "2103080001", "2103080002", "2103080003", "2103080004",
+                                   "2103080005", "2103080006", "2103080007", "2203080001" };
         bool ok = false;
         QCOMPARE(zirud::TForm5::harcAra(&m_session, list, from, ad, yl, &ok), stop);
         QVERIFY(ok);

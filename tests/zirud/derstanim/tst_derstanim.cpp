@@ -76,7 +76,7 @@ struct Pencere
     }
     QToolButton *button(const char *name) { return w.findChild<QToolButton *>(QLatin1String(name)); }
 
-    // Shows the window on department 105 with the courses of these years.
+    // Shows the window on department 108 with the courses of these years.
     void ac(int yil = 2023, const QList<int> &rights = {})
     {
         w.show();
@@ -84,7 +84,7 @@ struct Pencere
             o.haklar(rights);
             w.Sc->setActive(true);
         }
-        git(w.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105);
+        git(w.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108);
         w.findChild<QSpinBox *>(QStringLiteral("YLL"))->setValue(yil);
         button("LMDDBSpeedButton9")->click(); // refresh: the new range shows
     }
@@ -130,7 +130,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
-        QVERIFY(showDepartment105());
+        QVERIFY(showDepartment108());
         report::setPreviewHandler(
             [this](const report::PageModel &m, QWidget *) { m_previews.append(m); });
     }
@@ -144,8 +144,8 @@ private slots:
         QCOMPARE(p.w.windowTitle(), QStringLiteral("Bölüm Ders Tanımları"));
         QCOMPARE(p.w.findChild<QSpinBox *>("YLL")->value(), dersTanimYili(QDate::currentDate()));
         QVERIFY(!p.w.findChild<QCheckBox *>("YL1")->isChecked());
-        QCOMPARE(p.w.Bol->recordCount(), 4); // 101, 102, 105 of faculty 3, then 121
-        QCOMPARE(p.w.Bol->value(2, QStringLiteral("BOLUMSIRANO")).toInt(), 105);
+        QCOMPARE(p.w.Bol->recordCount(), 4); // 101, 102, 108 of faculty 3, then 121
+        QCOMPARE(p.w.Bol->value(2, QStringLiteral("BOLUMSIRANO")).toInt(), 108);
         QCOMPARE(headings(p.get<QTableView>("tsDBGrid2")),
                  (QStringList { "Yıl", "Dön", "Ders NO", "Ders ADI", "", "Havuz", "Komite" }));
         QCOMPARE(headings(p.get<QTableView>("tsDBGrid1")), (QStringList { "Fak", "Böl", "Bölüm ADI" }));
@@ -171,23 +171,23 @@ private slots:
         Pencere p;
         p.ac(2023);
         QCOMPARE(p.courses().size(), 12);
-        QCOMPARE(p.courses().first(), QStringLiteral("0305101/2023"));
+        QCOMPARE(p.courses().first(), QStringLiteral("0308101/2023"));
         // Another year: the list stays until it is read again.
         p.w.findChild<QSpinBox *>("YLL")->setValue(2022);
         QCOMPARE(p.courses().size(), 12);
         p.button("LMDDBSpeedButton9")->click();
-        QCOMPARE(p.courses(), (QStringList { "0305101/2022", "0305102/2022" }));
+        QCOMPARE(p.courses(), (QStringList { "0308101/2022", "0308102/2022" }));
         // Ignoring the year: every year, by term, course number and year.
         p.w.findChild<QCheckBox *>("YL1")->setChecked(true);
         p.button("LMDDBSpeedButton9")->click();
         QCOMPARE(p.courses().size(), 14);
         QCOMPARE(p.courses().mid(0, 3),
-                 (QStringList { "0305101/2022", "0305101/2023", "0305190/2023" }));
+                 (QStringList { "0308101/2022", "0308101/2023", "0308190/2023" }));
         p.w.findChild<QCheckBox *>("YL1")->setChecked(false);
         p.button("LMDDBSpeedButton9")->click();
         QCOMPARE(p.courses().size(), 2);
         // Sections follow the course; the instructor picker shows his name.
-        QVERIFY(p.ders(QStringLiteral("0305101"), 2022));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2022));
         QCOMPARE(p.w.Sb->recordCount(), 1);
         QCOMPARE(p.get<QComboBox>("RxDBLookupCombo1")->currentText(),
                  QStringLiteral("Prof. Dr. Ahmet AKSOY"));
@@ -198,11 +198,11 @@ private slots:
         Pencere p;
         p.ac(2023);
         const QColor evenTerm(0xF4, 0xF4, 0xFF), pool(0xB7, 0xDB, 0xFF), silver(0xC0, 0xC0, 0xC0);
-        const int pooled = p.courses().indexOf(QStringLiteral("0305106/2023")); // term 6
+        const int pooled = p.courses().indexOf(QStringLiteral("0308106/2023")); // term 6
         QCOMPARE(p.w.dersHucresi(pooled, QStringLiteral("YIL")), evenTerm);
         QCOMPARE(p.w.dersHucresi(pooled, QStringLiteral("HAVUZNO")), pool);
         QCOMPARE(p.w.dersHucresi(pooled, QStringLiteral("KOMITENO")), QColor());
-        const int inactive = p.courses().indexOf(QStringLiteral("0305109/2023")); // term 7
+        const int inactive = p.courses().indexOf(QStringLiteral("0308109/2023")); // term 7
         QCOMPARE(p.w.dersHucresi(inactive, QStringLiteral("DERSNO")), silver);
         QCOMPARE(p.w.dersHucresi(inactive, QStringLiteral("ADI")), QColor());
     }
@@ -230,7 +230,7 @@ private slots:
         QFETCH(bool, term);
         Pencere p;
         p.ac(yil, rights);
-        QVERIFY(p.ders(QStringLiteral("0305101"), yil));
+        QVERIFY(p.ders(QStringLiteral("0308101"), yil));
         QCOMPARE(enabled({ p.w.Dt()->findChild<QWidget *>("LMDDBEdit3"),
                            p.w.Dt()->findChild<QWidget *>("LMDDBEdit6"),
                            p.w.Dt()->findChild<QWidget *>("LMDDBEdit7") }),
@@ -242,7 +242,7 @@ private slots:
     {
         Pencere p;
         p.ac(2022);
-        QVERIFY(p.ders(QStringLiteral("0305101"), 2022));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2022));
         QList<bool> inDialog;
         bool enterTypedNothing = false;
         whenShown(&p.d, [&] {
@@ -252,9 +252,9 @@ private slots:
                                  p.dlg<QWidget>("LMDDBEdit3"), p.dlg<QWidget>("LMDDBEdit7") });
             QTest::keyClicks(p.dlg<QLineEdit>("LMDDBEdit1"), QStringLiteral("2023"));
             dersNo->setFocus();
-            QTest::keyClicks(dersNo, QStringLiteral("0305120"));
+            QTest::keyClicks(dersNo, QStringLiteral("0308120"));
             QTest::keyClick(dersNo, Qt::Key_Return);
-            enterTypedNothing = dersNo->text() == QLatin1String("0305120") && !dersNo->hasFocus();
+            enterTypedNothing = dersNo->text() == QLatin1String("0308120") && !dersNo->hasFocus();
             QTest::keyClicks(p.dlg<QLineEdit>("LMDDBEdit4"), QStringLiteral("Yeni Ders"));
             p.dlg<QSpinBox>("LMDDBSpinEdit1")->setValue(3);
             p.dlg<QDoubleSpinBox>("LMDDBEdit3")->setValue(2);
@@ -271,7 +271,7 @@ private slots:
         QStringList values;
         for (const QString &f : defaults)
             values << ds->text(f);
-        QCOMPARE(values, (QStringList { "3", "5", "105", "1", "0", "1", "0", "0" }));
+        QCOMPARE(values, (QStringList { "3", "8", "108", "1", "0", "1", "0", "0" }));
         QVERIFY(ds->isNull(QStringLiteral("KOMITENO")) && ds->isNull(QStringLiteral("HAVUZNO")));
         // The open year was typed: the tool window's credits are open.
         QVERIFY(p.w.Dt()->findChild<QWidget *>("LMDDBEdit3")->isEnabled());
@@ -279,10 +279,10 @@ private slots:
         QCOMPARE(ds->state(), data::DataSet::Browse);
         QCOMPARE(TestDb::scalar(QStringLiteral(
                      "SELECT concat_ws('/', adi, donem, teorik, bolno) FROM belvokogr.tders "
-                     "WHERE dersno = '0305120' AND yil = 2023")).toString(),
-                 QStringLiteral("Yeni Ders/3/2/5"));
+                     "WHERE dersno = '0308120' AND yil = 2023")).toString(),
+                 QStringLiteral("Yeni Ders/3/2/8"));
         QVERIFY(TestDb::exec(QStringLiteral(
-            "DELETE FROM belvokogr.tders WHERE dersno = '0305120'")));
+            "DELETE FROM belvokogr.tders WHERE dersno = '0308120'")));
     }
 
     void existingCourseInTheDialog_data()
@@ -305,7 +305,7 @@ private slots:
         QFETCH(QList<bool>, fields);
         Pencere p(user);
         p.ac(yil);
-        QVERIFY(p.ders(QStringLiteral("0305101"), yil));
+        QVERIFY(p.ders(QStringLiteral("0308101"), yil));
         QList<bool> seen;
         QString name;
         whenShown(&p.d, [&] {
@@ -323,7 +323,7 @@ private slots:
         // Closing the dialog stores the row.
         QCOMPARE(p.w.Ders->state(), data::DataSet::Browse);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT name FROM belvokogr.tders WHERE dersno = "
-                                               "'0305101' AND yil = %1").arg(yil)).toString(),
+                                               "'0308101' AND yil = %1").arg(yil)).toString(),
                  QStringLiteral("Circuit Theory I"));
     }
 
@@ -332,7 +332,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         Pencere p;
         p.ac(2023);
-        QVERIFY(p.ders(QStringLiteral("0305104"), 2023));
+        QVERIFY(p.ders(QStringLiteral("0308104"), 2023));
         data::DataSet *sb = p.w.Sb.get();
         p.button("LMDDBSpeedButton10")->click();
         QCOMPARE(sb->state(), data::DataSet::Insert);
@@ -340,7 +340,7 @@ private slots:
         for (const char *f : { "DERSNO", "YIL", "GN_AO", "GN_SS", "BUT_AO", "BUT_SS", "FLAG",
                                "VIZEKATKISI", "VIZESAYISI", "KILIT" })
             values << sb->text(QLatin1String(f));
-        QCOMPARE(values, (QStringList { "0305104", "2023", "-1", "-1", "-1", "-1", "0000000000",
+        QCOMPARE(values, (QStringList { "0308104", "2023", "-1", "-1", "-1", "-1", "0000000000",
                                         "40", "1", "0" }));
         // Section number, limit and merge section must be given.
         p.button("LMDDBSpeedButton11")->click();
@@ -357,7 +357,7 @@ private slots:
         p.button("LMDDBSpeedButton11")->click();
         QCOMPARE(sb->state(), data::DataSet::Browse);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.sube WHERE "
-                                               "dersno = '0305104' AND yil = 2023")).toInt(), 2);
+                                               "dersno = '0308104' AND yil = 2023")).toInt(), 2);
 
         // A text longer than its column: the database refuses, the row stays in edit.
         p.w.Ders->setField(QStringLiteral("NAME"), QString(51, QLatin1Char('x')));
@@ -370,19 +370,19 @@ private slots:
         // Deleting asks first; a course with sections is refused by the database.
         dialogs->answers = { false, true };
         p.button("LMDDBSpeedButton7")->click();
-        QVERIFY(p.ders(QStringLiteral("0305104"), 2023));
+        QVERIFY(p.ders(QStringLiteral("0308104"), 2023));
         p.button("LMDDBSpeedButton7")->click();
         QCOMPARE(dialogs->lastText(),
                  QStringLiteral("Dersin şubeleri ya da öğrenci kayıtları olduğundan ders "
-                                "silinemez: 0305104 / 2023"));
-        QVERIFY(p.ders(QStringLiteral("0305104"), 2023));
+                                "silinemez: 0308104 / 2023"));
+        QVERIFY(p.ders(QStringLiteral("0308104"), 2023));
     }
 
     void toolWindowAndHover()
     {
         Pencere p;
         p.ac(2022);
-        QVERIFY(p.ders(QStringLiteral("0305101"), 2022));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2022));
         QWidget *dt = p.w.Dt();
         p.button("SpeedButton6")->click();
         QVERIFY(dt->isVisible());
@@ -431,22 +431,22 @@ private slots:
         p.w.SpeedButton1Click();
         const int no = TestDb::scalar(QStringLiteral(
             "SELECT komiteno FROM belvokogr.tkomite WHERE komiteadi = 'Elektronik Komitesi'")).toInt();
-        QCOMPARE(no, 4);
+        QCOMPARE(no, 82);
         QCOMPARE(p.w.Kom->recordCount(), 2);
         QVERIFY(p.w.Dt()->findChild<QComboBox *>("RxDBLookupCombo3")->findText(
                     QStringLiteral("Elektronik Komitesi")) >= 0);
         // Sub-courses follow the chosen committee.
-        QVERIFY(git(p.w.Kom.get(), QStringLiteral("KOMITENO"), 3));
+        QVERIFY(git(p.w.Kom.get(), QStringLiteral("KOMITENO"), 81));
         QCOMPARE(p.w.KomDet->recordCount(), 2);
         QVERIFY(git(p.w.Kom.get(), QStringLiteral("KOMITENO"), no));
         QCOMPARE(p.w.KomDet->recordCount(), 0);
 
         // The small buttons empty the course's committee and pool.
-        QVERIFY(p.ders(QStringLiteral("0305106"), 2023));
+        QVERIFY(p.ders(QStringLiteral("0308106"), 2023));
         p.w.SpeedButton5Click();
         QVERIFY(p.w.Ders->isNull(QStringLiteral("HAVUZNO")));
         p.w.Ders->cancel();
-        QVERIFY(p.ders(QStringLiteral("0305190"), 2023));
+        QVERIFY(p.ders(QStringLiteral("0308190"), 2023));
         p.w.SpeedButton4Click();
         QVERIFY(p.w.Ders->isNull(QStringLiteral("KOMITENO")));
         p.w.Ders->cancel();
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(p.w.Per->portionsRead(), 1);
         QCOMPARE(p.w.Per->rowCount(), 50);
         // A section whose instructor is further down the list reads on until he is found.
-        QVERIFY(p.ders(QStringLiteral("0305101"), 2023));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2023));
         p.w.Sb->setField(QStringLiteral("SICILNO"), QStringLiteral("P110"));
         QCOMPARE(p.get<QComboBox>("RxDBLookupCombo1")->currentText(),
                  QStringLiteral("Dr. Öğr. Üyesi Ad110 SOYAD110"));
@@ -506,7 +506,7 @@ private slots:
         const QString uzunAd = QStringLiteral("ÖĞRETİM TEKNOLOJİLERİ VE MATERYAL GELİŞTİRME ŞÜĞİÇ");
         QCOMPARE(uzunAd.size(), 50);
         for (int i = 0; i < 90; ++i)
-            dersler->addRow({ QStringLiteral("0305%1").arg(100 + i), 2023, uzunAd, 3, 12.5, 12.5,
+            dersler->addRow({ QStringLiteral("0308%1").arg(100 + i), 2023, uzunAd, 3, 12.5, 12.5,
                               30.5, 25, 1, 1 + i / 12 });
         auto bolum = std::make_shared<report::MemoryPipeline>(QStringList { "FAKADI", "BOLUMADI" });
         bolum->addRow({ QStringLiteral("MÜHENDİSLİK VE DOĞA BİLİMLERİ FAKÜLTESİ ŞĞÜİÖÇ ŞĞÜİÖÇ Ş"),

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!m_role.isEmpty());
         QVERIFY(TestDb::exec(QStringLiteral(
             "INSERT INTO belvokogr.kullanici VALUES (9301, upper('%1'), 2, 'Bölüm Sekreteri');"
-            "INSERT INTO belvokogr.kullanicifak VALUES (9301, 105);"
+            "INSERT INTO belvokogr.kullanicifak VALUES (9301, 108);"
             "DELETE FROM belvokogr.verprog WHERE programid = 3;"
             "INSERT INTO belvokogr.verprog VALUES (3, 0, '\\x01020304'::bytea, 'x')")
                                  .arg(m_role)));

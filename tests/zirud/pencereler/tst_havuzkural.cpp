@@ -57,7 +57,7 @@ struct Kural
     {
         f.Sc->setSecurity(&o.sec);
         f.setSession(o.session());
-        f.setCourse(QStringLiteral("0305102"), QStringLiteral("Elektronik I"), QStringLiteral("105"));
+        f.setCourse(QStringLiteral("0308102"), QStringLiteral("Elektronik I"), QStringLiteral("108"));
         f.show();
     }
     QString edit1() { return f.findChild<QLineEdit *>("Edit1")->text(); }
@@ -78,7 +78,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(!TestDb::create().isEmpty());
-        QVERIFY(showDepartment105());
+        QVERIFY(showDepartment108());
     }
 
     void poolListsOfTheOpenYear()
@@ -87,11 +87,11 @@ private slots:
         Havuz h;
         QCOMPARE(h.f.windowTitle(), QStringLiteral("Ders Havuzu"));
         const QStringList offered = column(h.f.O1.get(), QStringLiteral("DERSNO"));
-        QVERIFY(offered.contains(QStringLiteral("0305101")));
+        QVERIFY(offered.contains(QStringLiteral("0308101")));
         QVERIFY(offered.contains(QStringLiteral("1201102")));
-        for (const char *never : { "0305106", "0305108", "0305109", "0305111", "0304101" })
+        for (const char *never : { "0308106", "0308108", "0308109", "0308111", "0304101" })
             QVERIFY2(!offered.contains(QLatin1String(never)), never);
-        QVERIFY(h.choose(QStringLiteral("0305101")));
+        QVERIFY(h.choose(QStringLiteral("0308101")));
         QCOMPARE(h.f.O1->text(QStringLiteral("BOLUMU")),
                  QStringLiteral("Elektrik-Elektronik Mühendisliği"));
         QCOMPARE(h.f.O1->text(QStringLiteral("DERSDRM")), QStringLiteral("BAGIL"));
@@ -103,10 +103,10 @@ private slots:
     {
         QTest::addColumn<QString>("dersNo");
         QTest::addColumn<QString>("message");
-        QTest::newRow("own section merged") << "0305102" << birlesikDersMesaji(QStringLiteral("0305104"));
-        QTest::newRow("merged into it") << "0305103" << birlesikDersMesaji(QStringLiteral("0305105"));
-        QTest::newRow("merged with it, other side") << "0305104"
-                                                    << birlesikDersMesaji(QStringLiteral("0305102"));
+        QTest::newRow("own section merged") << "0308102" << birlesikDersMesaji(QStringLiteral("0308104"));
+        QTest::newRow("merged into it") << "0308103" << birlesikDersMesaji(QStringLiteral("0308105"));
+        QTest::newRow("merged with it, other side") << "0308104"
+                                                    << birlesikDersMesaji(QStringLiteral("0308102"));
         QTest::newRow("faculty without a general pool")
             << "1201102" << "Lütfen ilk önce Yeni Havuz Oluşturunuz!!";
     }
@@ -127,40 +127,40 @@ private slots:
     {
         ui::ScriptedDialogsScope dialogs;
         Havuz h;
-        QVERIFY(h.choose(QStringLiteral("0305110")));
+        QVERIFY(h.choose(QStringLiteral("0308110")));
         h.button("Sp2")->click(); // into the pool chosen under "Oluşturulan Havuzlar": 58
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
-        QCOMPARE(havuzOf(QStringLiteral("0305110")).toInt(), 58);
+        QCOMPARE(havuzOf(QStringLiteral("0308110")).toInt(), 58);
         QCOMPARE(column(h.f.HavuzDersleri.get(), QStringLiteral("DERSNO")),
-                 (QStringList { "0305106", "0305107", "0305110" }));
-        QVERIFY(!column(h.f.O1.get(), QStringLiteral("DERSNO")).contains(QStringLiteral("0305110")));
+                 (QStringList { "0308106", "0308107", "0308110" }));
+        QVERIFY(!column(h.f.O1.get(), QStringLiteral("DERSNO")).contains(QStringLiteral("0308110")));
 
         // Taken out again: the course chosen in "Havuzdaki Dersler".
-        QVERIFY(git(h.f.HavuzDersleri.get(), QStringLiteral("DERSNO"), QStringLiteral("0305110")));
+        QVERIFY(git(h.f.HavuzDersleri.get(), QStringLiteral("DERSNO"), QStringLiteral("0308110")));
         h.button("Sp3")->click();
-        QVERIFY(havuzOf(QStringLiteral("0305110")).isNull());
+        QVERIFY(havuzOf(QStringLiteral("0308110")).isNull());
         QCOMPARE(column(h.f.HavuzDersleri.get(), QStringLiteral("DERSNO")),
-                 (QStringList { "0305106", "0305107" }));
-        QVERIFY(column(h.f.O1.get(), QStringLiteral("DERSNO")).contains(QStringLiteral("0305110")));
+                 (QStringList { "0308106", "0308107" }));
+        QVERIFY(column(h.f.O1.get(), QStringLiteral("DERSNO")).contains(QStringLiteral("0308110")));
 
         // Without a created pool to choose, a course cannot go into an existing one.
         QVERIFY(TestDb::exec(QStringLiteral(
             "UPDATE belvokogr.tders SET havuzno = NULL WHERE havuzno = 58")));
         h.f.prepare(QStringLiteral("TYONETICI"), QStringLiteral("3"));
         QVERIFY(h.f.EklenenHavuzlar->isEmpty());
-        QVERIFY(h.choose(QStringLiteral("0305110")));
+        QVERIFY(h.choose(QStringLiteral("0308110")));
         h.button("Sp2")->click();
         QCOMPARE(dialogs->lastText(), QStringLiteral("Lütfen önce Yeni Havuz Oluşturunuz!"));
-        QVERIFY(havuzOf(QStringLiteral("0305110")).isNull());
+        QVERIFY(havuzOf(QStringLiteral("0308110")).isNull());
         QVERIFY(TestDb::exec(QStringLiteral(
-            "UPDATE belvokogr.tders SET havuzno = 58 WHERE dersno IN ('0305106', '0305107') AND yil = 2023")));
+            "UPDATE belvokogr.tders SET havuzno = 58 WHERE dersno IN ('0308106', '0308107') AND yil = 2023")));
     }
 
     void newPoolTakesItsFirstCoursesName()
     {
         ui::ScriptedDialogsScope dialogs;
         Havuz h;
-        QVERIFY(h.choose(QStringLiteral("0305101")));
+        QVERIFY(h.choose(QStringLiteral("0308101")));
         h.button("SpeedButton1")->click();
         // Numbers are drawn over all faculties: 58 is the highest in use.
         QCOMPARE(h.f.Label5(), QStringLiteral("59"));
@@ -175,14 +175,14 @@ private slots:
                  QStringLiteral("1/3/adsiz"));
 
         h.button("Sp2")->click();
-        QVERIFY(h.choose(QStringLiteral("0305110")));
+        QVERIFY(h.choose(QStringLiteral("0308110")));
         h.button("Sp2")->click();
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT havuzadi FROM belvokogr.dershavuzu "
                                                "WHERE havuzno = 59")).toString(),
                  QStringLiteral("Devre Teorisi"));
         QCOMPARE(column(h.f.HavuzDersleri.get(), QStringLiteral("DERSNO")),
-                 (QStringList { "0305101", "0305110" }));
+                 (QStringList { "0308101", "0308110" }));
 
         h.button("Sp4")->click();
         QVERIFY(!h.f.yeniHavuzModu());
@@ -191,7 +191,7 @@ private slots:
                  (QStringList { "58", "59" }));
 
         // After the last course leaves, the pool is no longer listed; its row remains.
-        for (const char *ders : { "0305101", "0305110" }) {
+        for (const char *ders : { "0308101", "0308110" }) {
             QVERIFY(git(h.f.EklenenHavuzlar.get(), QStringLiteral("HAVUZNO"), 59));
             h.f.EklenenHavuzlar->setCurrentRow(h.f.EklenenHavuzlar->currentRow());
             QVERIFY(git(h.f.HavuzDersleri.get(), QStringLiteral("DERSNO"), QLatin1String(ders)));
@@ -216,7 +216,7 @@ private slots:
         k.f.findChild<QRadioButton *>("RadioButton4")->click();
         QCOMPARE(banner->text(), QStringLiteral("Veya (Şartlardan Bir Tanesi Sağlanacak)"));
         QCOMPARE(banner->palette().color(QPalette::Window), QColor(Qt::blue));
-        QCOMPARE(column(k.f.kural.get(), QStringLiteral("SDERSNO")), QStringList { "0305104" });
+        QCOMPARE(column(k.f.kural.get(), QStringLiteral("SDERSNO")), QStringList { "0308104" });
         QCOMPARE(column(k.f.kural.get(), QStringLiteral("DURUM")), QStringList { "ŞARTSIZ" });
     }
 
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(TestDb::scalar(QStringLiteral(
                      "SELECT concat_ws('/', yil, bolumid, dersno, coalesce(sdersno, 'bos'), sart, "
                      "sarta, sart1, sartv) FROM belvokogr.kural1 ORDER BY rowid DESC LIMIT 1")).toString(),
-                 QStringLiteral("2015/105/0305102/bos/'2','1'/A2,A1/1/0"));
+                 QStringLiteral("2015/108/0308102/bos/'2','1'/A2,A1/1/0"));
         QCOMPARE(k.edit1(), QStringLiteral("A2,A1,")); // the letters stay
 
         // A changed year is stored at once; the lists follow at the next showing.
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(k.f.ders->isEmpty());
         k.f.hide();
         k.f.show();
-        QVERIFY(git(k.f.ders.get(), QStringLiteral("DERSNO"), QStringLiteral("0305101")));
+        QVERIFY(git(k.f.ders.get(), QStringLiteral("DERSNO"), QStringLiteral("0308101")));
         k.f.findChild<QRadioButton *>("RadioButton4")->click(); // Veya
         k.f.SpeedButton3Click();
         QCOMPARE(k.edit1(), QString());
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(TestDb::scalar(QStringLiteral(
                      "SELECT concat_ws('/', yil, sdersno, sart, sarta, sart1, sartv) FROM "
                      "belvokogr.kural1 ORDER BY rowid DESC LIMIT 1")).toString(),
-                 QStringLiteral("2023/0305101/'3'/B1/1/1"));
+                 QStringLiteral("2023/0308101/'3'/B1/1/1"));
         QCOMPARE(k.f.kural->recordCount(), 1); // 2023's "Veya" rules
 
         // Deleting asks nothing.

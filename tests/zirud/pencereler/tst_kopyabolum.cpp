@@ -69,7 +69,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(!TestDb::create().isEmpty());
-        QVERIFY(showDepartment105());
+        QVERIFY(showDepartment108());
     }
 
     void testThenCopy()
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(k.f.findChild<QSpinBox *>("Yl1")->value(), years.first);
         QCOMPARE(k.f.findChild<QSpinBox *>("YL2")->value(), years.second);
         QVERIFY(!k.button("B1")->isEnabled());
-        QVERIFY(git(k.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105));
+        QVERIFY(git(k.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108));
 
         // Both years have courses: only the target's refusal, the copy stays unavailable.
         k.years(2022, 2023);
@@ -97,7 +97,7 @@ private slots:
         // Another department needs a new test; coming back too.
         QVERIFY(git(k.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 101));
         QVERIFY(!k.button("B1")->isEnabled());
-        QVERIFY(git(k.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105));
+        QVERIFY(git(k.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108));
         k.button("B2")->click();
         QVERIFY(k.button("B1")->isEnabled());
 
@@ -105,17 +105,17 @@ private slots:
         k.button("B1")->click();
         QCOMPARE(dialogs->texts(),
                  QStringList { QStringLiteral("Kopyalama İşlemi Gerçekleştirildi...") });
-        QCOMPARE(courses(105, 2024), 12);
+        QCOMPARE(courses(108, 2024), 12);
 
         // The copy is made again on a target that has courses now: refused, nothing changes,
         // no success message.
         dialogs->clear();
         k.button("B1")->click();
         QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("Hedef Yılda Ders Bulundu.") });
-        QCOMPARE(courses(105, 2024), 12);
+        QCOMPARE(courses(108, 2024), 12);
         QVERIFY(TestDb::exec(QStringLiteral(
-            "DELETE FROM belvokogr.sube WHERE yil = 2024 AND dersno LIKE '0305%';"
-            "DELETE FROM belvokogr.tders WHERE yil = 2024 AND bolumsirano = 105;")));
+            "DELETE FROM belvokogr.sube WHERE yil = 2024 AND dersno LIKE '0308%';"
+            "DELETE FROM belvokogr.tders WHERE yil = 2024 AND bolumsirano = 108;")));
     }
 
     void departmentsInOrderAndEditing()
@@ -130,8 +130,8 @@ private slots:
                     + b.get<QLineEdit>("DBText2")->text();
             b.get<QToolButton>("LMDDBSpeedButton3")->click();
         }
-        QCOMPARE(order, (QStringList { "3/1", "3/2", "3/5", "12/1" }));
-        QVERIFY(git(b.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105));
+        QCOMPARE(order, (QStringList { "3/1", "3/2", "3/8", "12/1" }));
+        QVERIFY(git(b.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108));
         QCOMPARE(b.get<QLineEdit>("LMDDBEdit2")->text(), QStringLiteral("Prof. Dr. Nur AYDIN"));
         QCOMPARE(b.get<QDoubleSpinBox>("LMDDBEdit7")->value(), 30.0); // term 1's credits
 
@@ -144,7 +144,7 @@ private slots:
         b.get<QPlainTextEdit>("DBMemo1")->setPlainText(QStringLiteral("4 yıl, 240 AKTS"));
         b.get<QToolButton>("LMDDBSpeedButton6")->click();
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('/', bolumbaskani, psure) FROM "
-                                               "belvokogr.zirud WHERE bolumsirano = 105")).toString(),
+                                               "belvokogr.zirud WHERE bolumsirano = 108")).toString(),
                  QStringLiteral("Doc. Dr. Ali KARA/4 yıl, 240 AKTS"));
 
         // A text longer than its column is refused; the row stays in edit.
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(b.get<QLineEdit>("DBEdit1")->isReadOnly());
         QVERIFY(b.get<QPlainTextEdit>("DBMemo4")->isReadOnly());
         QVERIFY(!b.get<QCheckBox>("DBCheckBox1")->isEnabled());
-        QVERIFY(git(b.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105));
+        QVERIFY(git(b.f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108));
         QTest::keyClicks(b.get<QPlainTextEdit>("DBMemo4"), QStringLiteral("x"));
         QCOMPARE(b.f.Bol->state(), data::DataSet::Browse);
     }

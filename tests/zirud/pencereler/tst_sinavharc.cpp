@@ -45,7 +45,7 @@ struct Sinav
     template<typename T> T *get(const char *name) { return f.findChild<T *>(QLatin1String(name)); }
     void list(bool bahar, bool guz, int yil = 2023)
     {
-        QVERIFY(git(f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105));
+        QVERIFY(git(f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108));
         get<QSpinBox>("YL")->setValue(yil);
         get<QCheckBox>("Bahar")->setChecked(bahar);
         get<QCheckBox>("Guz")->setChecked(guz);
@@ -70,7 +70,7 @@ struct Harc
         f.Sc->setSecurity(&o.sec);
         f.setSession(o.session());
         f.show();
-        git(f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 105);
+        git(f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108);
     }
     QString search(const QString &from, int ad, const QString &yl)
     {
@@ -104,7 +104,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
-        QVERIFY(showDepartment105());
+        QVERIFY(showDepartment108());
         report::setPreviewHandler(
             [this](const report::PageModel &m, QWidget *) { m_previews.append(m); });
         writeTemplate(report::builtInLayout(QStringLiteral("sinavcizelgesi.xml")));
@@ -117,14 +117,14 @@ private slots:
         QTest::addColumn<bool>("bahar");
         QTest::addColumn<bool>("guz");
         QTest::addColumn<QStringList>("sections");
-        const QStringList all = { "0305101/1", "0305101/2", "0305102/1", "0305103/1", "0305104/1",
-                                  "0305105/1", "0305106/1" };
+        const QStringList all = { "0308101/1", "0308101/2", "0308102/1", "0308103/1", "0308104/1",
+                                  "0308105/1", "0308106/1" };
         QTest::newRow("both") << true << true << all;
         QTest::newRow("neither: as both") << false << false << all;
         QTest::newRow("spring") << true << false
-                                << QStringList { "0305102/1", "0305104/1", "0305106/1" };
+                                << QStringList { "0308102/1", "0308104/1", "0308106/1" };
         QTest::newRow("autumn") << false << true
-                                << QStringList { "0305101/1", "0305101/2", "0305103/1", "0305105/1" };
+                                << QStringList { "0308101/1", "0308101/2", "0308103/1", "0308105/1" };
     }
 
     void listingByTerm()
@@ -176,11 +176,11 @@ private slots:
         s.get<QToolButton>("B2")->click();
         QCOMPARE(s.f.Sb->state(), data::DataSet::Browse);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT v1tarih FROM belvokogr.sube WHERE dersno = "
-                                               "'0305101' AND yil = 2023 AND subeno = 1")).toDateTime(),
+                                               "'0308101' AND yil = 2023 AND subeno = 1")).toDateTime(),
                  when);
         QVERIFY(dialogs->shown.isEmpty());
         QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v1tarih = '2022-11-07 10:00' "
-                                            "WHERE dersno = '0305101' AND yil = 2023 AND subeno = 1")));
+                                            "WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1")));
     }
 
     void modeOneShowsTheAnnouncedDatesReadOnly()
@@ -262,7 +262,7 @@ private slots:
                                            "BÜYÜKŞAHİNOĞLU");
         const QDateTime t(QDate(2028, 12, 28), QTime(20, 58));
         for (int i = 0; i < 70; ++i)
-            sb->addRow({ QStringLiteral("0305%1").arg(100 + i), ad, 99, t, t, t, t, ads, 1 + i / 9 });
+            sb->addRow({ QStringLiteral("0308%1").arg(100 + i), ad, 99, t, t, t, t, ads, 1 + i / 9 });
         auto bol = std::make_shared<report::MemoryPipeline>(
             QStringList { "FAKADI", "BOLUMADI", "BOLUMBASKANI" });
         bol->addRow({ QStringLiteral("MÜHENDİSLİK VE DOĞA BİLİMLERİ FAKÜLTESİ ŞĞÜİÖÇ ŞĞ"),
@@ -282,7 +282,7 @@ private slots:
         Harc h;
         QCOMPARE(h.f.windowTitle(), QStringLiteral("Form5"));
         QCOMPARE(h.f.Ogr->recordCount(), 8); // the archived student is not listed
-        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2105050001")));
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080001")));
         QCOMPARE(h.f.Hrc->recordCount(), 8);
         QCOMPARE(h.f.Hrc->text(QStringLiteral("HARCTIPADI")), QStringLiteral("Normal Öğrenci"));
         QCOMPARE(h.f.HrcTah->recordCount(), 3);
@@ -303,18 +303,18 @@ private slots:
         h.f.HrcTah->cancel();
 
         // A code without a type drops the term from the list.
-        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2105050007")));
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080007")));
         QCOMPARE(h.f.Hrc->recordCount(), 7);
         // Without fee-status rows there are no amounts either.
-        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2105050006")));
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080006")));
         QVERIFY(h.f.Hrc->isEmpty());
         QVERIFY(!h.f.HrcTah->isActive() || h.f.HrcTah->isEmpty());
 
         // A new term row belongs to the student; term and code must be given.
-        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2105050004")));
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080004")));
         auto *nav = h.f.findChild<data::Navigator *>("DBNavigator1");
         nav->click(data::Navigator::Insert);
-        QCOMPARE(h.f.Hrc->text(QStringLiteral("OGRNO")), QStringLiteral("2105050004"));
+        QCOMPARE(h.f.Hrc->text(QStringLiteral("OGRNO")), QStringLiteral("2103080004"));
         nav->click(data::Navigator::Post);
         QCOMPARE(dialogs->lastText(), QStringLiteral("'DONEM' alanı boş bırakılamaz."));
         QCOMPARE(h.f.Hrc->state(), data::DataSet::Insert);
@@ -323,9 +323,9 @@ private slots:
         nav->click(data::Navigator::Post);
         QCOMPARE(h.f.Hrc->state(), data::DataSet::Browse);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.harcdurumu WHERE "
-                                               "ogrno = '2105050004'")).toInt(), 2);
+                                               "ogrno = '2103080004'")).toInt(), 2);
         QVERIFY(TestDb::exec(QStringLiteral(
-            "DELETE FROM belvokogr.harcdurumu WHERE ogrno = '2105050004' AND donem = 7")));
+            "DELETE FROM belvokogr.harcdurumu WHERE ogrno = '2103080004' AND donem = 7")));
     }
 
     void feeSearchStopsWhereTheWalkStops_data()
@@ -334,12 +334,12 @@ private slots:
         QTest::addColumn<int>("ad");
         QTest::addColumn<QString>("yl");
         QTest::addColumn<QString>("stop");
-        QTest::newRow("seven rows stop") << "2105050001" << 8 << "21" << "2105050003";
-        QTest::newRow("a failing student does not move") << "2105050003" << 8 << "21" << "2105050003";
-        QTest::newRow("one row of another term") << "2105050004" << 8 << "21" << "2105050005";
-        QTest::newRow("a code without a type") << "2105050006" << 8 << "21" << "2105050007";
-        QTest::newRow("empty year stops at once") << "2105050002" << 8 << "" << "2105050002";
-        QTest::newRow("nobody stops: the last stays") << "2205050001" << 8 << "22" << "2205050001";
+        QTest::newRow("seven rows stop") << "2103080001" << 8 << "21" << "2103080003";
+        QTest::newRow("a failing student does not move") << "2103080003" << 8 << "21" << "2103080003";
+        QTest::newRow("one row of another term") << "2103080004" << 8 << "21" << "2103080005";
+        QTest::newRow("a code without a type") << "2103080006" << 8 << "21" << "2103080007";
+        QTest::newRow("empty year stops at once") << "2103080002" << 8 << "" << "2103080002";
+        QTest::newRow("nobody stops: the last stays") << "2203080001" << 8 << "22" << "2203080001";
     }
 
     void feeSearchStopsWhereTheWalkStops()
