@@ -20,7 +20,8 @@ ON CONFLICT DO NOTHING;
 -- The open year: the engineering departments' 2024 courses copied to 2023.
 DO $$
 BEGIN
-    PERFORM ogrpack.dersyilkopyala(b, 2024, 2023) FROM unnest(ARRAY[101, 102, 103, 121]) b;
+    PERFORM ogrpack.dersyilkopyala(b, 2024, 2023) FROM unnest(ARRAY[101, 102, 103, 121]) b
+      WHERE NOT EXISTS (SELECT 1 FROM tders t WHERE t.bolumsirano = b AND t.yil = 2023);
 END
 $$;
 
@@ -70,23 +71,21 @@ INSERT INTO kural1 (yil, bolumid, dersno, sdersno, sart, sarta, sart1, sartv) VA
     (2015, '101', '0301404', '0301303', '''9''', 'FF', 1, 1),
     (2023, '101', '0301202', '0301101', '''1'',''2'',''3''', 'AA,BA,BB', 0, 0);
 
--- Fee-status types; code 6 is in use (below) but has no type, so its terms drop out.
+-- Fee-status types and charges, where the fee windows' demo rows have not put them already.
 INSERT INTO harctip (harcdurumkodu, harctipadi) VALUES
-    (1, 'Normal Öğrenci'), (2, 'Harçtan Muaf'), (3, 'Katkı Payı Devletçe'),
-    (4, 'İkinci Öğretim'), (5, 'Şehit / Gazi Yakını')
+    (1, 'Normal Öğrenci'), (2, 'Katkı Kredili'), (3, 'Burslu'), (4, 'Harçtan Muaf'),
+    (5, 'İkinci Öğretim'), (6, 'Yabancı Uyruklu')
 ON CONFLICT DO NOTHING;
-UPDATE harcdurumu SET harcdurumkodu = 2 WHERE substr(ogrno, 7, 4)::integer % 7 = 3;
-UPDATE harcdurumu SET harcdurumkodu = 6 WHERE substr(ogrno, 7, 4)::integer % 11 = 5 AND donem = 2;
-
--- Charges per fee-status term of the normal students; paid up to the spring of 2025.
+-- A term whose code has no type (2403010002, term 2): the fee rows window does not list it.
+UPDATE harcdurumu SET harcdurumkodu = 9 WHERE ogrno = '2403010002' AND donem = 2;
 INSERT INTO harctahakkuk (ogrno, donem, tip, tahakkuktarihi, odendi, odemetarihi, miktar)
-SELECT h.ogrno, h.donem, CASE WHEN h.harcdurumkodu = 4 THEN 2 ELSE 1 END,
+SELECT h.ogrno, h.donem, 1,
        make_date(h.ogryil + (h.donem + 1) % 2, CASE WHEN h.donem % 2 = 1 THEN 9 ELSE 2 END, 1),
        CASE WHEN h.ogryil <= 2024 THEN 1 ELSE 0 END,
        CASE WHEN h.ogryil <= 2024 THEN make_date(h.ogryil + (h.donem + 1) % 2,
                                                  CASE WHEN h.donem % 2 = 1 THEN 9 ELSE 2 END, 20) END,
-       CASE WHEN h.harcdurumkodu = 4 THEN 1250.5 ELSE 512.75 END
+       512.75
   FROM harcdurumu h
- WHERE h.harcdurumkodu IN (1, 4);
+ WHERE h.harcdurumkodu = 1 AND NOT EXISTS (SELECT 1 FROM harctahakkuk);
 
 RESET ROLE;
