@@ -4,7 +4,11 @@
 #include "DataSet.h"
 #include "Session.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace studentdesk {
 
@@ -66,8 +70,29 @@ void TForm9::showList(data::DataSet *list)
     DSKedrunHata = list;
     if (ui->tsDBGrid1->model() != list)
         ui->tsDBGrid1->setModel(list);
-    for (int c = 0; c < 4 && c < list->columnCount(); ++c)
-        ui->tsDBGrid1->setColumnWidth(c, ColumnWidths[c]);
+    // The widths of the list, widened where this font needs more for a whole number.
+    const QFontMetrics fm(ui->tsDBGrid1->font());
+    const int numbers[] = { fm.horizontalAdvance(QStringLiteral("999999999999")), 0,
+                            fm.horizontalAdvance(QStringLiteral("99999999999")), 0 };
+    int total = 0;
+    for (int c = 0; c < 4 && c < list->columnCount(); ++c) {
+        ui->tsDBGrid1->setColumnWidth(c, qMax(ColumnWidths[c], numbers[c] + 16));
+        total += ui->tsDBGrid1->columnWidth(c);
+    }
+    // Sized to its contents: the four columns whole.
+    const QMargins m = layout()->contentsMargins();
+    const int width = total + 2 * ui->tsDBGrid1->frameWidth()
+        + ui->tsDBGrid1->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
+    // As tall as its rows need, up to twelve rows; more scroll.
+    QTableView *grid = ui->tsDBGrid1;
+    const int rows = qBound(2, list->recordCount(), 12);
+    const int gridHeight = grid->horizontalHeader()->sizeHint().height()
+        + rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth() + 2;
+    grid->setMinimumHeight(gridHeight);
+    grid->setMaximumHeight(gridHeight);
+    adjustSize();
+    if (this->width() < width)
+        resize(width, height());
 }
 
 void TForm9::refreshFor(const QString &ogrno)
@@ -81,6 +106,18 @@ void TForm9::refreshFor(const QString &ogrno)
     if (list->isEmpty()) {
         close();
         return;
+    }
+    if (!isVisible()) {
+        // Below the master record when the screen has room, else at the screen's foot.
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen *screen = owner ? owner->screen() : this->screen();
+        if (owner && screen) {
+            const QRect room = screen->availableGeometry();
+            const QRect frame = owner->frameGeometry();
+            const int y = qMin(frame.bottom() + 1, room.bottom() - frameGeometry().height());
+            move(qBound(room.left(), frame.left(), qMax(room.left(), room.right() - width())),
+                 qMax(room.top(), y));
+        }
     }
     show();
     raise();

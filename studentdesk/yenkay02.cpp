@@ -640,6 +640,7 @@ void Tform2::FormShow()
     showLostRightDate();
     // 10
     refreshRejections(no);
+    ui->Edit1->setFocus();
 }
 
 void Tform2::Edit1KeyPress()
@@ -679,10 +680,12 @@ void Tform2::Edit1KeyPress()
         HazirlikBilgileri->edit();
     } else if (HazirlikBilgileri->insert()) {
         HazirlikBilgileri->setField(QStringLiteral("OGRNO"), no);
-        HazirlikBilgileri->setField(QStringLiteral("TCNO"), ui->LMDDBEdit7->text());
+        const QString tc = ui->LMDDBEdit7->text();
+        HazirlikBilgileri->setField(QStringLiteral("TCNO"), tc.isEmpty() ? QVariant() : QVariant(tc));
         // BIRIMID holds seven characters of the unit code.
+        const QString birim = Tuikbul->text(QStringLiteral("TUIK")).left(7);
         HazirlikBilgileri->setField(QStringLiteral("BIRIMID"),
-                                    Tuikbul->text(QStringLiteral("TUIK")).left(7));
+                                    birim.isEmpty() ? QVariant() : QVariant(birim));
     }
     // 8
     Duyuru->refresh();

@@ -15,6 +15,9 @@ INSERT INTO kullanicihak (programid, userno, hak) VALUES (2, 72, '00000008201400
 INSERT INTO kullanicifak (userno, bolumsirano) VALUES
     (72, 101), (72, 102), (72, 121), (72, 172), (72, 173);
 
+-- A province without districts.
+INSERT INTO til (ilkod, iladi) VALUES (81, 'DÜZCE');
+
 INSERT INTO harctip (harcdurumkodu, harctipadi)
 SELECT v.k, v.ad FROM (VALUES (1, 'Harç Ödeyecek'), (2, 'Harçtan Muaf')) v(k, ad)
  WHERE NOT EXISTS (SELECT 1 FROM harctip h WHERE h.harcdurumkodu = v.k);

@@ -1,0 +1,86 @@
+#pragma once
+// Shared by the student record tests: a logged-on rights component as the main window hands
+// it over, the recording launcher and the dialogs' texts.
+
+#include "Dialogs.h"
+#include "LogonScheme.h"
+#include "PrgSecurity.h"
+#include "ProcessLauncher.h"
+#include "SesControl.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace recordtest {
+
+using testsupport::TestDb;
+
+inline QString typedPassword(const QString &user)
+{
+    if (user == QLatin1String("tmemur"))
+        return QStringLiteral("Şifre.1");
+    if (user == QLatin1String("tozel"))
+        return QStringLiteral("Ozel.1");
+    if (user == QLatin1String("tkayit"))
+        return QStringLiteral("Kayit.1");
+    return QStringLiteral("Yonetici.1");
+}
+
+// The main window's session panel and rights component, logged on as a test user.
+struct Logon
+{
+    shell::TSesControl panel;
+    shell::TPrgSecurity sec;
+
+    explicit Logon(const QString &user)
+    {
+        const QString password = user == QLatin1String("teski")
+            ? QStringLiteral("#!~E~|ski.1~#~")
+            : shell::MD5Hex13(typedPassword(user));
+        if (!TestDb::logon(*panel.Session(), user, password))
+            qFatal("logon as %s failed", qPrintable(user));
+        sec.setSuiteDefaults();
+        sec.setTableOwner(QStringLiteral("BelvokOgr"));
+        sec.setPrgNumber(2);
+        sec.setSession(&panel);
+        sec.LoadUserRights();
+    }
+    data::Session *session() { return panel.Session(); }
+};
+
+// Installs a recording launcher for a scope.
+struct Launches
+{
+    sys::RecordingLauncher *rec;
+    Launches()
+    {
+        auto r = std::make_unique<sys::RecordingLauncher>();
+        rec = r.get();
+        sys::ProcessLauncher::install(std::move(r));
+    }
+    ~Launches() { sys::ProcessLauncher::install(nullptr); }
+};
+
+// What a combo's user choice does: the item of that value becomes current and "activated"
+// goes out, as when the list closes on it.
+inline bool choose(QComboBox *combo, const QVariant &value)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toString() == value.toString()) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline QVariant scalar(const QString &sql)
+{
+    return TestDb::scalar(sql);
+}
+
+} // namespace recordtest
