@@ -45,6 +45,8 @@ void Tililce::showEvent(QShowEvent *event)
 
 void Tililce::FormShow()
 {
+    // The districts follow the province: both need the session before either opens.
+    Ilce->setSession(m_session);
     openOnce(Il.get(), m_session);
     openOnce(Ilce.get(), m_session);
 }
