@@ -140,14 +140,6 @@ INSERT INTO banka.onlinebanka (ogrno, ucretturu, tutar, tahsilat_tutar, tahsilat
     ('2503737303', 'LV1', 2500.75, 2500.75, 'VZ-0002', '2025-09-08 11:00'),
     ('2503017307', 'LO1', 1500, NULL, NULL, NULL);
 
--- The lateral-transfer origin of 2503017310.
-INSERT INTO dorx1.yatay_gelisler (ogrno, adi, soyad, vatandaslikno, geldigi_universite,
-                                  geldigi_fakulte, geldigi_bolum, geldigi_birim_id,
-                                  gel_uni_kay_tar, tip, kayit_eden_kullanici, tarih) VALUES
-    ('2503017310', 'İPEK', 'YATAYLI', '10000001372', 'ORTA ANADOLU ÜNİVERSİTESİ',
-     'Mühendislik Fakültesi', 'Bilgisayar Mühendisliği', '3030101', '2024-09-15', '1', 'TKAYIT',
-     '2025-09-01');
-
 -- A 16x16 JPEG placement photo of 2503017301.
 INSERT INTO osymfotograf (ogrno, fotograf)
 SELECT '2503017301', f.fotograf FROM fotograf f WHERE f.ogrno = '2003010001';

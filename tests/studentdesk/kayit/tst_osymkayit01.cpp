@@ -83,6 +83,11 @@ private slots:
         qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toLocal8Bit());
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
+        // The lateral-transfer origin that Kedrun would have recorded for 2503017310.
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO dorx1.yatay_gelisler (ogrno, adi, soyad, vatandaslikno, geldigi_universite, "
+            "tip, kayit_eden_kullanici, tarih) VALUES ('2503017310', 'İPEK', 'YATAYLI', '10000001372', "
+            "'ORTA ANADOLU ÜNİVERSİTESİ', '1', 'TKAYIT', now())")));
     }
 
     void checks_data()
