@@ -85,29 +85,29 @@ CREATE INDEX kedrun_zrm_ogrno ON kedrun_zrm (ogrno);
 CREATE INDEX togrenci_ogrno_bas ON togrenci (ogrno varchar_pattern_ops);
 CREATE INDEX togrenci_vatandaslikno_bas ON togrenci (vatandaslikno varchar_pattern_ops);
 
--- Code lists.
+-- Code lists; the names the lists sort by sort in Turkish.
 CREATE TABLE IF NOT EXISTS kayitnedeni (
     kayityolkod integer PRIMARY KEY,
-    kayityoladi varchar(60) NOT NULL,
+    kayityoladi varchar(60) COLLATE "tr-x-icu" NOT NULL,
     rowid       bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
 CREATE TABLE IF NOT EXISTS tlise (
     okulkodu integer PRIMARY KEY,
-    adi      varchar(50) NOT NULL,
+    adi      varchar(50) COLLATE "tr-x-icu" NOT NULL,
     aciklama varchar(15),
     rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
 CREATE TABLE IF NOT EXISTS tlisekol (
     lisekol integer PRIMARY KEY,
-    adi     varchar(60) NOT NULL,
+    adi     varchar(60) COLLATE "tr-x-icu" NOT NULL,
     rowid   bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
 CREATE TABLE IF NOT EXISTS tulkekodu (
     ulkekodu integer PRIMARY KEY,
-    adi      varchar(40) NOT NULL,
+    adi      varchar(40) COLLATE "tr-x-icu" NOT NULL,
     rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -138,7 +138,7 @@ CREATE TABLE IF NOT EXISTS ogrtur (
 -- Classes; 0 and below are the preparatory classes.
 CREATE TABLE IF NOT EXISTS tsinif (
     sirano   integer PRIMARY KEY,
-    sinifadi varchar(60) NOT NULL,
+    sinifadi varchar(60) COLLATE "tr-x-icu" NOT NULL,
     rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
