@@ -42,7 +42,7 @@ QString generatorSql()
         "  SELECT '210605' || (6000 + g), 3, 106, 'AD' || g, 'SOYAD' || g, '2021-09-15', 0 "
         "  FROM generate_series(0, %1 - 1) g;"
         "INSERT INTO belvokogr.harcdurumu (ogrno, donem, harcdurumkodu, ogryil) "
-        "  SELECT o.ogrno, d, 1, 2021 + (d - 1) / 2 FROM belvokogr.togrenci o, generate_series(1, 8) d "
+        "  SELECT o.ogrno, d, 81, 2021 + (d - 1) / 2 FROM belvokogr.togrenci o, generate_series(1, 8) d "
         "  WHERE o.bolumu = 106 AND NOT (o.ogrno = '%2' AND d = 8);"
         "INSERT INTO belvokogr.harcdurumu (ogrno, donem, harcdurumkodu, ogryil) "
         "  VALUES ('%3', 9, 99, 2025);"

@@ -72,10 +72,10 @@ INSERT INTO kural1 (yil, bolumid, dersno, sdersno, sart, sarta, sart1, sartv) VA
     (2023, '101', '0301202', '0301101', '''1'',''2'',''3''', 'AA,BA,BB', 0, 0);
 
 -- Fee-status types and charges, where the fee windows' demo rows have not put them already.
-INSERT INTO harctip (harcdurumkodu, harctipadi) VALUES
-    (1, 'Normal Öğrenci'), (2, 'Katkı Kredili'), (3, 'Burslu'), (4, 'Harçtan Muaf'),
-    (5, 'İkinci Öğretim'), (6, 'Yabancı Uyruklu')
-ON CONFLICT DO NOTHING;
+INSERT INTO harctip (harcdurumkodu, harctipadi)
+SELECT v.k, v.ad FROM (VALUES (1, 'Normal Öğrenci'), (2, 'Katkı Kredili'), (3, 'Burslu'),
+                              (4, 'Harçtan Muaf'), (5, 'İkinci Öğretim'), (6, 'Yabancı Uyruklu')) v(k, ad)
+ WHERE NOT EXISTS (SELECT 1 FROM harctip h WHERE h.harcdurumkodu = v.k);
 -- A term whose code has no type (2403010002, term 2): the fee rows window does not list it.
 UPDATE harcdurumu SET harcdurumkodu = 9 WHERE ogrno = '2403010002' AND donem = 2;
 INSERT INTO harctahakkuk (ogrno, donem, tip, tahakkuktarihi, odendi, odemetarihi, miktar)

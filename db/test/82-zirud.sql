@@ -86,24 +86,25 @@ INSERT INTO kural1 (yil, bolumid, dersno, sdersno, sart, sarta, sart1, sartv) VA
     (2015, '108', '0308102', '0308101', '''1'',''2''', 'AA,BA', 0, 0),
     (2015, '108', '0308102', '0308104', '''9''', 'FF', 1, 1);
 
--- Fee status types; 99 is used below but has no type.
-INSERT INTO harctip (harcdurumkodu, harctipadi) VALUES
-    (1, 'Normal Öğrenci'), (2, 'Harçtan Muaf'), (3, 'Katkı Payı Devletçe')
-ON CONFLICT DO NOTHING;
+-- Fee status types of this fixture (81, 82; added where missing); 99 is used below but has
+-- no type.
+INSERT INTO harctip (harcdurumkodu, harctipadi)
+SELECT v.k, v.ad FROM (VALUES (81, 'Normal Öğrenci'), (82, 'Harçtan Muaf')) v(k, ad)
+ WHERE NOT EXISTS (SELECT 1 FROM harctip h WHERE h.harcdurumkodu = v.k);
 
 -- Fee-status rows for the search (expected 8 rows, entry year "21"): 2103080001 and
 -- 2103080002 eight terms (pass), 2103080003 seven (stops), 2103080004 one row of term 8
 -- (passes), 2103080005 one row of term 3 (stops), 2103080006 none (passes), 2103080007 eight
 -- of which one has code 99 (counts seven: stops), 2203080001 eight (entry year 22: stops).
 INSERT INTO harcdurumu (ogrno, donem, harcdurumkodu, ogryil)
-SELECT o.ogrno, t.d, CASE WHEN o.ogrno = '2103080007' AND t.d = 5 THEN 99 ELSE 1 END,
+SELECT o.ogrno, t.d, CASE WHEN o.ogrno = '2103080007' AND t.d = 5 THEN 99 ELSE 81 END,
        2021 + (t.d - 1) / 2
   FROM (VALUES ('2103080001', 8), ('2103080002', 8), ('2103080003', 7), ('2103080007', 8),
                ('2203080001', 8)) o(ogrno, n)
   CROSS JOIN generate_series(1, 8) t(d)
  WHERE t.d <= o.n;
 INSERT INTO harcdurumu (ogrno, donem, harcdurumkodu, ogryil) VALUES
-    ('2103080004', 8, 2, 2025), ('2103080005', 3, 1, 2022);
+    ('2103080004', 8, 82, 2025), ('2103080005', 3, 81, 2022);
 
 -- Amounts of 2103080001 (terms 1 and 2) and 2103080004 (term 8).
 INSERT INTO harctahakkuk (ogrno, donem, tip, tahakkuktarihi, odendi, odemetarihi, miktar) VALUES

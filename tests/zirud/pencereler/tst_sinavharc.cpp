@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(dialogs->lastText(), QStringLiteral("'DONEM' alanı boş bırakılamaz."));
         QCOMPARE(h.f.Hrc->state(), data::DataSet::Insert);
         h.f.Hrc->setField(QStringLiteral("DONEM"), 7);
-        h.f.Hrc->setField(QStringLiteral("HARCDURUMKODU"), 1);
+        h.f.Hrc->setField(QStringLiteral("HARCDURUMKODU"), 81);
         nav->click(data::Navigator::Post);
         QCOMPARE(h.f.Hrc->state(), data::DataSet::Browse);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.harcdurumu WHERE "
