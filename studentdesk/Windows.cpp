@@ -5,6 +5,7 @@
 #include "Ders01.h"
 #include "DersBelge.h"
 #include "DersKayitForm.h"
+#include "EkWindows.h"
 #include "PrgSecurity.h"
 #include "SecClient.h"
 #include "main.h"
@@ -18,6 +19,7 @@ Windows createWindows(TForm1 &main)
     w.grade = registerGradeWindows(main);
     w.Belgeler = new TDersBelge(w.Ders);
     registerBelge1(main);
+    w.ek = registerEkWindows(main, w.Ders);
 
     TDers *ders = w.Ders;
     main.setOpener(QStringLiteral("DersBilgileri"), [&main, ders] {
