@@ -35,13 +35,11 @@ BdsGrid::BdsGrid(QTableView *view, data::DataSet *der, bool subeDegerlendirme)
                                   { "GN", "Gn" }, { "HARF", "Hr" }, { "HRF", "Hrf" }, { "T_SKORU", "T Skoru" } };
     if (subeDegerlendirme)
         columns.append(GridColumn { "DERSDURUMKODU", "Dr" });
-    m_link = showColumns(view, der, columns);
+    m_link = showColumns(view, der, columns, false);
     auto *delegate = new CellDelegate(view);
     delegate->background = [this](const QModelIndex &i) { return background(i); };
     delegate->editable = [this](const QModelIndex &i) { return editable(i); };
     view->setItemDelegate(delegate);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->verticalHeader()->hide();
     view->horizontalHeader()->setMinimumSectionSize(16);
     // Each column as wide as its heading or its widest usual value needs in this font.
     auto widths = [this] {

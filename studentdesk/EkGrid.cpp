@@ -13,7 +13,7 @@ namespace studentdesk {
 
 namespace {
 
-void arrange(QTableView *view, data::DataSet *ds, const QStringList &fields)
+void arrange(QTableView *view, data::DataSet *ds, const QStringList &fields, bool fit)
 {
     if (!ds->isActive())
         return;
@@ -29,12 +29,15 @@ void arrange(QTableView *view, data::DataSet *ds, const QStringList &fields)
         if (logical < 0)
             continue;
         h->moveSection(h->visualIndex(logical), to++);
+        if (fit)
+            view->resizeColumnToContents(logical);
     }
 }
 
 } // namespace
 
-data::GridLink *showColumns(QTableView *view, data::DataSet *dataSet, const QList<GridColumn> &columns)
+data::GridLink *showColumns(QTableView *view, data::DataSet *dataSet, const QList<GridColumn> &columns,
+                            bool fitWidths)
 {
     QStringList fields;
     for (const GridColumn &c : columns) {
@@ -44,7 +47,10 @@ data::GridLink *showColumns(QTableView *view, data::DataSet *dataSet, const QLis
     }
     data::GridLink *link = data::linkGrid(view, dataSet);
     link->setVisibleColumns(fields);
-    auto apply = [view, dataSet, fields] { arrange(view, dataSet, fields); };
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    auto apply = [view, dataSet, fields, fitWidths] { arrange(view, dataSet, fields, fitWidths); };
     QObject::connect(dataSet, &data::DataSet::opened, view, apply);
     QObject::connect(dataSet, &QAbstractItemModel::modelReset, view, apply);
     apply();

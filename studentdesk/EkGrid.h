@@ -24,9 +24,10 @@ struct GridColumn
 };
 
 // Shows only these fields of the data set, in this order and under these headings, and keeps
-// them so after every reopening. Links the view to the data set's current row.
+// them so after every reopening, each as wide as its heading and values need unless the
+// caller sets the widths. Links the view to the data set's current row.
 data::GridLink *showColumns(QTableView *view, data::DataSet *dataSet,
-                            const QList<GridColumn> &columns);
+                            const QList<GridColumn> &columns, bool fitWidths = true);
 
 // A grid's two modes: list mode selects whole rows and edits nothing; edit mode selects cells
 // and edits the ones the delegate allows.

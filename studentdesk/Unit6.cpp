@@ -57,8 +57,8 @@ TForm6::TForm6(QWidget *parent)
     BlDers->setMaster(bol.get(), { QStringLiteral("BOLUMSIRANO") }, { QStringLiteral("bolumsirano") });
     BlDers->setVariable(QStringLiteral("YL"), ui->YY1->value());
 
-    showColumns(ui->DBGrid1, fak.get(), { { "FAKNO", "FAKNO" }, { "FAKADI", "FAKADI" } });
-    showColumns(ui->DBGrid2, bol.get(), { { "BOLUMNO", "BOLUMNO" }, { "BOLUMADI", "BOLUMADI" } });
+    showColumns(ui->DBGrid1, fak.get(), { { "FAKNO", "No" }, { "FAKADI", "Fakülte" } });
+    showColumns(ui->DBGrid2, bol.get(), { { "BOLUMNO", "No" }, { "BOLUMADI", "Bölüm" } });
     showColumns(ui->DBGrid3, BlDers.get(),
                 { { "YIL", "Yıl" }, { "DERSNO", "Ders NO" }, { "ADI", "Ders ADI" }, { "KILIT", "Kilit" } });
     for (QTableView *g : { ui->DBGrid1, ui->DBGrid2, ui->DBGrid3 })

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace studentdesk;
@@ -252,7 +253,7 @@ private slots:
         Sec s(makeUser(allRights(), { 105 }));
         TDers ders;
         ders.Sc->setSecurity(&s.sec);
-        ders.FormShow();
+        ders.show();
         EkWindows w = createEkWindows(&ders);
         attachEkWindows(w, &ders);
         ders.findChild<QLineEdit *>("Ono")->setText("2303050001");
@@ -266,7 +267,8 @@ private slots:
             decisions = w.Karar->Cez->recordCount();
             w.Karar->done(QDialog::Accepted);
         });
-        ders.findChild<QAction *>("Bt9")->trigger();
+        auto *tb3 = ders.findChild<QToolBar *>("Tb3");
+        QTest::mouseClick(tb3->widgetForAction(ders.findChild<QAction *>("Bt9")), Qt::LeftButton);
         QCOMPARE(shownFor, QStringLiteral("2303050001"));
         QCOMPARE(decisions, 1);
         QCOMPARE(notice, QStringLiteral("( Sistemde, 3 adet karar dosyası bulunmuşturr... )"));
