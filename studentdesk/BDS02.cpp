@@ -13,6 +13,7 @@
 #include "SesControl.h"
 
 #include <QMenu>
+#include <QPalette>
 #include <QShowEvent>
 
 namespace studentdesk {
@@ -113,6 +114,8 @@ TBdsders::TBdsders(QWidget *parent)
         f.setPointSize(f.pointSize() + 6);
         f.setBold(true);
         led->setFont(f);
+        led->setAutoRaise(false);
+        led->setAutoFillBackground(true);
     }
     setLed("DrKlt", 0);
     setLed("SbKlt", 0);
@@ -177,7 +180,10 @@ bool TBdsders::switchOn() const
 void TBdsders::setLed(const char *which, int kilit)
 {
     QToolButton *led = qstrcmp(which, "DrKlt") == 0 ? ui->DrKlt : ui->SbKlt;
-    led->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: black; }").arg(bdsKilitRengi(kilit).name()));
+    QPalette p = led->palette();
+    p.setColor(QPalette::ButtonText, bdsKilitRengi(kilit));
+    p.setColor(QPalette::Button, Qt::black);
+    led->setPalette(p);
 }
 
 void TBdsders::DKodKeyPress()

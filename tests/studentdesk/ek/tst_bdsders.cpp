@@ -61,7 +61,8 @@ class tst_Bdsders : public QObject
     QString led(const char *name)
     {
         auto *b = get<QToolButton>(name);
-        return b->text() + (b->styleSheet().contains("#ff0000") ? " red" : b->styleSheet().contains("#00ff00") ? " green" : "");
+        const QColor c = b->palette().color(QPalette::ButtonText);
+        return b->text() + (c == QColor(255, 0, 0) ? " red" : c == QColor(0, 255, 0) ? " green" : "");
     }
     QString locks(const QString &dersno, int subeno)
     {
