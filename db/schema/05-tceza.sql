@@ -1,11 +1,11 @@
--- Executive-board decisions about a student (shared: StudentDesk's decisions window, Annexer's
--- penalty count).
+-- Board decisions and disciplinary penalties of students (shared: the decisions window edits
+-- them, the diploma supplement counts a student's penalties).
 SET ROLE belvokogr;
 
 CREATE TABLE IF NOT EXISTS belvokogr.tceza (
     ogrno    varchar(10),
     yerno    integer,
-    cezano   numeric,
+    cezano   double precision,
     bastar   date,
     bittar   date,
     kartar   date,
@@ -13,6 +13,5 @@ CREATE TABLE IF NOT EXISTS belvokogr.tceza (
     aciklama varchar(200),
     rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
-CREATE INDEX IF NOT EXISTS tceza_ogrno ON belvokogr.tceza (ogrno);
 
 RESET ROLE;

@@ -7,6 +7,9 @@ CREATE SCHEMA IF NOT EXISTS belvokper AUTHORIZATION belvokogr;
 SET ROLE belvokogr;
 SET search_path = belvokogr;
 
+-- A student's decisions are read by his number.
+CREATE INDEX IF NOT EXISTS tceza_ogrno ON tceza (ogrno);
+
 -- Types of board decision (TCeza.CEZANO).
 CREATE TABLE tcezasabit (
     cezano integer NOT NULL PRIMARY KEY,
