@@ -89,7 +89,7 @@ INSERT INTO kaydondur (ogrno, tip, bastar, bittar, aciklama) VALUES
 -- Summer-school courses of 2022 for the engineering departments; the second one is locked.
 INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, yildonem, fakno, donem,
                    bdsuygula, kilit, bolno, derstipi, ects, yazokulu)
-SELECT 2022, lpad(z.fakno::text, 2, '0') || lpad(z.bolumno::text, 2, '0') || '9' || lpad(c::text, 2, '0'),
+SELECT 2022, lpad(z.fakno::text, 2, '0') || lpad(z.bolumno::text, 2, '0') || '7' || lpad(c::text, 2, '0'),
        z.bolumsirano, 1, (ARRAY['Yaz Okulu Matematik', 'Yaz Okulu Fizik', 'Yaz Okulu Programlama'])[c],
        0, 3, 0, z.fakno, 2, 1, CASE WHEN c = 2 THEN 1 ELSE 0 END, z.bolumno, 0, 5, 1
   FROM zirud z CROSS JOIN generate_series(1, 3) c
