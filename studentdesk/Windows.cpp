@@ -7,6 +7,7 @@
 #include "DersKayitForm.h"
 #include "EkWindows.h"
 #include "PrgSecurity.h"
+#include "RecordWindows.h"
 #include "SecClient.h"
 #include "main.h"
 
@@ -20,6 +21,7 @@ Windows createWindows(TForm1 &main)
     w.Belgeler = new TDersBelge(w.Ders);
     registerBelge1(main);
     w.ek = registerEkWindows(main, w.Ders);
+    registerRecordWindows(main, w.Ders);
 
     TDers *ders = w.Ders;
     main.setOpener(QStringLiteral("DersBilgileri"), [&main, ders] {

@@ -5,11 +5,13 @@
 SET ROLE belvokogr;
 SET search_path = belvokogr;
 
--- Fee-status types; code 9 has no row, so terms with it are not listed.
-INSERT INTO harctip (harcdurumkodu, harctipadi) VALUES
-    (1, 'Normal Öğrenci'), (2, 'Katkı Kredili'), (3, 'Burslu'), (4, 'Harçtan Muaf'),
-    (5, 'İkinci Öğretim'), (6, 'Yabancı Uyruklu')
-ON CONFLICT DO NOTHING;
+-- Fee-status types, shared: each is added only when missing. Code 9 has no row, so terms with
+-- it are not listed.
+INSERT INTO harctip (harcdurumkodu, harctipadi)
+SELECT v.k, v.ad
+  FROM (VALUES (1, 'Harç Ödeyecek'), (2, 'Harçtan Muaf'), (3, 'Burslu'), (4, 'Katkı Kredili'),
+               (5, 'İkinci Öğretim'), (6, 'Yabancı Uyruklu')) v(k, ad)
+ WHERE NOT EXISTS (SELECT 1 FROM harctip h WHERE h.harcdurumkodu = v.k);
 
 -- Fee terms: every fifth student has a study loan, every seventh pays as a scholar from his
 -- third term; the student's current status follows his last term.
@@ -27,7 +29,8 @@ UPDATE togrenci o SET harcdurumkodu = h.harcdurumkodu
  WHERE h.ogrno = o.ogrno AND h.harcdurumkodu <> 9;
 
 -- Charges (amounts with six zeros dropped): the fee of each term, charged at its start, with a
--- general-expense charge in autumn terms; everything before the last term is paid.
+-- general-expense charge in autumn terms; everything before the last term is paid. Terms free
+-- of fees (codes 2 and 3) are charged nothing.
 INSERT INTO harctahakkuk (ogrno, donem, tip, tahakkuktarihi, odendi, odemetarihi, miktar, yldn, refno)
 SELECT h.ogrno, h.donem, k.tip,
        make_date(h.ogryil + CASE WHEN h.donem % 2 = 1 THEN 0 ELSE 1 END, CASE WHEN h.donem % 2 = 1 THEN 9 ELSE 2 END, 15),
@@ -42,7 +45,7 @@ SELECT h.ogrno, h.donem, k.tip,
   JOIN (SELECT ogrno, max(donem) son FROM harcdurumu GROUP BY ogrno) s ON s.ogrno = h.ogrno
   CROSS JOIN LATERAL (SELECT CASE WHEN o.bolumu = 501 THEN 2 ELSE 1 END AS tip
                       UNION ALL SELECT 3 WHERE h.donem % 2 = 1) k
- WHERE h.harcdurumkodu NOT IN (3, 4);
+ WHERE h.harcdurumkodu NOT IN (2, 3);
 
 -- Decision types and decisions.
 INSERT INTO tcezasabit (cezano, icerik, madde) VALUES

@@ -1,8 +1,9 @@
--- Fee-status types (shared: StudentDesk's fee window, Zirud's fee rows, the student record).
+-- Fee-status types (TOgrenci.HARCDURUMKODU, HarcDurumu.HARCDURUMKODU). Shared: created here
+-- only when missing.
 SET ROLE belvokogr;
 
 CREATE TABLE IF NOT EXISTS belvokogr.harctip (
-    harcdurumkodu integer PRIMARY KEY,
+    harcdurumkodu integer,
     harctipadi    varchar(30),
     rowid         bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );

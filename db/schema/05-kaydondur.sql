@@ -1,4 +1,4 @@
--- Registration freezes of a student (shared: StudentDesk's freeze window, the student record).
+-- Registration freezes. Shared: created here only when missing.
 SET ROLE belvokogr;
 
 CREATE TABLE IF NOT EXISTS belvokogr.kaydondur (

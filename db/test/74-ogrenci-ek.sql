@@ -20,9 +20,10 @@ INSERT INTO togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar,
     ('2303050007', 3, 105, 'TUNA', 'GÖK', 1, '2023-09-15', 0, 1, 2, 1, 1, 0, 'ZEKİ', 'TRABZON', '2006-01-14', NULL);
 
 -- Fees: 2003010001's four terms (term 2's code 9 has no type), charges of terms 1-4.
-INSERT INTO harctip (harcdurumkodu, harctipadi) VALUES
-    (1, 'Normal Öğrenci'), (2, 'Katkı Kredili'), (3, 'Burslu')
-ON CONFLICT DO NOTHING;
+-- The types are shared: each is added only when missing (1 and 2 may stand already).
+INSERT INTO harctip (harcdurumkodu, harctipadi)
+SELECT v.k, v.ad FROM (VALUES (1, 'Harç Ödeyecek'), (2, 'Harçtan Muaf'), (3, 'Burslu')) v(k, ad)
+ WHERE NOT EXISTS (SELECT 1 FROM harctip h WHERE h.harcdurumkodu = v.k);
 UPDATE harcdurumu SET harcdurumkodu = 9 WHERE ogrno = '2003010001' AND donem = 2;
 UPDATE harcdurumu SET harcdurumkodu = 2 WHERE ogrno = '2003010001' AND donem = 3;
 UPDATE harcdurumu SET harckredino = 'HK-04', ogrenimkredino = 'KYK-77'

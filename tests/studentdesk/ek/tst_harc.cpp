@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(headings(w.get<QTableView>("Gr")),
                  QStringList({ "Dön.", "Harç Durumu", "Harç Numarası", "Öğr. Kredi Numarası", "Yıl" }));
         QCOMPARE(w.hrcf.HrcDrm->recordCount(), 3);
-        QCOMPARE(w.hrcf.HrcDrm->value(1, "HARCTIPADI").toString(), QStringLiteral("Katkı Kredili"));
+        QCOMPARE(w.hrcf.HrcDrm->value(1, "HARCTIPADI").toString(), QStringLiteral("Harçtan Muaf"));
         QCOMPARE(w.hrcf.HrcTah->recordCount(), 5);
         for (const char *name : { "DBSpinEdit1", "DBLookupCombo1", "DBEdit1", "DBEdit2", "DBNavigator1", "DBLookupCombo2" })
             QVERIFY2(w.get<QWidget>(name)->isEnabled() == edit, name);
@@ -116,7 +116,7 @@ private slots:
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(combo->currentText(), QStringLiteral("Katkı Kredili"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Harçtan Muaf"));
         QCOMPARE(w.hrcf.Ogr->state(), data::DataSet::Browse);
         QCOMPARE(value("SELECT harcdurumkodu FROM belvokogr.togrenci WHERE ogrno = '2003010001'").toInt(), 2);
     }
