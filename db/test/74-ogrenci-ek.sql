@@ -11,7 +11,7 @@ INSERT INTO zirud (bolumsirano, fakno, bolumno, bolumadi, name, bolumbaskani, no
 
 INSERT INTO togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar, arsiv, dstat, sinif,
                       ogrtip, ulkekodu, kilit, babaadi, dogumyeri, dogtar, kayitsilmetarihi) VALUES
-    ('2303050001', 3, 105, 'KEMAL', 'ACAR', 1, '2023-09-15', 0, 1, 2, 1, 1, 0, 'NURİ', 'BURSA', '2005-02-03', NULL),
+    ('2303050001', 3, 105, 'KAAN', 'ACAR', 1, '2023-09-15', 0, 1, 2, 1, 1, 0, 'NURİ', 'BURSA', '2005-02-03', NULL),
     ('2303050002', 3, 105, 'LEYLA', 'BOZ', 2, '2023-09-15', 0, 1, 2, 1, 1, 0, 'SAMİ', 'KONYA', '2005-04-05', '2025-06-30'),
     ('2303050003', 3, 105, 'NAZIM', 'CAN', 1, '2023-09-15', 0, 1, 2, 1, 1, 0, 'TEVFİK', 'SAMSUN', '2005-06-07', NULL),
     ('2303050004', 3, 105, 'PELİN', 'DURU', 2, '2023-09-15', 0, 1, 2, 1, 1, 0, 'UĞUR', 'ADANA', '2005-08-09', NULL),
