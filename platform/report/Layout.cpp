@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Pipeline.h"
+#include "TextFit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -13,22 +14,6 @@ namespace report {
 
 namespace {
 
-// Text is measured at the PDF writer's resolution so that layout and output agree.
-constexpr double measureDpi = 1200.0;
-constexpr double measurePxPerMm = measureDpi / 25.4;
-
-QPaintDevice *measureDevice()
-{
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dpm = qRound(measureDpi / 0.0254);
-        image.setDotsPerMeterX(dpm);
-        image.setDotsPerMeterY(dpm);
-        return image;
-    }();
-    return &device;
-}
-
 QFont makeFont(const FontSpec &spec)
 {
     QFont f(spec.family);
@@ -38,14 +23,6 @@ QFont makeFont(const FontSpec &spec)
     f.setUnderline(spec.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
-}
-
-void setRichText(QTextDocument &doc, const QString &text)
-{
-    if (Qt::mightBeRichText(text))
-        doc.setHtml(text);
-    else
-        doc.setPlainText(text);
 }
 
 bool isColumnBand(BandKind kind)
@@ -84,6 +61,15 @@ private:
     void flow(Band *band, int row);
     void runHook(Band &band, int row);
     Built buildItems(Band &band, int row);
+    double fitText(PageItem &item, bool stretch);
+    static void pushDown(Built &built, const QVector<double> &growth);
+    double footerHeight();
+    double columnX(BandKind kind) const;
+    void nextColumnOrPage(BandKind kind);
+    void flowSplit(BandKind kind, Built &built);
+    double findCut(const Built &built, double cut) const;
+    double lineBoundary(const PageItem &item, double cut) const;
+    std::pair<PageItem, PageItem> splitItem(const PageItem &item, double cut) const;
     PageItem makeItem(const Item &item, int row);
     QVariant fieldValue(const Item &item, int row) const;
     QImage decodeImage(const QByteArray &bytes);
@@ -228,9 +214,7 @@ void Engine::newPage()
     m_col = 0;
     m_y = r.page.top;
     m_colTop = m_y;
-    const double bottom = m.paperSize.height() - r.page.bottom;
-    const Band *footer = r.band(BandKind::PageFooter);
-    m_bodyBottom = bottom - (footer && footer->visible ? footer->height : 0);
+    m_bodyBottom = m.paperSize.height() - r.page.bottom - footerHeight();
     if (Band *header = r.band(BandKind::PageHeader))
         flow(header, m_lastRow);
     if (!m_titleDone) {
@@ -273,18 +257,41 @@ void Engine::flow(Band *band, int row)
         return;
     Built built = buildItems(*band, row);
     const double h = built.height;
-    if (!pageBand && m_y + h > bodyBottom() + 1e-6 && m_y > m_colTop + 1e-6) {
-        if (isColumnBand(band->kind) && m_col + 1 < qMax(1, r.page.columns)) {
-            ++m_col;
-            m_y = m_colTop;
-        } else {
-            newPage();
-        }
+    if (!pageBand && h > bodyBottom() - m_colTop + 1e-6) {
+        // Stretched beyond what a whole page holds: continued on the next pages.
+        flowSplit(band->kind, built);
+        return;
     }
-    const double x = r.page.left
-        + (isColumnBand(band->kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
-    place(built, x, m_y);
+    if (!pageBand && m_y + h > bodyBottom() + 1e-6 && m_y > m_colTop + 1e-6)
+        nextColumnOrPage(band->kind);
+    place(built, columnX(band->kind), m_y);
     m_y += h;
+}
+
+double Engine::columnX(BandKind kind) const
+{
+    return r.page.left + (isColumnBand(kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
+}
+
+void Engine::nextColumnOrPage(BandKind kind)
+{
+    if (isColumnBand(kind) && m_col + 1 < qMax(1, r.page.columns)) {
+        ++m_col;
+        m_y = m_colTop;
+    } else {
+        newPage();
+    }
+}
+
+// The room a page footer takes: its stretched height when it stretches to fit its texts.
+double Engine::footerHeight()
+{
+    Band *footer = r.band(BandKind::PageFooter);
+    if (!footer || !footer->visible)
+        return 0;
+    if (!footer->stretch)
+        return footer->height;
+    return buildItems(*footer, m_lastRow).height;
 }
 
 void Engine::place(Built &built, double x, double y)
@@ -305,44 +312,259 @@ Engine::Built Engine::buildItems(Band &band, int row)
     Built built;
     built.items.reserve(band.items.size());
     built.pageFormats.reserve(band.items.size());
-    double height = band.height;
+    QVector<double> growth;
+    bool grown = false;
     for (const Item &item : std::as_const(band.items)) {
         if (!item.visible)
             continue;
         PageItem pi = makeItem(item, row);
         const bool pending = item.kind == ItemKind::SystemValue
             && item.system == SystemValue::PageNofM;
-        if (band.stretch && (item.kind == ItemKind::Memo || item.kind == ItemKind::RichText)
-            && !pi.text.isEmpty()) {
-            const QFont &font = m.fonts.at(pi.font);
-            const double widthPx = pi.rect.width() * measurePxPerMm;
-            double needPx = 0;
-            if (item.kind == ItemKind::Memo) {
-                const QFontMetricsF fm(font, measureDevice());
-                needPx = fm.boundingRect(QRectF(0, 0, widthPx, 1e7),
-                                         int(pi.alignment) | Qt::TextWordWrap, pi.text)
-                             .height();
-            } else {
-                QTextDocument doc;
-                doc.documentLayout()->setPaintDevice(measureDevice());
-                doc.setDocumentMargin(0);
-                doc.setDefaultFont(font);
-                doc.setTextWidth(widthPx);
-                setRichText(doc, pi.text);
-                needPx = doc.size().height();
-            }
-            const double need = needPx / measurePxPerMm;
-            if (need > pi.rect.height())
-                pi.rect.setHeight(need);
-            height = qMax(height, pi.rect.bottom());
-        }
+        const double grow = fitText(pi, band.stretch);
+        grown = grown || grow > 0;
+        growth.append(grow);
         built.items.append(std::move(pi));
         built.pageFormats.append(pending ? (item.format.isEmpty() ? QStringLiteral("Sayfa %1 / %2")
                                                                   : item.format)
                                          : QString());
     }
-    built.height = height;
+    built.height = band.height;
+    if (grown)
+        pushDown(built, growth);
     return built;
+}
+
+// Breaks a wrapping text into the lines it prints as; returns how much taller than its box
+// the text is when the band stretches (0 otherwise).
+double Engine::fitText(PageItem &pi, bool stretch)
+{
+    if (pi.text.isEmpty() || pi.font < 0)
+        return 0;
+    const QFont &font = m.fonts.at(pi.font);
+    double need = 0;
+    if (pi.kind == ItemKind::RichText) {
+        if (!stretch)
+            return 0;
+        QTextDocument doc;
+        prepareRichText(doc, pi.text, font, pi.rect.width());
+        need = doc.size().height() / measurePxPerMm;
+    } else {
+        if (!pi.wordWrap)
+            return 0;
+        const QStringList lines = breakLines(pi.text, font, pi.rect.width());
+        pi.text = lines.join(u'\n');
+        if (!stretch)
+            return 0;
+        need = linesHeightMm(font, int(lines.size()));
+    }
+    return need > pi.rect.height() + 1e-6 ? need - pi.rect.height() : 0;
+}
+
+namespace {
+
+// Rectangles and vertical lines frame what lies inside them: they grow rather than move.
+bool isFrame(const PageItem &i)
+{
+    return i.kind == ItemKind::Rectangle
+        || (i.kind == ItemKind::Line && i.rect.height() > i.rect.width());
+}
+
+} // namespace
+
+// Items that grew push down everything below them; frames around them grow with them, and so
+// does the band.
+void Engine::pushDown(Built &built, const QVector<double> &growth)
+{
+    constexpr double eps = 1e-6;
+    const int n = int(built.items.size());
+    QVector<QRectF> orig(n);
+    QVector<int> order;
+    for (int i = 0; i < n; ++i) {
+        orig[i] = built.items.at(i).rect;
+        if (!isFrame(built.items.at(i)))
+            order.append(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&orig](int a, int b) {
+        return orig.at(a).top() < orig.at(b).top()
+            || (orig.at(a).top() == orig.at(b).top() && orig.at(a).bottom() < orig.at(b).bottom());
+    });
+    QVector<double> shift(n, 0);
+    // How far down the bottom of what ends above y moved.
+    auto movedAbove = [&](double y) {
+        double s = 0;
+        for (int i : std::as_const(order))
+            if (orig.at(i).bottom() <= y + eps)
+                s = qMax(s, shift.at(i) + growth.at(i));
+        return s;
+    };
+    for (int j : std::as_const(order))
+        shift[j] = movedAbove(orig.at(j).top());
+    for (int j = 0; j < n; ++j) {
+        QRectF &rect = built.items[j].rect;
+        if (isFrame(built.items.at(j))) {
+            const double top = movedAbove(orig.at(j).top());
+            const double bottom = qMax(top, movedAbove(orig.at(j).bottom()));
+            rect = QRectF(orig.at(j).left(), orig.at(j).top() + top, orig.at(j).width(),
+                          orig.at(j).height() + bottom - top);
+        } else {
+            rect.translate(0, shift.at(j));
+            rect.setHeight(rect.height() + growth.at(j));
+        }
+    }
+    built.height += movedAbove(built.height);
+    for (const PageItem &i : std::as_const(built.items))
+        built.height = qMax(built.height, i.rect.bottom());
+}
+
+// Places a band taller than a page: as much as the page has room for, the rest on the next
+// columns or pages. Cuts fall between lines of text; frames are cut where the page ends.
+void Engine::flowSplit(BandKind kind, Built &built)
+{
+    constexpr double eps = 1e-6;
+    double offset = 0; // top of what is still to be placed, band-relative
+    for (;;) {
+        const double room = bodyBottom() - m_y;
+        if (built.height - offset <= room + eps) {
+            Built rest;
+            rest.items = built.items;
+            rest.pageFormats = built.pageFormats;
+            place(rest, columnX(kind), m_y - offset);
+            m_y += built.height - offset;
+            return;
+        }
+        double cut = findCut(built, offset + room);
+        bool forced = false;
+        if (cut <= offset + eps) {
+            if (m_y > m_colTop + eps) {
+                nextColumnOrPage(kind);
+                continue;
+            }
+            // Something no page can hold (a picture or a line of text taller than a page): what
+            // fits is kept, the document is marked as not printable.
+            if (m.error.isEmpty())
+                m.error = QStringLiteral("Belgenin bir bölümü bir sayfaya sığmıyor; belge "
+                                         "yazdırılamaz.");
+            cut = offset + room;
+            forced = true;
+        }
+        Built now, later;
+        for (int i = 0; i < built.items.size(); ++i) {
+            const PageItem &item = built.items.at(i);
+            const QString &format = built.pageFormats.at(i);
+            if (item.rect.bottom() <= cut + eps) {
+                now.items.append(item);
+                now.pageFormats.append(format);
+            } else if (item.rect.top() >= cut - eps) {
+                later.items.append(item);
+                later.pageFormats.append(format);
+            } else {
+                auto [first, second] = splitItem(item, cut);
+                now.items.append(first);
+                now.pageFormats.append(format);
+                if (forced && !isFrame(item) && item.kind != ItemKind::Line)
+                    continue; // cut off: never printed past the page
+                later.items.append(second);
+                later.pageFormats.append(format);
+            }
+        }
+        place(now, columnX(kind), m_y - offset);
+        built.items = later.items;
+        built.pageFormats = later.pageFormats;
+        offset = cut;
+        nextColumnOrPage(kind);
+    }
+}
+
+// The lowest place at or above `cut` where no text is cut through.
+double Engine::findCut(const Built &built, double cut) const
+{
+    constexpr double eps = 1e-6;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const PageItem &item : built.items) {
+            if (isFrame(item) || item.kind == ItemKind::Line)
+                continue;
+            if (item.rect.top() >= cut - eps || item.rect.bottom() <= cut + eps)
+                continue;
+            const double b = lineBoundary(item, cut);
+            if (b < cut - eps) {
+                cut = b;
+                moved = true;
+            }
+        }
+    }
+    return cut;
+}
+
+namespace {
+
+// Top of the first line of a text broken into lines, inside its box.
+double firstLineOffset(const PageItem &item, const QFont &font, int lines)
+{
+    const double block = linesHeightMm(font, lines);
+    if (block >= item.rect.height())
+        return 0;
+    if (item.alignment & Qt::AlignBottom)
+        return item.rect.height() - block;
+    if (item.alignment & Qt::AlignVCenter)
+        return (item.rect.height() - block) / 2;
+    return 0;
+}
+
+} // namespace
+
+// The lowest boundary between two lines of `item` at or above `cut`; the item's top when none.
+double Engine::lineBoundary(const PageItem &item, double cut) const
+{
+    if (item.font < 0 || item.text.isEmpty())
+        return item.rect.top();
+    const QFont &font = m.fonts.at(item.font);
+    double best = item.rect.top();
+    if (item.kind == ItemKind::RichText) {
+        const RichTextLines rt = richTextLines(item.text, font, item.rect.width());
+        for (int i = 1; i < rt.lines.size(); ++i) {
+            const double y = item.rect.top() + rt.lines.at(i).first - item.contentOffset;
+            if (y > item.rect.top() && y <= cut)
+                best = qMax(best, y);
+        }
+        return best;
+    }
+    if (!item.wordWrap)
+        return best;
+    const int lines = int(item.text.count(u'\n')) + 1;
+    const double top = item.rect.top() + firstLineOffset(item, font, lines);
+    const double spacing = lineSpacingMm(font);
+    for (int k = 1; k < lines; ++k) {
+        const double y = top + k * spacing;
+        if (y <= cut + 1e-9)
+            best = qMax(best, y);
+    }
+    return best;
+}
+
+// The parts of an item above and below `cut` (a line boundary for texts).
+std::pair<PageItem, PageItem> Engine::splitItem(const PageItem &item, double cut) const
+{
+    PageItem first = item, second = item;
+    first.rect.setBottom(cut);
+    second.rect.setTop(cut);
+    if (item.font < 0 || item.text.isEmpty() || isFrame(item) || item.kind == ItemKind::Line)
+        return {first, second};
+    const QFont &font = m.fonts.at(item.font);
+    const Qt::Alignment top = (item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    if (item.kind == ItemKind::RichText) {
+        second.contentOffset = item.contentOffset + (cut - item.rect.top());
+        return {first, second};
+    }
+    QStringList lines = item.text.split(u'\n');
+    const double from = item.rect.top() + firstLineOffset(item, font, int(lines.size()));
+    const int k = qBound(0, int(std::lround((cut - from) / lineSpacingMm(font))), int(lines.size()));
+    first.text = lines.mid(0, k).join(u'\n');
+    second.text = lines.mid(k).join(u'\n');
+    first.rect.setTop(from);
+    first.alignment = second.alignment = top;
+    second.rect.setHeight(qMax(second.rect.height(), linesHeightMm(font, int(lines.size()) - k)));
+    return {first, second};
 }
 
 QVariant Engine::fieldValue(const Item &item, int row) const
@@ -458,6 +680,35 @@ PageModel layout(Report &report)
     return Engine(report).run();
 }
 
+namespace {
+
+// Lines decided by layout, each where layout measured it, so no device wraps them again.
+void paintLines(const PageItem &item, const QFont &modelFont, const QRectF &rect,
+                QPainter &painter, double pixelsPerMm)
+{
+    const QStringList lines = item.text.split(u'\n');
+    const double spacing = lineSpacingMm(modelFont) * pixelsPerMm;
+    const double block = linesHeightMm(modelFont, int(lines.size())) * pixelsPerMm;
+    double y = rect.top();
+    if (block < rect.height()) {
+        if (item.alignment & Qt::AlignBottom)
+            y = rect.bottom() - block;
+        else if (item.alignment & Qt::AlignVCenter)
+            y = rect.top() + (rect.height() - block) / 2;
+    }
+    Qt::Alignment horizontal = item.alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignJustify)
+        horizontal = Qt::AlignLeft;
+    const double lineHeight = lineHeightMm(modelFont) * pixelsPerMm;
+    for (const QString &line : lines) {
+        painter.drawText(QRectF(rect.left(), y, rect.width(), lineHeight),
+                         int(horizontal | Qt::AlignTop), line);
+        y += spacing;
+    }
+}
+
+} // namespace
+
 void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixelsPerMm)
 {
     if (pageIndex < 0 || pageIndex >= model.pages.size())
@@ -490,23 +741,25 @@ void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixe
                 currentFont = item.font;
             }
             painter.setPen(textPen);
-            painter.drawText(rect, int(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0),
-                             item.text);
+            if (item.wordWrap && item.font >= 0)
+                paintLines(item, model.fonts.at(item.font), rect, painter, pixelsPerMm);
+            else
+                painter.drawText(rect, int(item.alignment), item.text);
             break;
         case ItemKind::RichText: {
             if (item.text.isEmpty())
                 break;
             QTextDocument doc;
-            doc.documentLayout()->setPaintDevice(measureDevice());
-            doc.setDocumentMargin(0);
-            doc.setDefaultFont(item.font >= 0 ? model.fonts.at(item.font) : QFont());
-            doc.setTextWidth(item.rect.width() * measurePxPerMm);
-            setRichText(doc, item.text);
+            prepareRichText(doc, item.text, item.font >= 0 ? model.fonts.at(item.font) : QFont(),
+                            item.rect.width());
             painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
             painter.translate(rect.topLeft());
             const double s = pixelsPerMm / measurePxPerMm;
             painter.scale(s, s);
-            doc.drawContents(&painter, QRectF(0, 0, item.rect.width() * measurePxPerMm,
+            const double offset = item.contentOffset * measurePxPerMm;
+            painter.translate(0, -offset);
+            doc.drawContents(&painter, QRectF(0, offset, item.rect.width() * measurePxPerMm,
                                               item.rect.height() * measurePxPerMm));
             painter.restore();
             currentFont = -1;

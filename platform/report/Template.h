@@ -15,6 +15,11 @@ namespace report {
 bool parseTemplate(const QByteArray &xml, Report &out, QString *error,
                    const QStringList &required = QStringList());
 QByteArray templateXml(const Report &report);
+// What the loader checks beyond the file's syntax: unique item names, a geometry the engine can
+// honour (margins, columns, bands that fit a page, items inside their band) and the required
+// items. False with the Turkish message of the first problem.
+bool checkTemplate(const Report &report, QString *error,
+                   const QStringList &required = QStringList());
 
 // Loading replaces the report's layout only (pipelines, hooks and print date stay).
 // The file is looked up without regard to the case of its name.
