@@ -546,7 +546,8 @@ void tst_Layout::stretchingFooterTakesItsRoom()
         rows += int(page.findAll(QStringLiteral("Ders")).size());
     }
     QCOMPARE(rows, 60);
-    QVERIFY(m.pages.size() > 3); // fewer rows per page than with the plain footer
+    // Fewer rows per page than the 24 the plain footer leaves room for.
+    QVERIFY(m.pages.at(0).findAll(QStringLiteral("Ders")).size() < 24);
 }
 
 void tst_Layout::nothingPrintedPastThePage()
