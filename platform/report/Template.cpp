@@ -226,12 +226,15 @@ bool Reader::read(Report &out)
             return false;
     }
     // Nothing but comments and blanks may follow the closing element.
-    while (!x.atEnd() && !x.hasError()) {
-        const QXmlStreamReader::TokenType token = x.readNext();
-        if (token == QXmlStreamReader::StartElement
-            || (token == QXmlStreamReader::Characters && !x.isWhitespace()))
-            return fail(QStringLiteral("Şablon dosyasının sonunda fazladan içerik var (satır %1).")
-                            .arg(x.lineNumber()));
+    if (!x.hasError() && x.isEndElement()) {
+        while (!x.atEnd()) {
+            const QXmlStreamReader::TokenType token = x.readNext();
+            if (x.hasError() || token == QXmlStreamReader::StartElement
+                || (token == QXmlStreamReader::Characters && !x.isWhitespace()))
+                return fail(QStringLiteral("Şablon dosyasının sonunda fazladan içerik var "
+                                           "(satır %1).")
+                                .arg(x.lineNumber()));
+        }
     }
     if (x.hasError())
         return fail(QStringLiteral("Şablon dosyası bozuk: %1 (satır %2).")
