@@ -1,6 +1,7 @@
 #include "Belge101.h"
 #include "ui_Belge101.h"
 
+#include "BelgeKurallari.h"
 #include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "SecClient.h"
@@ -75,6 +76,9 @@ TBelge1::TBelge1(QWidget *parent)
     Bel1Dzn = new report::LayoutEditor(this);
     Bel1Dzn->setObjectName(QStringLiteral("Bel1Dzn"));
     Bel1Dzn->setWindowModality(Qt::ApplicationModal);
+    // The certificate buttons print from these two files; the designer keeps what they need.
+    Bel1Dzn->setRequiredItems(QStringLiteral("ogrbel.rtm"), belge::sertifikaOgeleri(false));
+    Bel1Dzn->setRequiredItems(QStringLiteral("ogrbeling.rtm"), belge::sertifikaOgeleri(true));
     connect(Bel1Dzn, &QWidget::windowTitleChanged, this, &TBelge1::Bel1DznChanged);
     Bel1DznChanged();
 

@@ -148,13 +148,6 @@ const std::pair<const char *, const char *> Layouts[] = {
     {"rep6", "transarka.xml"},    {"rep7", "ingtransarka.xml"},  {"meztrans", "meztrans.xml"},
 };
 
-const QStringList Rep1Items = {QStringLiteral("ppDBImage1"), QStringLiteral("ppDBText1"),
-                               QStringLiteral("ppImage3"),   QStringLiteral("ppLabel304"),
-                               QStringLiteral("OgrBelNOT"),  QStringLiteral("ppImage1")};
-const QStringList Rep1IngItems = {QStringLiteral("ppDBImage1"), QStringLiteral("ppImage3"),
-                                  QStringLiteral("ppLabel3"),   QStringLiteral("ppLabel304"),
-                                  QStringLiteral("OgrBelNOT"),  QStringLiteral("ppImage1")};
-
 using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
 
 } // namespace
@@ -401,7 +394,7 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         report::Report &r = p.rep(QStringLiteral("Rep1"));
         QString error;
         if (!report::loadTemplate(r, ingilizce ? QStringLiteral("ogrbeling.Rtm") : QStringLiteral("ogrbel.Rtm"),
-                                  &error, ingilizce ? Rep1IngItems : Rep1Items)) {
+                                  &error, sertifikaOgeleri(ingilizce))) {
             ui::dialogs().error(error);
             return;
         }
