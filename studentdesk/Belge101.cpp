@@ -31,8 +31,8 @@ const char *const OgrFields[] = {
     "EMAIL", "CEPTEL", "ADRESILKOD", "OKULKODU", "LISEKOL", "OSYMNO", "OSYMPUANI", "PUANKOD",
     "OMEZKOD", "DIPALACAK", "DIPLOMANO", "KILIT", "KAYITSILMETARIHI", "ARSIVNO", "NOTKILIT",
     "SUREEK", "ANKET", "UNIMAIL", "PASAPORTNO", "SONSIFDEG", "FAKADI", "BOLUMADI", "UNVADI",
-    "LOGO", "ASKIL", "ASKILCE", "ADRIL", "SNDR", "SNF", "NORMALSURE", "MAXSURE03", "MAXSURE02",
-    "OKULADRESI",
+    "LOGO", "ASKIL", "ASKILCE", "ADRIL", "ADSOYAD", "SNDR", "SNF", "NORMALSURE", "MAXSURE03",
+    "MAXSURE02", "OKULADRESI",
 };
 
 // OgrNot: the student's registrations joined with their courses; the course's columns that

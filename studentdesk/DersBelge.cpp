@@ -10,6 +10,7 @@
 #include "Pipeline.h"
 #include "ReportModel.h"
 #include "Template.h"
+#include "TextFit.h"
 #include "TransNot01.h"
 
 #include <QFile>
@@ -33,6 +34,7 @@ const QString Ogr01Sql = QStringLiteral(
     " ogrpack.ilcebul(e.askerlikilkod, e.askerlikilcekodu) as askilce,"
     " ogrpack.ilbul(e.adresilkod) as adril,"
     " ogrpack.ilbul(e.ilkod) as nil, ogrpack.ilcebul(e.ilkod, e.ilcekod) as nilce,"
+    " concat_ws(' ', e.adi, e.soyad) as adsoyad,"
     " concat('Yukarıda açık kimliği yazılı olan ', concat_ws(' ', e.adi, e.soyad),"
     "        ' Okulumuz Öğrencisidir.') as sndr,"
     " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
@@ -148,6 +150,9 @@ const std::pair<const char *, const char *> Layouts[] = {
     {"rep6", "transarka.xml"},    {"rep7", "ingtransarka.xml"},  {"meztrans", "meztrans.xml"},
 };
 
+// Room between a caption and its data field, mm.
+constexpr double captionGap = 0.5;
+
 using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
 
 } // namespace
@@ -180,10 +185,17 @@ struct TDersBelge::Impl
         if (report::Item *i = item(repName, itemName))
             i->visible = visible;
     }
-    void setLeft(const QString &repName, const QString &itemName, double px)
+    // A caption at its left position, its box reaching to its data field, so that the longer
+    // captions placed further left have the room they need.
+    void placeCaption(const QString &repName, const QString &caption, const QString &dataField,
+                      double leftPx)
     {
-        if (report::Item *i = item(repName, itemName))
-            i->rect.moveLeft(pikselMm(px));
+        report::Item *i = item(repName, caption);
+        const report::Item *d = item(repName, dataField);
+        if (!i || !d)
+            return;
+        i->rect.setLeft(pikselMm(leftPx));
+        i->rect.setRight(qMax(i->rect.left(), d->rect.left() - captionGap));
     }
 
     bool reopen(data::DataSet &ds, const QVariantMap &vars)
@@ -354,10 +366,16 @@ report::Report *TDersBelge::rapor(const QString &name) const
 
 namespace {
 
-void onizle(report::Report &r, QWidget *owner)
+// Previews the document; false, with the reason, when it cannot be printed as laid out.
+bool onizle(report::Report &r, QWidget *owner)
 {
     const report::PageModel model = report::layout(r);
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return false;
+    }
     report::preview(model, owner);
+    return true;
 }
 
 } // namespace
@@ -424,7 +442,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         }
         if (report::Item *i = r.item(QStringLiteral("ppImage1")))
             i->imageData = foto;
-        onizle(r, m_owner);
+        if (!onizle(r, m_owner))
+            return;
         p.log(ingilizce ? QStringLiteral("2") : QStringLiteral("1"));
         return;
     }
@@ -457,7 +476,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
                   ikinciUniversite(ogrno) ? QStringLiteral("Zarem Teknik Üniversitesi")
                                           : QStringLiteral("Belvok Üniversitesi"));
         p.setText(rn, QStringLiteral("AskBelNOT"), p.TrNT->notIste());
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("3"));
         return;
     }
@@ -488,7 +508,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
             p.setVisible(rn, QStringLiteral("ppImage2"), zarem);
             p.setVisible(rn, QStringLiteral("ppLabel303"), zarem);
         }
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("4"));
         return;
     }
@@ -562,11 +583,12 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         if (!ingilizce) {
             const TransEtiketleri e = transkriptEtiketleri(ogrno);
             p.setText(rn, QStringLiteral("ppLabel91"), e.fakulte);
-            p.setLeft(rn, QStringLiteral("ppLabel91"), e.fakulteSol);
+            p.placeCaption(rn, QStringLiteral("ppLabel91"), QStringLiteral("ppDBText505"), e.fakulteSol);
             p.setText(rn, QStringLiteral("ppLabel92"), e.bolum);
-            p.setLeft(rn, QStringLiteral("ppLabel92"), e.bolumSol);
+            p.placeCaption(rn, QStringLiteral("ppLabel92"), QStringLiteral("ppDBText506"), e.bolumSol);
         }
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(ingilizce ? QStringLiteral("7") : QStringLiteral("5"));
         return;
     }
@@ -582,7 +604,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
             return;
         }
         p.setText(rn, QStringLiteral("ppLabel177"), etiket);
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("6"));
         return;
     }
@@ -592,7 +615,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         const bool zarem = ikinciUniversite(ogrno);
         for (const char *n : {"ppLabel239", "ppLabel240", "ppLabel241"})
             p.setVisible(rn, QString::fromLatin1(n), zarem);
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("8"));
         return;
     }
@@ -602,7 +626,18 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         // A minor programme's graduate prints the transcript's minor caption.
         const QString etiket = yandalNumarasi(ogrno) ? QStringLiteral("Yandal Programı") : bolumEtiketi(ogrno);
         p.setText(rn, QStringLiteral("ppLabel258"), etiket);
-        p.setLeft(rn, QStringLiteral("ppLabel258"), etiket == u"Bölümü" ? 431 : 424);
+        if (yandalNumarasi(ogrno)) {
+            // The longer minor caption ends where "Bölümü" ends.
+            if (report::Item *i = p.item(rn, QStringLiteral("ppLabel258"))) {
+                const QFont font = report::makeFont(i->font);
+                const double end = pikselMm(431) + report::textWidthMm(QStringLiteral("Bölümü"), font);
+                i->rect.setLeft(end - report::textWidthMm(etiket, font));
+                i->rect.setRight(end);
+            }
+        } else {
+            p.placeCaption(rn, QStringLiteral("ppLabel258"), QStringLiteral("ppDBText507"),
+                           etiket == u"Bölümü" ? 431 : 424);
+        }
         if (!p.openOgr01() || !p.averages(p.Qry, 0, 14) || !p.openCourses(p.meztrans1))
             return;
         const bool akts = aktsOgrencisi(ogrtip);
@@ -616,7 +651,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         const QString note = p.TrNT->notIste();
         p.setText(rn, QStringLiteral("ppRichText13"),
                   transkriptNotu(p.Qry.text(QStringLiteral("ALDUNV")), note));
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("9"));
         return;
     }

@@ -14,17 +14,6 @@ namespace report {
 
 namespace {
 
-QFont makeFont(const FontSpec &spec)
-{
-    QFont f(spec.family);
-    f.setPointSizeF(spec.size > 0 ? spec.size : 10);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 bool isColumnBand(BandKind kind)
 {
     return kind == BandKind::GroupHeader || kind == BandKind::Detail

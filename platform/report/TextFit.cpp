@@ -21,6 +21,17 @@ QPaintDevice *measureDevice()
     return &device;
 }
 
+QFont makeFont(const FontSpec &spec)
+{
+    QFont f(spec.family);
+    f.setPointSizeF(spec.size > 0 ? spec.size : 10);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
 double lineSpacingMm(const QFont &font)
 {
     return QFontMetricsF(font, measureDevice()).lineSpacing() / measurePxPerMm;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportModel.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,9 @@ namespace report {
 constexpr double measureDpi = 1200.0;
 constexpr double measurePxPerMm = measureDpi / 25.4;
 QPaintDevice *measureDevice();
+
+// The font a layout's font setting prints with.
+QFont makeFont(const FontSpec &spec);
 
 // Distance from one line's top to the next one's.
 double lineSpacingMm(const QFont &font);

@@ -247,6 +247,7 @@ private slots:
             report::LayoutEditor editor;
             QVERIFY(editor.openTemplate(QStringLiteral("OGRBEL.RTM")));
             const QRectF inLayout = editor.report().item(QStringLiteral("OgrBelNOT"))->rect;
+            QVERIFY(editor.resizeItem(QStringLiteral("OgrBelNOT"), QSizeF(150, inLayout.height())));
             QVERIFY(editor.moveItem(QStringLiteral("OgrBelNOT"), inLayout.topLeft() + QPointF(20, 5)));
             QVERIFY(editor.save());
         }
@@ -254,7 +255,7 @@ private slots:
         const report::PageItem *after = shown().pages.value(0).find(QStringLiteral("OgrBelNOT"));
         QVERIFY(after);
         QCOMPARE(after->rect.topLeft(), was.topLeft() + QPointF(20, 5));
-        QCOMPARE(after->rect.size(), was.size());
+        QCOMPARE(after->rect.size(), QSizeF(150, was.height()));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
         QFile f(QStringLiteral("ogrbel.rtm"));
         QVERIFY(f.open(QIODevice::WriteOnly));
