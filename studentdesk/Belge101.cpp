@@ -158,14 +158,19 @@ void TBelge1::SpeedButton8Click()
 }
 
 // Loads the report's template file from the current folder and hands it to the designer; a
-// file that is missing, unreadable or not a template is refused and the designer stays shut.
+// file that is missing, unreadable or not a template is refused and the designer stays shut. A
+// template that cannot print as it is opens with a warning, so that the clerk can mend it.
 bool TBelge1::editReport(Rep &rep)
 {
-    QString error;
-    if (!report::loadTemplate(rep.report, rep.fileName, &error)) {
+    QString error, problem;
+    if (!report::loadTemplateForEditing(rep.report, rep.fileName, &error, &problem,
+            Bel1Dzn->requiredItems(rep.fileName))) {
         ui::dialogs().error(error, windowTitle());
         return false;
     }
+    if (!problem.isEmpty())
+        ui::dialogs().warning(report::LayoutEditor::cannotPrintMessage(rep.fileName, problem),
+            windowTitle());
     Bel1Dzn->setFieldNames(fieldNames());
     Bel1Dzn->setReport(rep.report, report::findFileNoCase(rep.fileName));
     if (const QScreen *screen = Bel1Dzn->screen())

@@ -428,6 +428,28 @@ bool parseTemplate(const QByteArray &xml, Report &out, QString *error, const QSt
     return true;
 }
 
+namespace {
+
+bool readTemplateFile(const QString &fileName, QByteArray &xml, QString *error)
+{
+    QFile file(findFileNoCase(fileName));
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("\"%1\" şablon dosyası bulunamadı.").arg(fileName);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" şablon dosyası okunamadı: %2")
+                         .arg(fileName, file.errorString());
+        return false;
+    }
+    xml = file.readAll();
+    return true;
+}
+
+} // namespace
+
 QByteArray templateXml(const Report &report)
 {
     QByteArray xml;
@@ -528,25 +550,41 @@ QString findFileNoCase(const QString &fileName)
 bool loadTemplate(Report &report, const QString &fileName, QString *error,
                   const QStringList &required)
 {
-    const QString path = findFileNoCase(fileName);
-    QFile file(path);
-    if (!file.exists()) {
-        if (error)
-            *error = QStringLiteral("\"%1\" şablon dosyası bulunamadı.").arg(fileName);
+    QByteArray xml;
+    if (!readTemplateFile(fileName, xml, error))
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("\"%1\" şablon dosyası okunamadı: %2")
-                         .arg(fileName, file.errorString());
-        return false;
-    }
     QString message;
-    if (!parseTemplate(file.readAll(), report, &message, required)) {
+    if (!parseTemplate(xml, report, &message, required)) {
         if (error)
             *error = QStringLiteral("\"%1\": %2").arg(fileName, message);
         return false;
     }
+    return true;
+}
+
+bool loadTemplateForEditing(Report &report, const QString &fileName, QString *error,
+                            QString *problem, const QStringList &required)
+{
+    QByteArray xml;
+    if (!readTemplateFile(fileName, xml, error))
+        return false;
+    Report parsed;
+    Reader reader(xml);
+    if (!reader.read(parsed)) {
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(fileName, reader.error);
+        return false;
+    }
+    QString message;
+    checkTemplate(parsed, &message, required);
+    if (message.startsWith(QStringLiteral("Şablonda aynı adı taşıyan"))) {
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(fileName, message);
+        return false;
+    }
+    if (problem)
+        *problem = message;
+    report.replaceLayout(parsed);
     return true;
 }
 

@@ -313,12 +313,15 @@ LayoutEditor::~LayoutEditor()
 
 bool LayoutEditor::openTemplate(const QString &fileName, const QStringList &required)
 {
-    QString error;
+    QString error, problem;
     Report loaded;
-    if (!loadTemplate(loaded, fileName, &error, required)) {
+    const QStringList needed = required.isEmpty() ? requiredItems(fileName) : required;
+    if (!loadTemplateForEditing(loaded, fileName, &error, &problem, needed)) {
         ui::dialogs().error(error);
         return false;
     }
+    if (!problem.isEmpty())
+        ui::dialogs().warning(cannotPrintMessage(fileName, problem));
     m_report.replaceLayout(loaded);
     m_saved = m_report;
     m_fileName = findFileNoCase(fileName);
@@ -326,6 +329,12 @@ bool LayoutEditor::openTemplate(const QString &fileName, const QStringList &requ
     rebuildScene();
     setModified(false);
     return true;
+}
+
+QString LayoutEditor::cannotPrintMessage(const QString &fileName, const QString &problem)
+{
+    return QStringLiteral("\"%1\" bu haliyle yazdırılamaz: %2 Düzeltip kaydediniz.")
+        .arg(QFileInfo(fileName).fileName(), problem);
 }
 
 void LayoutEditor::setReport(const Report &report, const QString &fileName)

@@ -34,8 +34,11 @@ public:
     ~LayoutEditor() override;
 
     // Loads a template file (found without regard to case); shows the reason and keeps the
-    // current layout when it cannot.
+    // current layout when it cannot. A layout that could not print (an item off the paper, a
+    // required item missing) opens with a warning saying why, so that the clerk can mend it.
     bool openTemplate(const QString &fileName, const QStringList &required = QStringList());
+    // The warning for such a layout.
+    static QString cannotPrintMessage(const QString &fileName, const QString &problem);
     // Starts from a layout in memory (a built-in one) that saves to fileName.
     void setReport(const Report &report, const QString &fileName);
     // Saving refuses, with the loader's message, a layout the loader would refuse: one that

@@ -21,6 +21,7 @@ private slots:
     void addDeleteAndPreview();
     void refusesForeignFile();
     void saveKeepsWhatDocumentsNeed();
+    void opensTemplateThatCannotPrint();
     void closeAsksToSave_data();
     void closeAsksToSave();
 
@@ -163,6 +164,37 @@ void tst_LayoutEditor::saveKeepsWhatDocumentsNeed()
              QStringLiteral("\"%1\" kaydedilmedi: Şablonda \"ppDBText1\" öğesi \"ppDetailBand1\" "
                             "bandının dışına taşıyor (bant 190.0 x 20.0 mm).").arg(QStringLiteral("ogrbel.rtm")));
     QCOMPARE(contents(m_file), before);
+}
+
+void tst_LayoutEditor::opensTemplateThatCannotPrint()
+{
+    // A template of an earlier build whose field runs past the paper's edge, and which lacks an
+    // item the certificate needs: printing refuses it, the editor opens it to be mended.
+    Report old;
+    QString error;
+    QVERIFY(loadTemplate(old, m_file, &error));
+    old.item(QStringLiteral("ppDBText1"))->rect.setWidth(160);
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(templateXml(old));
+    f.close();
+    QVERIFY(!loadTemplate(old, m_file, &error));
+
+    ui::ScriptedDialogsScope dialogs;
+    LayoutEditor editor;
+    editor.setRequiredItems(QStringLiteral("ogrbel.rtm"), {QStringLiteral("OgrBelNOT")});
+    QVERIFY(editor.openTemplate(m_file));
+    QCOMPARE(dialogs->texts(),
+             QStringList{"\"ogrbel.rtm\" bu haliyle yazdırılamaz: Şablonda \"ppDBText1\" öğesi "
+                         "\"ppDetailBand1\" bandının dışına taşıyor (bant 190.0 x 20.0 mm). "
+                         "Düzeltip kaydediniz."});
+    QVERIFY(editor.graphicFor(QStringLiteral("ppDBText1")));
+    QVERIFY(editor.resizeItem(QStringLiteral("ppDBText1"), QSizeF(100, 6)));
+    QVERIFY(!editor.save()); // the note is still missing
+    editor.addItem(QStringLiteral("ppDetailBand1"), ItemKind::RichText);
+    editor.report().item(QStringLiteral("RichText1"))->name = QStringLiteral("OgrBelNOT");
+    QVERIFY(editor.save());
+    QVERIFY2(loadTemplate(old, m_file, &error, {QStringLiteral("OgrBelNOT")}), qPrintable(error));
 }
 
 void tst_LayoutEditor::closeAsksToSave_data()

@@ -191,7 +191,8 @@ private slots:
         const QStringList files = { "ogrbel.Rtm", "EKC2.rtm", "NOTDRM.RTM", "trans.rtm",
             "transarka.RTM", "INGTRANSARKA.rtm" };
         for (const QString &f : files)
-            QVERIFY(writeTemplate(f, QFileInfo(f).completeBaseName()));
+            QVERIFY(writeTemplate(f, QFileInfo(f).completeBaseName(),
+                f == u"ogrbel.Rtm" ? belge::sertifikaOgeleri(false) : QStringList()));
 
         TBelge1 w;
         open(w, { 21, 24, 25 });
@@ -381,6 +382,21 @@ private slots:
             QCOMPARE((*m_dialogs)->lastText(),
                 QStringLiteral("\"%1\" kaydedilmedi: Şablonda bu belgenin gerektirdiği öğeler yok: %2.")
                     .arg(fileName, deleted));
+
+        // A certificate file that lacks an item opens with a warning, to be mended.
+        if (refused) {
+            w.Bel1Dzn->hide();
+            QStringList lacking = belge::sertifikaOgeleri(false);
+            lacking.removeAll(deleted);
+            QVERIFY(writeTemplate(fileName, QStringLiteral("belge"), lacking));
+            (*m_dialogs)->clear();
+            button(w, buttonName)->click();
+            QVERIFY(w.Bel1Dzn->isVisible());
+            QCOMPARE((*m_dialogs)->texts(),
+                QStringList { QStringLiteral("\"%1\" bu haliyle yazdırılamaz: Şablonda bu belgenin "
+                                             "gerektirdiği öğeler yok: %2. Düzeltip kaydediniz.")
+                                  .arg(fileName, deleted) });
+        }
 
         // Closing with the change unsaved asks; No leaves the file alone.
         (*m_dialogs)->clear();
