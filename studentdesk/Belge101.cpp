@@ -169,7 +169,8 @@ bool TBelge1::editReport(Rep &rep)
         return false;
     }
     if (!problem.isEmpty())
-        ui::dialogs().warning(report::LayoutEditor::cannotPrintMessage(rep.fileName, problem),
+        ui::dialogs().warning(
+            report::LayoutEditor::cannotPrintMessage(report::findFileNoCase(rep.fileName), problem),
             windowTitle());
     Bel1Dzn->setFieldNames(fieldNames());
     Bel1Dzn->setReport(rep.report, report::findFileNoCase(rep.fileName));
