@@ -38,7 +38,7 @@ LANGUAGE sql STABLE AS $$
       LEFT JOIN belvokogr.togrenci o ON o.ogrno = e.ogrno
       LEFT JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
       LEFT JOIN belvokogr.harfdeger h ON h.harftip = coalesce(z.hrftip, 0) AND h.no = e.harf
-     WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (1, 2, 3, 5)
+     WHERE e.ogrno = p_ogrno AND ogrpack.sayilirdurum(e.dersdurumkodu)
        AND (p_d1 = -1 OR (f.donem = p_d1::integer AND f.donem = p_d2::integer))
      ORDER BY e.dersno, e.yil DESC
 $$;
@@ -49,11 +49,11 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
       FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r WHERE r.katsayi IS NOT NULL
 $$;
 
--- Credits completed (passed rows).
+-- Credits completed (passed rows: 2, 11, 12, 17).
 CREATE FUNCTION ogrpack.kreditoplamtiptam(p_ogrno text, p_d1 numeric, p_d2 numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
     SELECT coalesce(sum(r.ects), 0) FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.durum = 2
+     WHERE r.durum IN (2, 11, 12, 17)
 $$;
 
 -- Credits of every counted row.

@@ -21,9 +21,10 @@ BEGIN
         ('harflendir unknown', ogrpack.harflendir(99, 1), NULL),
         ('harflendir null', ogrpack.harflendir(NULL, 1), NULL),
         ('transharf passed', ogrpack.transharf(2, 87, 101, 0, 2)::text, '1'),
-        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 1)::text, '1'),
+        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 3)::text, '1'),
         ('transharf exempt', ogrpack.transharf(12, NULL, 101, 0, 4)::text, '1'),
-        ('transharf in progress', ogrpack.transharf(NULL, NULL, 101, 0, 0)::text, '0'),
+        ('transharf summer failed', ogrpack.transharf(9, 20, 101, 0, 18)::text, '1'),
+        ('transharf under way', ogrpack.transharf(NULL, NULL, 101, 0, 1)::text, '0'),
         ('transharf no status', ogrpack.transharf(NULL, NULL, 101, 0, NULL)::text, '0')
     ) v(name, got, want) LOOP
         IF c.got IS DISTINCT FROM c.want THEN
@@ -89,8 +90,9 @@ BEGIN
             RAISE EXCEPTION 'donembul(%, %, %): got %, want %', c.dersno, c.yil, c.subeno, got, c.want;
         END IF;
     END LOOP;
+    -- Averages are not rounded (documents print up to three decimals): compared at four.
     FOR c IN SELECT * FROM (VALUES
-        ('2003010001', 0, 14, 3.15, 83.54, 41.00, 13.0),
+        ('2003010001', 0, 14, 3.1538, 83.5385, 41.00, 13.0),
         ('2003010001', 2024, 1, 3.20, 84.00, 32.00, 10.0),
         ('2003010001', 2024, 0, 3.00, 82.00, 9.00, 3.0),
         ('2003010001', 2023, 1, 0.00, 35.00, 0.00, 4.0),
@@ -100,7 +102,8 @@ BEGIN
         ('2103010002', 0, 14, 0.50, 45.00, 2.00, 4.0),
         ('2003019999', 0, 14, 0, 0, 0, 0)
     ) v(ogrno, d1, d2, ort, ortnot, agir, kredi) LOOP
-        IF (ogrpack.donemortalama(c.ogrno, c.d1, c.d2), ogrpack.donemortnot(c.ogrno, c.d1, c.d2),
+        IF (round(ogrpack.donemortalama(c.ogrno, c.d1, c.d2), 4),
+            round(ogrpack.donemortnot(c.ogrno, c.d1, c.d2), 4),
             ogrpack.agirnot(c.ogrno, c.d1, c.d2), ogrpack.kreditoplam(c.ogrno, c.d1, c.d2))
            IS DISTINCT FROM (c.ort::numeric, c.ortnot::numeric, c.agir::numeric, c.kredi::numeric) THEN
             RAISE EXCEPTION 'averages of % over (%, %): got % % % %, want % % % %', c.ogrno, c.d1, c.d2,
@@ -190,7 +193,7 @@ BEGIN
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
-    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 1) THEN
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 3) THEN
         RAISE EXCEPTION 'make-up 20 gave % % %', r.gn, r.harf, r.dersdurumkodu;
     END IF;
     UPDATE belvokogr.tderskaydi SET harf = 10, gn = 99
@@ -205,7 +208,7 @@ BEGIN
      WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
-    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 1) THEN
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 3) THEN
         RAISE EXCEPTION 'pass-grade scores 50 / 65 gave % % %', r.gn, r.harf, r.dersdurumkodu;
     END IF;
 END
