@@ -85,6 +85,13 @@ const QString QrySql = QStringLiteral(
 const QString Qry1Sql = QStringLiteral(
     "select a.krd as ort, a.krdects as ortects from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
 
+// The figures of `Qry` and `Qry1` for every span a course document's footers reopen them for:
+// the whole study (0, 14) and each term (YIL, MDON), in one query at a document's first footer
+// rather than two at each.
+const QString SpansSql = QStringLiteral(
+    "select d1, d2, ort, ort1, ort2, ortects, ort2ects, krd, krdects"
+    " from ogrpack.ortalamalartumu(:OGRN)");
+
 const QString HrcSql = QStringLiteral(
     "select concat(ogryil, '-', ogryil + 1) as yl, donem, ogryil,"
     " (case when extract(month from current_date) >= 8 then extract(year from current_date)"
@@ -155,11 +162,65 @@ constexpr double captionGap = 0.5;
 
 using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
 
+// `Qry` or `Qry1` as the footers read them: the figures of the span chosen last (see SpansSql).
+class SpanPipeline : public report::Pipeline
+{
+public:
+    // fields: the dataset's column names; columns: the columns of the spans query they read.
+    SpanPipeline(const data::DataSet &spans, const int &current, QStringList fields,
+                 QStringList columns)
+        : m_spans(spans)
+        , m_current(current)
+        , m_fields(std::move(fields))
+        , m_columns(std::move(columns))
+    {
+    }
+    int rowCount() const override { return 1; }
+    QStringList fieldNames() const override { return m_fields; }
+    QVariant value(int row, const QString &fieldName) const override
+    {
+        return valueAt(row, column(fieldName));
+    }
+    QVariant valueAt(int, int col) const override
+    {
+        if (col < 0 || col >= m_columns.size())
+            return QVariant();
+        // A span without counted rows: ortalamalar's figures for it are 0.
+        if (m_current < 0)
+            return QVariant(0.0);
+        if (m_index.isEmpty())
+            for (const QString &c : m_columns)
+                m_index.append(m_spans.fieldIndex(c));
+        return m_spans.value(m_current, m_index.at(col));
+    }
+
+private:
+    const data::DataSet &m_spans;
+    const int &m_current;
+    QStringList m_fields, m_columns;
+    mutable QVector<int> m_index; // the columns in the spans query, looked up once
+};
+
 } // namespace
 
 struct TDersBelge::Impl
 {
-    data::DataSet Ogr, Ogr01, OgrNot, Qry, Qry1, Hrc, ogrnot1, oryt, meztrans1, ogrmezort;
+    data::DataSet Ogr, Ogr01, OgrNot, Qry, Qry1, Hrc, ogrnot1, oryt, meztrans1, ogrmezort, Spans;
+    int span = -1;           // row of Spans the footers print
+    bool spansRead = false;  // Spans holds this layout's student
+    void selectSpan(const QVariant &d1, const QVariant &d2)
+    {
+        if (!spansRead) {
+            spansRead = true;
+            reopen(Spans, {{QStringLiteral("OGRN"), ogrno}});
+        }
+        span = -1;
+        for (int i = 0; i < Spans.recordCount(); ++i)
+            if (Spans.value(i, 0).toInt() == d1.toInt() && Spans.value(i, 1).toInt() == d2.toInt()) {
+                span = i;
+                break;
+            }
+    }
     std::map<QString, std::unique_ptr<report::Report>> reports; // lower-case name
     QPointer<TTrNT> TrNT; // a child of the owner window
     data::Session *session = nullptr;
@@ -281,6 +342,12 @@ void TDersBelge::Impl::installCourseHooks(
             if (pageFooter)
                 pageFooter();
         });
+    // Every layout of the document reads the averages afresh.
+    if (report::Band *b = r.band(report::BandKind::PageHeader))
+        r.setBeforePrint(b->name, [this](report::BandContext &c) {
+            if (c.page == 1)
+                spansRead = false;
+        });
 }
 
 TDersBelge::TDersBelge(QWidget *owner)
@@ -293,22 +360,28 @@ TDersBelge::TDersBelge(QWidget *owner)
     d->OgrNot.setSql(OgrNotSql);
     d->Qry.setSql(QrySql);
     d->Qry1.setSql(Qry1Sql);
+    d->Spans.setSql(SpansSql);
     d->Hrc.setSql(HrcSql);
     d->ogrnot1.setSql(ogrnot1Sql);
     d->oryt.setSql(orytSql);
     d->meztrans1.setSql(meztrans1Sql);
     d->ogrmezort.setSql(ogrmezortSql);
     for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Qry1, &d->Hrc,
-                              &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort})
+                              &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort, &d->Spans})
         ds->setReadOnly(true);
     d->TrNT = new TTrNT(owner);
 
     const std::pair<QString, data::DataSet *> pipelines[] = {
         {QStringLiteral("ogrenci"), &d->Ogr01}, {QStringLiteral("OgrNot"), &d->OgrNot},
-        {QStringLiteral("Qry"), &d->Qry},       {QStringLiteral("Qry1"), &d->Qry1},
         {QStringLiteral("ogrnot1"), &d->ogrnot1}, {QStringLiteral("oryt"), &d->oryt},
         {QStringLiteral("meztrans1"), &d->meztrans1}, {QStringLiteral("ogrmezort"), &d->ogrmezort},
     };
+    const auto qry = std::make_shared<SpanPipeline>(
+        d->Spans, d->span,
+        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"},
+        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"});
+    const auto qry1 = std::make_shared<SpanPipeline>(d->Spans, d->span, QStringList{"ORT", "ORTECTS"},
+                                                     QStringList{"KRD", "KRDECTS"});
     for (const auto &[name, file] : Layouts) {
         auto r = std::make_unique<report::Report>();
         QString error;
@@ -316,18 +389,18 @@ TDersBelge::TDersBelge(QWidget *owner)
             qWarning("%s", qPrintable(error));
         for (const auto &[pname, ds] : pipelines)
             r->setPipeline(pname, std::make_shared<report::DataSetPipeline>(ds));
+        r->setPipeline(QStringLiteral("Qry"), qry);
+        r->setPipeline(QStringLiteral("Qry1"), qry1);
         d->reports[QString::fromLatin1(name).toLower()] = std::move(r);
     }
 
     Impl *p = d.get();
+    // The term footers "reopen" Qry and Qry1 for their term, the page footer for the whole
+    // study: each picks its span's figures, read for every span at the first of them.
     auto termAverages = [p](const report::BandContext &c) {
-        p->averages(p->Qry, c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
-        p->averages(p->Qry1, c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+        p->selectSpan(c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
     };
-    auto wholeStudy = [p] {
-        p->averages(p->Qry, 0, 14);
-        p->averages(p->Qry1, 0, 14);
-    };
+    auto wholeStudy = [p] { p->selectSpan(0, 14); };
     auto classYear = [p](const report::BandContext &c) {
         p->averages(p->oryt, c.value(QStringLiteral("DONEM")), c.value(QStringLiteral("DONEM")));
     };

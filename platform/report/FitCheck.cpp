@@ -87,7 +87,7 @@ QStringList fitProblems(const PageModel &model, const QList<OverlapPair> &mayOve
                 continue;
             texts.append(&i);
             const QFont &font = model.fonts.at(i.font);
-            if (i.kind == ItemKind::RichText) {
+            if (i.kind == ItemKind::RichText && !i.wordWrap) {
                 const RichTextLines rt = richTextLines(i.text, font, i.rect.width());
                 if (rt.width > i.rect.width() + tolerance)
                     problem(QStringLiteral("%1 is wider than its box: %2 > %3 mm")

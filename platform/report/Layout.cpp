@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextDocument>
+#include <optional>
 
 namespace report {
 
@@ -60,7 +61,9 @@ private:
     double lineBoundary(const PageItem &item, double cut) const;
     std::pair<PageItem, PageItem> splitItem(const PageItem &item, double cut) const;
     PageItem makeItem(const Item &item, int row);
-    QVariant fieldValue(const Item &item, int row) const;
+    QVariant fieldValue(const Item &item, int row);
+    QStringList linesOf(const QString &text, int font, double widthMm);
+    double linesHeight(int font, int lines);
     QImage decodeImage(const QByteArray &bytes);
     void place(Built &built, double x, double y);
     double bodyBottom() const { return m_bodyBottom; }
@@ -82,6 +85,29 @@ private:
     QDateTime m_printDate;
     QVector<Pending> m_pending;
     QHash<quintptr, std::pair<QByteArray, QImage>> m_images; // keeps the bytes alive
+
+    // Looked up once per layout rather than once per item and row.
+    struct FieldRef
+    {
+        QString field;
+        QString pipeline;
+        Pipeline *source = nullptr;
+        int column = -1;
+        bool detail = false;
+    };
+    QHash<const Item *, FieldRef> m_fields;
+    QVector<int> m_groupColumns;
+    QHash<const Band *, BandHook> m_hooks;
+    // Per font: line metrics and the advances of the characters met so far (px at the
+    // measuring resolution), for telling cheaply that a text fits on one line.
+    struct FontCache
+    {
+        double spacing = -1;
+        double height = -1;
+        QHash<char16_t, double> advances;
+    };
+    QVector<FontCache> m_fontCache;
+    FontCache &fontCache(int font);
 };
 
 PageModel Engine::run()
@@ -105,6 +131,8 @@ PageModel Engine::run()
     if (detailBand)
         rows = m_detail ? m_detail->rowCount() : (detailBand->pipeline.isEmpty() ? 1 : 0);
 
+    for (const Group &g : std::as_const(r.groups))
+        m_groupColumns.append(m_detail ? m_detail->column(g.field) : -1);
     QVector<Band *> headers, footers;
     for (const Group &g : std::as_const(r.groups)) {
         headers.append(r.band(BandKind::GroupHeader, g.name));
@@ -164,7 +192,7 @@ PageModel Engine::run()
 
 QVariant Engine::groupKey(int group, int row) const
 {
-    return m_detail ? m_detail->value(row, r.groups.at(group).field) : QVariant();
+    return m_detail ? m_detail->valueAt(row, m_groupColumns.at(group)) : QVariant();
 }
 
 double Engine::groupHeightEstimate(int group, int row) const
@@ -230,9 +258,14 @@ void Engine::finishPage()
 
 void Engine::runHook(Band &band, int row)
 {
-    if (const BandHook *hook = r.beforePrint(band.name)) {
+    auto it = m_hooks.constFind(&band);
+    if (it == m_hooks.constEnd()) {
+        const BandHook *hook = r.beforePrint(band.name);
+        it = m_hooks.insert(&band, hook ? *hook : BandHook());
+    }
+    if (*it) {
         BandContext ctx{r, band, row, int(m.pages.size()), m_detail};
-        (*hook)(ctx);
+        (*it)(ctx);
     }
 }
 
@@ -331,7 +364,10 @@ double Engine::fitText(PageItem &pi, bool stretch)
         return 0;
     const QFont &font = m.fonts.at(pi.font);
     double need = 0;
-    if (pi.kind == ItemKind::RichText) {
+    // A rich text item holding plain text (a typed note) prints as lines, like a memo.
+    if (pi.kind == ItemKind::RichText && !Qt::mightBeRichText(pi.text))
+        pi.wordWrap = true;
+    if (pi.kind == ItemKind::RichText && !pi.wordWrap) {
         if (!stretch)
             return 0;
         QTextDocument doc;
@@ -340,11 +376,11 @@ double Engine::fitText(PageItem &pi, bool stretch)
     } else {
         if (!pi.wordWrap)
             return 0;
-        const QStringList lines = breakLines(pi.text, font, pi.rect.width());
+        const QStringList lines = linesOf(pi.text, pi.font, pi.rect.width());
         pi.text = lines.join(u'\n');
         if (!stretch)
             return 0;
-        need = linesHeightMm(font, int(lines.size()));
+        need = linesHeight(pi.font, int(lines.size()));
     }
     return need > pi.rect.height() + 1e-6 ? need - pi.rect.height() : 0;
 }
@@ -509,7 +545,7 @@ double Engine::lineBoundary(const PageItem &item, double cut) const
         return item.rect.top();
     const QFont &font = m.fonts.at(item.font);
     double best = item.rect.top();
-    if (item.kind == ItemKind::RichText) {
+    if (item.kind == ItemKind::RichText && !item.wordWrap) {
         const RichTextLines rt = richTextLines(item.text, font, item.rect.width());
         for (int i = 1; i < rt.lines.size(); ++i) {
             const double y = item.rect.top() + rt.lines.at(i).first - item.contentOffset;
@@ -541,7 +577,7 @@ std::pair<PageItem, PageItem> Engine::splitItem(const PageItem &item, double cut
         return {first, second};
     const QFont &font = m.fonts.at(item.font);
     const Qt::Alignment top = (item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-    if (item.kind == ItemKind::RichText) {
+    if (item.kind == ItemKind::RichText && !item.wordWrap) {
         second.contentOffset = item.contentOffset + (cut - item.rect.top());
         return {first, second};
     }
@@ -556,20 +592,75 @@ std::pair<PageItem, PageItem> Engine::splitItem(const PageItem &item, double cut
     return {first, second};
 }
 
-QVariant Engine::fieldValue(const Item &item, int row) const
+QVariant Engine::fieldValue(const Item &item, int row)
 {
     if (item.field.isEmpty())
         return QVariant();
-    Pipeline *p = nullptr;
-    if (item.pipeline.isEmpty() || item.pipeline.compare(m_detailName, Qt::CaseInsensitive) == 0) {
-        p = m_detail;
-    } else {
-        p = r.pipeline(item.pipeline);
-        row = 0;
+    FieldRef &ref = m_fields[&item];
+    // A hook may have pointed the item at another field since it was last looked up, or opened
+    // the data set that was closed then.
+    if (ref.column < 0 || ref.field != item.field || ref.pipeline != item.pipeline) {
+        ref.field = item.field;
+        ref.pipeline = item.pipeline;
+        ref.detail = item.pipeline.isEmpty()
+            || item.pipeline.compare(m_detailName, Qt::CaseInsensitive) == 0;
+        ref.source = ref.detail ? m_detail : r.pipeline(item.pipeline);
+        ref.column = ref.source ? ref.source->column(item.field) : -1;
     }
-    if (!p)
+    if (!ref.source || ref.column < 0)
         return QVariant();
-    return p->value(qMax(row, 0), item.field);
+    return ref.source->valueAt(ref.detail ? qMax(row, 0) : 0, ref.column);
+}
+
+Engine::FontCache &Engine::fontCache(int font)
+{
+    if (m_fontCache.size() <= font)
+        m_fontCache.resize(font + 1);
+    FontCache &c = m_fontCache[font];
+    if (c.spacing < 0) {
+        const QFontMetricsF fm(m.fonts.at(font), measureDevice());
+        c.spacing = fm.lineSpacing() / measurePxPerMm;
+        c.height = fm.height() / measurePxPerMm;
+    }
+    return c;
+}
+
+double Engine::linesHeight(int font, int lines)
+{
+    const FontCache &c = fontCache(font);
+    return lines > 0 ? (lines - 1) * c.spacing + c.height : 0;
+}
+
+// A text's lines in a box of that width. Most texts fit on one line: the sum of their
+// characters' advances, kept per font, tells so without shaping the text; a margin covers
+// kerning. The others are broken by breakLines.
+QStringList Engine::linesOf(const QString &text, int font, double widthMm)
+{
+    FontCache &c = fontCache(font);
+    double sum = 0;
+    bool simple = true;
+    QFontMetricsF *fm = nullptr;
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar ch : text) {
+        if (ch.isSurrogate() || ch == u'\n' || ch == u'\r') {
+            simple = false;
+            break;
+        }
+        auto it = c.advances.constFind(ch.unicode());
+        if (it == c.advances.constEnd()) {
+            if (!fm)
+                fm = &metrics.emplace(m.fonts.at(font), measureDevice());
+            it = c.advances.insert(ch.unicode(), fm->horizontalAdvance(ch));
+        }
+        sum += *it;
+    }
+    if (simple && sum <= widthMm * measurePxPerMm * 0.98) {
+        QString line = text;
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        return {line};
+    }
+    return breakLines(text, m.fonts.at(font), widthMm);
 }
 
 QImage Engine::decodeImage(const QByteArray &bytes)
@@ -738,6 +829,15 @@ void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixe
         case ItemKind::RichText: {
             if (item.text.isEmpty())
                 break;
+            if (item.wordWrap && item.font >= 0) {
+                if (item.font != currentFont) {
+                    painter.setFont(fonts.at(item.font));
+                    currentFont = item.font;
+                }
+                painter.setPen(textPen);
+                paintLines(item, model.fonts.at(item.font), rect, painter, pixelsPerMm);
+                break;
+            }
             QTextDocument doc;
             prepareRichText(doc, item.text, item.font >= 0 ? model.fonts.at(item.font) : QFont(),
                             item.rect.width());

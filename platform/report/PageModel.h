@@ -22,7 +22,8 @@ struct PageItem
     QString text; // formatted text (rich text: HTML or plain)
     int font = -1; // index into PageModel::fonts
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    // The text was broken into lines by layout ('\n' between them) and is drawn line by line.
+    // The text was broken into lines by layout ('\n' between them) and is drawn line by line
+    // (memos, wrapping fields and labels, rich text items that hold plain text).
     bool wordWrap = false;
     // Rich text continued from an earlier page: millimetres of the text printed before this part.
     double contentOffset = 0;

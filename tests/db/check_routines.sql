@@ -115,6 +115,30 @@ BEGIN
 END
 $$;
 
+-- The course documents' footers read every span at once: the same figures as one span at a time.
+DO $$
+DECLARE
+    c record;
+    n integer := 0;
+BEGIN
+    FOR c IN SELECT o.ogrno, t.d1, t.d2,
+                    (t.ort, t.ort1, t.ort2, t.ortects, t.ort2ects, t.krd, t.krdects)::text AS together,
+                    (a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects, a.krd, a.krdects)::text AS alone
+               FROM belvokogr.togrenci o
+              CROSS JOIN LATERAL ogrpack.ortalamalartumu(o.ogrno) t
+              CROSS JOIN LATERAL ogrpack.ortalamalar(o.ogrno, t.d1, t.d2) a LOOP
+        n := n + 1;
+        IF c.together IS DISTINCT FROM c.alone THEN
+            RAISE EXCEPTION 'ortalamalartumu(%) over (%, %): % , ortalamalar: %', c.ogrno, c.d1,
+                c.d2, c.together, c.alone;
+        END IF;
+    END LOOP;
+    IF n < 10 THEN
+        RAISE EXCEPTION 'ortalamalartumu listed % spans', n;
+    END IF;
+END
+$$;
+
 -- Lock switches: 1 closes, 0 opens; each lock lives on its own row.
 DO $$
 BEGIN
