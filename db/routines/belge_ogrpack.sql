@@ -6,7 +6,7 @@ SET check_function_bodies = off;
 
 -- The ECTS figures of a span (ogrpack.ortalamalar is defined with the other averages).
 CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects $$;
+LANGUAGE sql STABLE AS $$ SELECT round((ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects, 2) $$;
 
 CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2ects $$;

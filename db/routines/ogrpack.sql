@@ -80,8 +80,8 @@ $$;
 -- the generic plan is forced, since its one-time filters already pick the span's branch.
 --   ort      4-point average: sum(credit x letter value) / sum(credit) over rows with a value
 --   ort1     100-point average: sum(credit x GN) / sum(credit) over rows with a GN
---            (averages are not rounded: each document rounds them to the decimals its caption
---            prints, "##0.00" or "##0.000")
+--            (not rounded here: the course documents read them through this function and
+--            round them to the decimals their captions print, "##0.00" or "##0.000")
 --   ort2     weighted total: sum(credit x letter value)
 --   ortects, ort2ects  the same two on ECTS credits
 --   krd, krdects       credit totals of the counted rows
@@ -105,11 +105,13 @@ BEGIN
 END
 $$;
 
+-- The averages as programs show them as they come (diploma lists, the diploma supplement, the
+-- honour certificate's stored average): two decimals.
 CREATE FUNCTION ogrpack.donemortalama(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort $$;
+LANGUAGE sql STABLE AS $$ SELECT round((ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort, 2) $$;
 
 CREATE FUNCTION ogrpack.donemortnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort1 $$;
+LANGUAGE sql STABLE AS $$ SELECT round((ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort1, 2) $$;
 
 CREATE FUNCTION ogrpack.agirnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2 $$;

@@ -71,9 +71,9 @@ BEGIN
                 WHERE b.ogrno = p_ogrno AND b.yil = p.yil AND b.donem = p.donem) THEN
         RAISE EXCEPTION 'Öğrencinin bu dönem için belgesi zaten kayıtlı.';
     END IF;
-    -- The certificate keeps the average as it prints it, two decimals; the honour words are
-    -- chosen from that value (3.00 honour, 3.50 high honour), so 3.495 prints 3,50 and is a
-    -- high honour, 3.494 prints 3,49 and is an honour.
+    -- The certificate keeps the average as it prints it, two decimals (donemortalama); the
+    -- honour words are chosen from that value (3.00 honour, 3.50 high honour), so an average
+    -- of 3.495 is kept as 3.50, a high honour, and 3.4949 as 3.49, an honour.
     INSERT INTO belvokogr.yonurbelgesi (ogrno, yil, donem, bolumu, bolumsrno, onur_yonur, ort,
                                         adsoyad, fakultesi, ogrtip, ekleyen_kullanici)
     VALUES (p_ogrno, p.yil, p.donem, o.bolumadi, o.bolumu, p_tur::integer,

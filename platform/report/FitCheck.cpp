@@ -111,7 +111,7 @@ QStringList fitProblems(const PageModel &model, const QList<OverlapPair> &mayOve
                 }
                 continue;
             }
-            const QStringList lines = i.text.split(u'\n');
+            const QStringList lines = i.lines.isEmpty() ? i.text.split(u'\n') : i.lines;
             double widest = 0;
             for (const QString &line : lines)
                 widest = qMax(widest, textWidthMm(line, font));

@@ -2,6 +2,8 @@
 
 #include "Format.h"
 #include "Pipeline.h"
+#include "Rtf.h"
+#include "ShrinkToFit.h"
 #include "TextFit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -48,15 +50,23 @@ private:
 
     void newPage();
     void finishPage();
-    void flow(Band *band, int row);
+    // False when the band found no room within the page limit (it is then not printed).
+    bool flow(Band *band, int row);
     void runHook(Band &band, int row);
+    void placeFixedBands();
+    bool canAddPage() const { return r.page.maxPages <= 0 || m.pages.size() < r.page.maxPages; }
+    bool onLastPage() const { return r.page.maxPages > 0 && m.pages.size() >= r.page.maxPages; }
+    // On the last page the flowing bands leave room for the summary.
+    double summaryReserve();
     Built buildItems(Band &band, int row);
+    void shrink(PageItem &pi, const Item &item);
     double fitText(PageItem &item, bool stretch);
     static void pushDown(Built &built, const QVector<double> &growth);
     double footerHeight();
     double columnX(BandKind kind) const;
-    void nextColumnOrPage(BandKind kind);
-    void flowSplit(BandKind kind, Built &built);
+    // False when the page limit leaves no further page.
+    bool nextColumnOrPage(BandKind kind);
+    bool flowSplit(BandKind kind, Built &built);
     double findCut(const Built &built, double cut) const;
     double lineBoundary(const PageItem &item, double cut) const;
     std::pair<PageItem, PageItem> splitItem(const PageItem &item, double cut) const;
@@ -74,7 +84,11 @@ private:
     PageModel m;
     Pipeline *m_detail = nullptr;
     QString m_detailName;
+    // The flow area of the current page: the body, or the page's region.
+    bool m_hasFlow = true;
+    double m_flowLeft = 0;
     double m_colWidth = 0;
+    double m_reserve = -1; // summary height, measured once
     double m_bodyBottom = 0;
     double m_colTop = 0;
     double m_y = 0;
@@ -116,11 +130,9 @@ PageModel Engine::run()
     m.paperSize = paper;
     m.size = r.page.size;
     m.landscape = r.page.landscape;
+    m.duplex = r.page.duplex;
     m.title = r.name;
     m_printDate = r.printDate.isValid() ? r.printDate : QDateTime::currentDateTime();
-    const int columns = qMax(1, r.page.columns);
-    const double bodyWidth = paper.width() - r.page.left - r.page.right;
-    m_colWidth = (bodyWidth - (columns - 1) * r.page.columnGap) / columns;
 
     Band *detailBand = r.band(BandKind::Detail);
     if (detailBand && !detailBand->pipeline.isEmpty()) {
@@ -141,7 +153,14 @@ PageModel Engine::run()
     const int groupCount = int(r.groups.size());
 
     newPage();
-    for (int row = 0; row < rows; ++row) {
+    bool stopped = false;
+    for (int row = 0; row < rows && !stopped; ++row) {
+        // Where the row starts, to take back its group headers when its detail finds no room.
+        const int markPage = int(m.pages.size());
+        const int markItems = int(m.pages.last().items.size());
+        const int markPending = int(m_pending.size());
+        const double markY = m_y;
+        const int markCol = m_col;
         int level = groupCount;
         if (row == 0) {
             level = 0;
@@ -151,33 +170,51 @@ PageModel Engine::run()
                     level = g;
                     break;
                 }
-            for (int g = groupCount - 1; g >= level; --g)
-                flow(footers.at(g), row - 1);
+            for (int g = groupCount - 1; g >= level && !stopped; --g)
+                stopped = !flow(footers.at(g), row - 1);
         }
-        for (int g = level; g < groupCount; ++g) {
+        for (int g = level; g < groupCount && !stopped; ++g) {
             if (r.groups.at(g).keepTogether && m_y > m_colTop) {
                 const double need = groupHeightEstimate(g, row);
                 if (m_y + need > bodyBottom() && need <= bodyBottom() - m_colTop) {
                     if (m_col + 1 < qMax(1, r.page.columns)) {
                         ++m_col;
                         m_y = m_colTop;
-                    } else {
+                    } else if (canAddPage()) {
                         newPage();
                     }
                 }
             }
-            flow(headers.at(g), row);
+            stopped = !flow(headers.at(g), row);
         }
-        flow(detailBand, row);
+        if (!stopped)
+            stopped = !flow(detailBand, row);
+        if (stopped) {
+            m.omittedRows = rows - row;
+            if (int(m.pages.size()) == markPage) {
+                m.pages.last().items.resize(markItems);
+                m_pending.resize(markPending);
+                m_y = markY;
+                m_col = markCol;
+            }
+            break;
+        }
         m_lastRow = row;
     }
-    for (int g = groupCount - 1; g >= 0 && rows > 0; --g)
+    for (int g = groupCount - 1; g >= 0 && rows > 0 && !stopped; --g)
         flow(footers.at(g), rows - 1);
     if (Band *summary = r.band(BandKind::Summary)) {
-        if (m_col > 0)
+        if (m_col > 0 && canAddPage())
             newPage();
         flow(summary, m_lastRow);
     }
+    // A page that holds fixed content is printed even when the flow ended before it.
+    int fixedPages = 0;
+    for (const Band &b : std::as_const(r.bands))
+        if (b.kind == BandKind::Fixed)
+            fixedPages = qMax(fixedPages, b.page);
+    while (m.pages.size() < fixedPages && canAddPage())
+        newPage();
     finishPage();
 
     const QString total = QString::number(m.pages.size());
@@ -234,11 +271,50 @@ void Engine::newPage()
     m_bodyBottom = m.paperSize.height() - r.page.bottom - footerHeight();
     if (Band *header = r.band(BandKind::PageHeader))
         flow(header, m_lastRow);
-    if (!m_titleDone) {
+    placeFixedBands();
+
+    const int columns = qMax(1, r.page.columns);
+    double flowWidth = m.paperSize.width() - r.page.left - r.page.right;
+    m_flowLeft = r.page.left;
+    m_hasFlow = true;
+    if (const FlowRegion *region = r.page.region(int(m.pages.size()))) {
+        m_hasFlow = !region->rect.isEmpty();
+        m_flowLeft = r.page.left + region->rect.left();
+        flowWidth = region->rect.width();
+        m_y = qMax(m_y, r.page.top + region->rect.top());
+        m_bodyBottom = qMin(m_bodyBottom, r.page.top + region->rect.bottom());
+    }
+    m_colWidth = (flowWidth - (columns - 1) * r.page.columnGap) / columns;
+    m_colTop = m_y;
+    if (!m_titleDone && m_hasFlow) {
         m_titleDone = true;
         flow(r.band(BandKind::Title), m_lastRow);
     }
     m_colTop = m_y;
+}
+
+void Engine::placeFixedBands()
+{
+    const int pageNumber = int(m.pages.size());
+    for (Band &band : r.bands) {
+        if (band.kind != BandKind::Fixed || (band.page != 0 && band.page != pageNumber))
+            continue;
+        runHook(band, m_lastRow);
+        if (!band.visible)
+            continue;
+        Built built = buildItems(band, m_lastRow);
+        place(built, r.page.left, r.page.top);
+    }
+}
+
+double Engine::summaryReserve()
+{
+    if (m_reserve >= 0)
+        return m_reserve;
+    m_reserve = 0;
+    if (Band *summary = r.band(BandKind::Summary); summary && summary->visible)
+        m_reserve = buildItems(*summary, m_lastRow).height;
+    return m_reserve;
 }
 
 void Engine::finishPage()
@@ -269,40 +345,73 @@ void Engine::runHook(Band &band, int row)
     }
 }
 
-void Engine::flow(Band *band, int row)
+bool Engine::flow(Band *band, int row)
 {
     if (!band)
-        return;
+        return true;
     const bool pageBand = band->kind == BandKind::PageHeader;
     runHook(*band, row);
     if (!band->visible)
-        return;
+        return true;
     Built built = buildItems(*band, row);
     const double h = built.height;
-    if (!pageBand && h > bodyBottom() - m_colTop + 1e-6) {
-        // Stretched beyond what a whole page holds: continued on the next pages.
-        flowSplit(band->kind, built);
-        return;
+    if (pageBand) {
+        place(built, r.page.left, m_y);
+        m_y += h;
+        return true;
     }
-    if (!pageBand && m_y + h > bodyBottom() + 1e-6 && m_y > m_colTop + 1e-6)
-        nextColumnOrPage(band->kind);
+    while (!m_hasFlow) {
+        if (!canAddPage())
+            return false;
+        newPage();
+    }
+    const bool reserve = band->kind != BandKind::Summary;
+    auto bottom = [&] { return bodyBottom() - (reserve && onLastPage() ? summaryReserve() : 0); };
+    if (h > bottom() - m_colTop + 1e-6)
+        // Stretched beyond what a whole page holds: continued on the next pages.
+        return flowSplit(band->kind, built);
+    if (m_y + h > bottom() + 1e-6 && m_y > m_colTop + 1e-6) {
+        if (isColumnBand(band->kind) && m_col + 1 < qMax(1, r.page.columns)) {
+            ++m_col;
+            m_y = m_colTop;
+        } else {
+            if (!canAddPage())
+                return false;
+            newPage();
+            while (!m_hasFlow) {
+                if (!canAddPage())
+                    return false;
+                newPage();
+            }
+        }
+    }
+    // On the last page a band that does not fit is left out rather than printed over the
+    // bands below it or past the page.
+    if (onLastPage() && m_y + h > bottom() + 1e-6)
+        return false;
     place(built, columnX(band->kind), m_y);
     m_y += h;
+    return true;
 }
 
 double Engine::columnX(BandKind kind) const
 {
-    return r.page.left + (isColumnBand(kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
+    return m_flowLeft + (isColumnBand(kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
 }
 
-void Engine::nextColumnOrPage(BandKind kind)
+bool Engine::nextColumnOrPage(BandKind kind)
 {
     if (isColumnBand(kind) && m_col + 1 < qMax(1, r.page.columns)) {
         ++m_col;
         m_y = m_colTop;
-    } else {
-        newPage();
+        return true;
     }
+    do {
+        if (!canAddPage())
+            return false;
+        newPage();
+    } while (!m_hasFlow);
+    return true;
 }
 
 // The room a page footer takes: its stretched height when it stretches to fit its texts.
@@ -342,6 +451,10 @@ Engine::Built Engine::buildItems(Band &band, int row)
         PageItem pi = makeItem(item, row);
         const bool pending = item.kind == ItemKind::SystemValue
             && item.system == SystemValue::PageNofM;
+        const bool stretches = band.stretch
+            && (item.kind == ItemKind::Memo || item.kind == ItemKind::RichText || item.wordWrap);
+        if (item.shrinkToFit && !stretches && !pending)
+            shrink(pi, item);
         const double grow = fitText(pi, band.stretch);
         grown = grown || grow > 0;
         growth.append(grow);
@@ -377,12 +490,30 @@ double Engine::fitText(PageItem &pi, bool stretch)
         if (!pi.wordWrap)
             return 0;
         const QStringList lines = linesOf(pi.text, pi.font, pi.rect.width());
-        pi.text = lines.join(u'\n');
+        pi.lines = lines;
         if (!stretch)
             return 0;
         need = linesHeight(pi.font, int(lines.size()));
     }
     return need > pi.rect.height() + 1e-6 ? need - pi.rect.height() : 0;
+}
+
+void Engine::shrink(PageItem &pi, const Item &item)
+{
+    if (pi.text.isEmpty() || pi.font < 0)
+        return;
+    TextBox box;
+    box.size = pi.rect.size();
+    box.rich = item.kind == ItemKind::RichText;
+    box.flags = int(pi.alignment) | (pi.wordWrap ? Qt::TextWordWrap : 0);
+    const QFont &font = m.fonts.at(pi.font);
+    const double size
+        = fittingPointSize(pi.text, font, box, measureDevice(), measurePxPerMm);
+    if (size < font.pointSizeF()) {
+        FontSpec smaller = m.fontSpecs.at(pi.font);
+        smaller.size = size;
+        pi.font = m.fontIndex(smaller);
+    }
 }
 
 namespace {
@@ -443,7 +574,7 @@ void Engine::pushDown(Built &built, const QVector<double> &growth)
 
 // Places a band taller than a page: as much as the page has room for, the rest on the next
 // columns or pages. Cuts fall between lines of text; frames are cut where the page ends.
-void Engine::flowSplit(BandKind kind, Built &built)
+bool Engine::flowSplit(BandKind kind, Built &built)
 {
     constexpr double eps = 1e-6;
     double offset = 0; // top of what is still to be placed, band-relative
@@ -455,13 +586,14 @@ void Engine::flowSplit(BandKind kind, Built &built)
             rest.pageFormats = built.pageFormats;
             place(rest, columnX(kind), m_y - offset);
             m_y += built.height - offset;
-            return;
+            return true;
         }
         double cut = findCut(built, offset + room);
         bool forced = false;
         if (cut <= offset + eps) {
             if (m_y > m_colTop + eps) {
-                nextColumnOrPage(kind);
+                if (!nextColumnOrPage(kind))
+                    return false;
                 continue;
             }
             // Something no page can hold (a picture or a line of text taller than a page): what
@@ -496,7 +628,8 @@ void Engine::flowSplit(BandKind kind, Built &built)
         built.items = later.items;
         built.pageFormats = later.pageFormats;
         offset = cut;
-        nextColumnOrPage(kind);
+        if (!nextColumnOrPage(kind))
+            return false; // the page limit: the rest of the band is left out
     }
 }
 
@@ -554,9 +687,9 @@ double Engine::lineBoundary(const PageItem &item, double cut) const
         }
         return best;
     }
-    if (!item.wordWrap)
+    if (item.lines.isEmpty())
         return best;
-    const int lines = int(item.text.count(u'\n')) + 1;
+    const int lines = int(item.lines.size());
     const double top = item.rect.top() + firstLineOffset(item, font, lines);
     const double spacing = lineSpacingMm(font);
     for (int k = 1; k < lines; ++k) {
@@ -581,11 +714,16 @@ std::pair<PageItem, PageItem> Engine::splitItem(const PageItem &item, double cut
         second.contentOffset = item.contentOffset + (cut - item.rect.top());
         return {first, second};
     }
-    QStringList lines = item.text.split(u'\n');
+    if (item.lines.isEmpty())
+        return {first, second};
+    const QStringList &lines = item.lines;
     const double from = item.rect.top() + firstLineOffset(item, font, int(lines.size()));
     const int k = qBound(0, int(std::lround((cut - from) / lineSpacingMm(font))), int(lines.size()));
-    first.text = lines.mid(0, k).join(u'\n');
-    second.text = lines.mid(k).join(u'\n');
+    first.lines = lines.mid(0, k);
+    second.lines = lines.mid(k);
+    // Each part holds the text it prints.
+    first.text = first.lines.join(u'\n');
+    second.text = second.lines.join(u'\n');
     first.rect.setTop(from);
     first.alignment = second.alignment = top;
     second.rect.setHeight(qMax(second.rect.height(), linesHeightMm(font, int(lines.size()) - k)));
@@ -695,9 +833,13 @@ PageItem Engine::makeItem(const Item &item, int row)
     case ItemKind::Memo:
         pi.wordWrap = true;
         pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        // Lines stored with carriage returns (CR LF or a lone CR) break as LF does.
+        if (pi.text.contains(u'\r'))
+            pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
     case ItemKind::RichText:
-        pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        pi.text = richTextForPage(item.field.isEmpty() ? QVariant(item.text)
+                                                       : fieldValue(item, row));
         break;
     case ItemKind::Image:
         pi.image = decodeImage(item.field.isEmpty() ? item.imageData
@@ -760,13 +902,24 @@ PageModel layout(Report &report)
     return Engine(report).run();
 }
 
+PageModel pageSetupModel(const Report &report)
+{
+    PageModel m;
+    m.paperSize = report.page.paperSize();
+    m.size = report.page.size;
+    m.landscape = report.page.landscape;
+    m.duplex = report.page.duplex;
+    m.title = report.name;
+    return m;
+}
+
 namespace {
 
 // Lines decided by layout, each where layout measured it, so no device wraps them again.
 void paintLines(const PageItem &item, const QFont &modelFont, const QRectF &rect,
                 QPainter &painter, double pixelsPerMm)
 {
-    const QStringList lines = item.text.split(u'\n');
+    const QStringList &lines = item.lines;
     const double spacing = lineSpacingMm(modelFont) * pixelsPerMm;
     const double block = linesHeightMm(modelFont, int(lines.size())) * pixelsPerMm;
     double y = rect.top();
@@ -821,7 +974,7 @@ void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixe
                 currentFont = item.font;
             }
             painter.setPen(textPen);
-            if (item.wordWrap && item.font >= 0)
+            if (!item.lines.isEmpty() && item.font >= 0)
                 paintLines(item, model.fonts.at(item.font), rect, painter, pixelsPerMm);
             else
                 painter.drawText(rect, int(item.alignment), item.text);
@@ -829,7 +982,7 @@ void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixe
         case ItemKind::RichText: {
             if (item.text.isEmpty())
                 break;
-            if (item.wordWrap && item.font >= 0) {
+            if (!item.lines.isEmpty() && item.font >= 0) {
                 if (item.font != currentFont) {
                     painter.setFont(fonts.at(item.font));
                     currentFont = item.font;

@@ -22,9 +22,10 @@ struct PageItem
     QString text; // formatted text (rich text: HTML or plain)
     int font = -1; // index into PageModel::fonts
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    // The text was broken into lines by layout ('\n' between them) and is drawn line by line
-    // (memos, wrapping fields and labels, rich text items that hold plain text).
+    // A wrapping text (memos, wrapping fields and labels, rich text items that hold plain
+    // text): layout breaks it into `lines`, which are drawn one by one as layout measured them.
     bool wordWrap = false;
+    QStringList lines; // empty: `text` prints as it stands
     // Rich text continued from an earlier page: millimetres of the text printed before this part.
     double contentOffset = 0;
     QImage image;
@@ -44,7 +45,10 @@ struct PageModel
     QSizeF paperSize{210, 297}; // mm
     PageSize size = PageSize::A4;
     bool landscape = false;
+    Duplex duplex = Duplex::None;
     QString title;
+    // Detail rows left out by the page limit.
+    int omittedRows = 0;
     QVector<FontSpec> fontSpecs;
     QVector<QFont> fonts; // built from fontSpecs, shared by every page
     QVector<Page> pages;
@@ -57,6 +61,9 @@ struct PageModel
 
 // Runs the hooks and flows the bands of `report` over its pipelines into pages.
 PageModel layout(Report &report);
+// The report's paper, orientation, duplex and title without any page: what a print job
+// needs before the first document of a batch is laid out.
+PageModel pageSetupModel(const Report &report);
 
 // Draws one page. pixelsPerMm maps millimetres to the painter's device coordinates.
 void paint(const PageModel &model, int page, QPainter &painter, double pixelsPerMm);

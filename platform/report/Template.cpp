@@ -89,6 +89,33 @@ bool systemFromName(const QString &name, SystemValue &v)
     return false;
 }
 
+QString duplexName(Duplex d)
+{
+    switch (d) {
+    case Duplex::None:
+        return QStringLiteral("none");
+    case Duplex::LongEdge:
+        return QStringLiteral("long");
+    case Duplex::ShortEdge:
+        return QStringLiteral("short");
+    }
+    return QString();
+}
+
+bool duplexFromName(const QString &name, Duplex &d)
+{
+    if (name.isEmpty()) {
+        d = Duplex::None;
+        return true;
+    }
+    for (Duplex v : {Duplex::None, Duplex::LongEdge, Duplex::ShortEdge})
+        if (name.compare(duplexName(v), Qt::CaseInsensitive) == 0) {
+            d = v;
+            return true;
+        }
+    return false;
+}
+
 QString num(double v)
 {
     return QString::number(v, 'g', 10);
@@ -206,6 +233,22 @@ bool Reader::read(Report &out)
             else
                 p.columns = int(columns);
             p.columnGap = measure(QStringLiteral("columnGap"), 0);
+            p.maxPages = qMax(0, int(number(QStringLiteral("maxPages"), 0)));
+            const QString duplex = text(QStringLiteral("duplex"));
+            if (!duplexFromName(duplex, p.duplex))
+                fail(QStringLiteral("Şablonda bilinmeyen çift yüz baskı türü: %1.").arg(duplex));
+            x.skipCurrentElement();
+        } else if (x.name() == u"region") {
+            FlowRegion region;
+            region.page = int(number(QStringLiteral("page"), 1));
+            region.rect = QRectF(measure(QStringLiteral("x"), 0), measure(QStringLiteral("y"), 0),
+                                 measure(QStringLiteral("width"), 0),
+                                 measure(QStringLiteral("height"), 0));
+            if (region.page < 1)
+                fail(QStringLiteral("Şablonda geçersiz sayfa numarası: %1 (satır %2).")
+                         .arg(region.page)
+                         .arg(x.lineNumber()));
+            out.page.regions.append(region);
             x.skipCurrentElement();
         } else if (x.name() == u"group") {
             Group g;
@@ -261,6 +304,7 @@ bool Reader::readBand(Report &out)
     band.height = measure(QStringLiteral("height"), band.height);
     band.visible = flag(QStringLiteral("visible"), true);
     band.stretch = flag(QStringLiteral("stretch"), false);
+    band.page = qMax(0, int(number(QStringLiteral("page"), 0)));
     if (band.name.isEmpty())
         band.name = bandKindName(band.kind) + band.group;
     while (x.readNextStartElement()) {
@@ -294,6 +338,7 @@ bool Reader::readItem(Band &band)
     item.format = text(QStringLiteral("format"));
     item.visible = flag(QStringLiteral("visible"), true);
     item.wordWrap = flag(QStringLiteral("wrap"), false);
+    item.shrinkToFit = flag(QStringLiteral("shrink"), false);
     item.lineWidth = measure(QStringLiteral("lineWidth"), item.lineWidth);
     if (x.attributes().hasAttribute(QLatin1String("font")))
         item.font.family = text(QStringLiteral("font"));
@@ -346,8 +391,7 @@ QString mm(double v)
 }
 
 // What the engine cannot honour: a page whose margins leave no room, columns too narrow to
-// hold text, bands taller than the room a page gives them and items outside their band (and
-// so outside the paper or over the next band).
+// hold text, bands taller than the room a page gives them and items past the paper's edge.
 QString geometryProblem(const Report &r)
 {
     const PageSetup &p = r.page;
@@ -370,18 +414,26 @@ QString geometryProblem(const Report &r)
         return QStringLiteral("Şablonda sayfa üst ve alt bantları (%1 mm) sayfadan uzun (%2 mm).")
             .arg(mm(pageBands), mm(printable));
     for (const Band &b : r.bands) {
-        const bool pageBand = b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter;
+        // Fixed content lies anywhere within the margins of its page, beside the flow.
+        const bool pageBand = b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter
+            || b.kind == BandKind::Fixed;
         const double room = pageBand ? printable : printable - pageBands;
-        if (!pageBand && b.height > room + tolerance)
+        if (b.kind != BandKind::PageHeader && b.kind != BandKind::PageFooter
+            && b.height > room + tolerance)
             return QStringLiteral("Şablonda \"%1\" bandı (%2 mm) sayfaya sığmıyor: sayfada %3 mm "
                                   "yer var.")
                 .arg(b.name, mm(b.height), mm(room));
+        // Past the right edge is off the paper (or over the next column); fixed content also
+        // must not run below the margins. Below a flowing band's own bottom an item only
+        // reaches into the next band, which a layout may mean.
         const double width = isColumnBand(b.kind) ? columnWidth : bodyWidth;
         for (const Item &i : b.items)
-            if (i.rect.right() > width + tolerance || i.rect.bottom() > b.height + tolerance)
+            if (i.rect.right() > width + tolerance
+                || (b.kind == BandKind::Fixed && i.rect.bottom() > printable + tolerance))
                 return QStringLiteral("Şablonda \"%1\" öğesi \"%2\" bandının dışına taşıyor "
                                       "(bant %3 x %4 mm).")
-                    .arg(i.name, b.name, mm(width), mm(b.height));
+                    .arg(i.name, b.name, mm(width),
+                         mm(b.kind == BandKind::Fixed ? printable : b.height));
     }
     return QString();
 }
@@ -472,6 +524,18 @@ QByteArray templateXml(const Report &report)
     w.writeAttribute(QStringLiteral("bottom"), num(p.bottom));
     w.writeAttribute(QStringLiteral("columns"), QString::number(p.columns));
     w.writeAttribute(QStringLiteral("columnGap"), num(p.columnGap));
+    if (p.maxPages > 0)
+        w.writeAttribute(QStringLiteral("maxPages"), QString::number(p.maxPages));
+    if (p.duplex != Duplex::None)
+        w.writeAttribute(QStringLiteral("duplex"), duplexName(p.duplex));
+    for (const FlowRegion &region : p.regions) {
+        w.writeEmptyElement(QStringLiteral("region"));
+        w.writeAttribute(QStringLiteral("page"), QString::number(region.page));
+        w.writeAttribute(QStringLiteral("x"), num(region.rect.x()));
+        w.writeAttribute(QStringLiteral("y"), num(region.rect.y()));
+        w.writeAttribute(QStringLiteral("width"), num(region.rect.width()));
+        w.writeAttribute(QStringLiteral("height"), num(region.rect.height()));
+    }
     for (const Group &g : report.groups) {
         w.writeEmptyElement(QStringLiteral("group"));
         w.writeAttribute(QStringLiteral("name"), g.name);
@@ -490,6 +554,8 @@ QByteArray templateXml(const Report &report)
         w.writeAttribute(QStringLiteral("height"), num(b.height));
         w.writeAttribute(QStringLiteral("visible"), boolText(b.visible));
         w.writeAttribute(QStringLiteral("stretch"), boolText(b.stretch));
+        if (b.kind == BandKind::Fixed)
+            w.writeAttribute(QStringLiteral("page"), QString::number(b.page));
         for (const Item &i : b.items) {
             w.writeStartElement(QStringLiteral("item"));
             w.writeAttribute(QStringLiteral("name"), i.name);
@@ -517,6 +583,8 @@ QByteArray templateXml(const Report &report)
             w.writeAttribute(QStringLiteral("align"), alignmentText(i.alignment));
             if (i.wordWrap)
                 w.writeAttribute(QStringLiteral("wrap"), boolText(true));
+            if (i.shrinkToFit)
+                w.writeAttribute(QStringLiteral("shrink"), boolText(true));
             if (!i.visible)
                 w.writeAttribute(QStringLiteral("visible"), boolText(false));
             if (i.lineWidth != defaults.lineWidth)

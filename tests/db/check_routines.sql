@@ -90,9 +90,8 @@ BEGIN
             RAISE EXCEPTION 'donembul(%, %, %): got %, want %', c.dersno, c.yil, c.subeno, got, c.want;
         END IF;
     END LOOP;
-    -- Averages are not rounded (documents print up to three decimals): compared at four.
     FOR c IN SELECT * FROM (VALUES
-        ('2003010001', 0, 14, 3.1538, 83.5385, 41.00, 13.0),
+        ('2003010001', 0, 14, 3.15, 83.54, 41.00, 13.0),
         ('2003010001', 2024, 1, 3.20, 84.00, 32.00, 10.0),
         ('2003010001', 2024, 0, 3.00, 82.00, 9.00, 3.0),
         ('2003010001', 2023, 1, 0.00, 35.00, 0.00, 4.0),
@@ -102,8 +101,7 @@ BEGIN
         ('2103010002', 0, 14, 0.50, 45.00, 2.00, 4.0),
         ('2003019999', 0, 14, 0, 0, 0, 0)
     ) v(ogrno, d1, d2, ort, ortnot, agir, kredi) LOOP
-        IF (round(ogrpack.donemortalama(c.ogrno, c.d1, c.d2), 4),
-            round(ogrpack.donemortnot(c.ogrno, c.d1, c.d2), 4),
+        IF (ogrpack.donemortalama(c.ogrno, c.d1, c.d2), ogrpack.donemortnot(c.ogrno, c.d1, c.d2),
             ogrpack.agirnot(c.ogrno, c.d1, c.d2), ogrpack.kreditoplam(c.ogrno, c.d1, c.d2))
            IS DISTINCT FROM (c.ort::numeric, c.ortnot::numeric, c.agir::numeric, c.kredi::numeric) THEN
             RAISE EXCEPTION 'averages of % over (%, %): got % % % %, want % % % %', c.ogrno, c.d1, c.d2,
@@ -112,6 +110,17 @@ BEGIN
                 c.ort, c.ortnot, c.agir, c.kredi;
         END IF;
     END LOOP;
+END
+$$;
+
+-- The documents read the averages unrounded (the grade-status document prints three decimals).
+DO $$
+BEGIN
+    IF (SELECT (round(a.ort, 4), round(a.ort1, 4))::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a)
+       IS DISTINCT FROM '(3.1538,83.5385)' THEN
+        RAISE EXCEPTION 'ortalamalar lost precision: %',
+            (SELECT (a.ort, a.ort1)::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a);
+    END IF;
 END
 $$;
 

@@ -156,7 +156,8 @@ void tst_Routines::honourAverageNearThreshold()
         "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)"
         " VALUES ('%1', '03991%2', 2024, 1, 1, 2, 87, 2, 1, 0), ('%1', '03992%2', 2024, 1, 1, 2, 82, 3, 1, 0);"
         "RESET ROLE").arg(ogrno, n).arg(baCredit)));
-    QTEST(TestDb::scalar(QStringLiteral("SELECT round(ogrpack.donemortalama('%1', 0, 14), 4)::text").arg(ogrno)).toString(),
+    QTEST(TestDb::scalar(QStringLiteral("SELECT round((ogrpack.ortalamalar('%1', 0, 14)).ort, 4)::text").arg(ogrno))
+              .toString(),
           "average");
     data::PackageCaller pack(&m_session);
     QVERIFY2(pack.callProcedure(QStringLiteral("belvokogr.ONUR_BELGESI"), { ogrno, QStringLiteral("tmemur"), 1 }),

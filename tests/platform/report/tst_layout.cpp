@@ -439,8 +439,9 @@ void tst_Layout::stretchPushesItemsBelow()
     PageModel m = layout(r);
     const Page &page = m.pages.at(0);
     const PageItem *ad = page.find(QStringLiteral("Ad"));
-    const QStringList printed = ad->text.split(u'\n');
-    QVERIFY2(printed.size() >= 2, qPrintable(ad->text));
+    const QStringList printed = ad->lines;
+    QCOMPARE(ad->text, name); // the item keeps its whole text
+    QVERIFY2(printed.size() >= 2, qPrintable(printed.join(u'|')));
     QCOMPARE(printed.join(u' '), name); // broken at blanks, nothing lost
     const double grown = ad->rect.height() - 5;
     QVERIFY(grown > 3);
@@ -510,7 +511,7 @@ void tst_Layout::bandTallerThanPageContinues()
                      qPrintable(i.name + QStringLiteral(" %1 %2").arg(i.rect.top()).arg(i.rect.bottom())));
         }
         for (const PageItem *i : page.findAll(QStringLiteral("Yillar")))
-            printed += i->text.split(u'\n');
+            printed += i->lines;
         notes += int(page.findAll(QStringLiteral("Not")).size());
     }
     QCOMPARE(printed, years);

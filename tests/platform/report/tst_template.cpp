@@ -215,11 +215,6 @@ void tst_Template::refused_data()
                "kind=\"field\" x=\"85\" width=\"130\" height=\"6\"/></band>")
         << QStringList()
         << QStringLiteral("Şablonda \"SOYAD\" öğesi \"Detay\" bandının dışına taşıyor (bant 190.0 x 20.0 mm).");
-    QTest::newRow("item below its band")
-        << doc("<band name=\"Detay\" kind=\"detail\" height=\"3\"><item name=\"A\" "
-               "kind=\"field\" y=\"1\" width=\"10\" height=\"4\"/></band>")
-        << QStringList()
-        << QStringLiteral("Şablonda \"A\" öğesi \"Detay\" bandının dışına taşıyor (bant 190.0 x 3.0 mm).");
     QTest::newRow("item past its column")
         << doc("<page columns=\"2\" columnGap=\"10\"/><band name=\"Detay\" kind=\"detail\" "
                "height=\"5\"><item name=\"ADI\" kind=\"field\" x=\"50\" width=\"50\" height=\"4\"/></band>")

@@ -148,7 +148,7 @@ private slots:
                 if (i.kind == report::ItemKind::Image || i.kind == report::ItemKind::Line
                     || i.kind == report::ItemKind::Rectangle)
                     continue;
-                for (const QString &line : i.text.split(u'\n'))
+                for (const QString &line : i.lines.isEmpty() ? i.text.split(u'\n') : i.lines)
                     QVERIFY2(text.contains(line.simplified()),
                              qPrintable(i.name + QStringLiteral(": ") + line + QStringLiteral("\n") + text));
             }

@@ -416,11 +416,10 @@ private slots:
             QVERIFY(qAbs(page.find("ppLabel92")->rect.left() - margin - bolx * 25.4 / 96) < 0.01);
         }
 
-        // Courses from another university go in front of the note, even an empty one (the note
-        // prints as lines; the blank that ends the first one does not show).
+        // Courses from another university go in front of the note, even an empty one.
         print("Bt6", "2003010006");
         QCOMPARE(itemTexts(shown(), "TrnNOT"),
-                 QStringList{"Diğer üniversitelerde alınan dersler (kodları): 34.\n"});
+                 QStringList{"Diğer üniversitelerde alınan dersler (kodları): 34. \n"});
     }
 
     void medicalTranscripts_data()
