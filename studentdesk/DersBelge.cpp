@@ -74,19 +74,18 @@ const QString OgrNotSql = QStringLiteral(
     " concat(f.yil, case " BELGE_PARITE " when 1 then '1' when 0 then '2' else '' end),"
     " e.dersno, e.yil");
 
-// Every figure of the span comes from one call: ogrpack.ortalamalar gives the values of
+// Every figure of the span comes from one call: ogrpack.ortalamalar gives the figures of
 // DonemOrtalama, DonemOrtNot, AGIRNot, DonemOrtalamaDONECTS, AGIRNotECTS, KREDITOPLAM and
-// KREDITOPLAMDONECTS (which are defined through it), so a term footer reads its rows once.
+// KREDITOPLAMDONECTS (which are defined through it), the averages unrounded so that each caption
+// prints the decimals it asks for. The transcripts read ALDUNV and the whole study here.
 const QString QrySql = QStringLiteral(
     "select a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects,"
     " ogrpack.ogrdersalunvbul(:OGRN) as aldunv"
     " from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
 
-const QString Qry1Sql = QStringLiteral(
-    "select a.krd as ort, a.krdects as ortects from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
-
-// The figures of `Qry` and `Qry1` for every span a course document's footers reopen them for:
-// the whole study (0, 14) and each term (YIL, MDON), in one query at a document's first footer
+// The figures the footers read through `Qry` (ORT, ORT1, ORT2, ORTECTS, ORT2ECTS) and `Qry1`
+// (ORT = KRD, ORTECTS = KRDECTS, the credit totals) for every span they reopen them for: the
+// whole study (0, 14) and each term (YIL, MDON), in one query at a document's first footer
 // rather than two at each.
 const QString SpansSql = QStringLiteral(
     "select d1, d2, ort, ort1, ort2, ortects, ort2ects, krd, krdects"
@@ -205,7 +204,7 @@ private:
 
 struct TDersBelge::Impl
 {
-    data::DataSet Ogr, Ogr01, OgrNot, Qry, Qry1, Hrc, ogrnot1, oryt, meztrans1, ogrmezort, Spans;
+    data::DataSet Ogr, Ogr01, OgrNot, Qry, Hrc, ogrnot1, oryt, meztrans1, ogrmezort, Spans;
     int span = -1;           // row of Spans the footers print
     bool spansRead = false;  // Spans holds this layout's student
     void selectSpan(const QVariant &d1, const QVariant &d2)
@@ -359,14 +358,13 @@ TDersBelge::TDersBelge(QWidget *owner)
     d->Ogr01.setSql(Ogr01Sql);
     d->OgrNot.setSql(OgrNotSql);
     d->Qry.setSql(QrySql);
-    d->Qry1.setSql(Qry1Sql);
     d->Spans.setSql(SpansSql);
     d->Hrc.setSql(HrcSql);
     d->ogrnot1.setSql(ogrnot1Sql);
     d->oryt.setSql(orytSql);
     d->meztrans1.setSql(meztrans1Sql);
     d->ogrmezort.setSql(ogrmezortSql);
-    for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Qry1, &d->Hrc,
+    for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Hrc,
                               &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort, &d->Spans})
         ds->setReadOnly(true);
     d->TrNT = new TTrNT(owner);
