@@ -463,6 +463,7 @@ Engine::Built Engine::buildItems(Band &band, int row)
                                                                   : item.format)
                                          : QString());
     }
+    // Vertical rules that frame a cell grow with the band (pushDown treats them as frames).
     built.height = band.height;
     if (grown)
         pushDown(built, growth);
