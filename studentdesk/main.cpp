@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "MainShell.h"
+#include "MainWindowParts.h"
 #include "Security.h"
 #include "Session.h"
 #include "Unit8.h"
@@ -82,91 +83,56 @@ QStringList TForm1::rightsCatalogue()
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
-    , ver(std::make_unique<data::DataSet>())
-    , verprog(std::make_unique<data::DataSet>())
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui->Ogrenci->setDefaultAction(ui->DersBilgileri);
 
-    Ses = new shell::TSesControl(ui->centralwidget);
-    Ses->setObjectName(QStringLiteral("Ses"));
-    SpeedButton1 = new QToolButton(Ses);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setGeometry(Ses->A1()->geometry());
-    Ses->setImages(shell::TSesControl::defaultImages());
-    SpeedButton1->setIcon(Ses->A1()->icon());
-    SpeedButton1->setToolTip(Ses->A1()->toolTip());
-    SpeedButton1->raise();
-
-    Sec = new shell::TPrgSecurity(this);
-    Sec->setObjectName(QStringLiteral("Sec"));
-    Sec->setSuiteDefaults();
-    Sec->setPrgName(QStringLiteral("StudentDesk.Exe"));
-    Sec->setPrgNumber(2);
-    Sec->setTableOwner(QStringLiteral("BelvokOgr"));
-    Sec->setSession(Ses);
-    Sec->setHakString(rightsCatalogue());
-    Sec->setHak(QStringLiteral("3FFFFFFFFFFC00FF"));
-
-    Sc = new shell::TSecClient(this);
-    Sc->setObjectName(QStringLiteral("Sc"));
-    Sc->setSecurity(Sec);
-
-    Panel0 = new QLabel(this);
-    Panel0->setFixedWidth(205);
-    Panel1 = new QLabel(this);
-    // 50 pixels do not hold the date and time in any font: the panel takes what they need.
-    Panel1->setMinimumWidth(qMax(50, Panel1->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00")) + 8));
-    ui->Sb->setSizeGripEnabled(false);
-    ui->Sb->addWidget(Panel0);
-    ui->Sb->addWidget(Panel1, 1);
-    auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, &TForm1::updateClock);
-    clock->start(1000);
-    updateClock();
-
-    m_shell = std::make_unique<shell::MainShell>(Ses, Sec);
-    m_shell->config.programNumber = 2;
-    m_shell->mainWindow = this;
-    m_shell->versiyon = ui->versiyon;
-    m_shell->notice = ui->Label1;
-    m_shell->switchedMenu = ui->Ogrenci->menuAction();
-    m_shell->userPanel = Panel0;
-    m_shell->ver = ver.get();
-    m_shell->verprog = verprog.get();
-
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer1->start();
+    shell::MainWindowConfig config;
+    config.prgName = QStringLiteral("StudentDesk.Exe");
+    config.prgNumber = 2;
+    config.catalogue = rightsCatalogue();
+    config.hak = QStringLiteral("3FFFFFFFFFFC00FF");
+    config.userPanelWidth = 205;
+    m_parts = new shell::MainWindowParts(this, ui->centralwidget, 316, ui->Sb, config);
+    m_parts->setVersionLabel(ui->versiyon);
+    m_parts->setNotice(ui->Label1);
+    m_parts->setSwitchedMenu(ui->Ogrenci->menuAction());
+    Ses = m_parts->Ses;
+    Sec = m_parts->Sec;
+    Sc = m_parts->Sc;
+    SpeedButton1 = m_parts->SpeedButton1;
+    Panel0 = m_parts->Panel0;
+    Panel1 = m_parts->Panel1;
+    ver = m_parts->ver.get();
+    verprog = m_parts->verprog.get();
+    Timer1 = m_parts->Timer1;
 
     connect(Ses, &shell::TSesControl::btn2Click, this, &TForm1::SesBtn2Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    const QList<QAction *> actions = findChildren<QAction *>();
-    for (QAction *a : actions) {
-        if (a->property("tag").isValid())
-            connect(a, &QAction::triggered, this, [this, a] { MenuClick(a); });
-    }
+    connect(m_parts, &shell::MainWindowParts::changePasswordRequested, this,
+            &TForm1::SpeedButton1Click);
+    m_parts->connectTaggedActions();
     connect(ui->ProgramHakkinda, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->Cikis1, &QAction::triggered, this, &TForm1::CikisClick);
 
     // Client area 316 x 94 between the menu and the status bar, wider where the status bar's
-    // two panels need more in this font; the session panel stays in the top right corner.
-    const int width = qMax(316, ui->Sb->sizeHint().width());
-    setFixedSize(width, menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
-    Ses->move(width - Ses->width(), 0);
+    // panels need more in this font.
+    ui->Sb->setSizeGripEnabled(false);
+    setFixedSize(m_parts->fitWidth(316), menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
+shell::MainShell &TForm1::shell()
+{
+    return m_parts->shell();
+}
+
 void TForm1::FormCreate()
 {
-    m_shell->FormCreate();
+    m_parts->FormCreate();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -178,15 +144,12 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
-    Sc->setActive(true);
-    ver->setSession(Ses->Session());
-    verprog->setSession(Ses->Session());
-    ui->Label1->setVisible(false);
+    m_parts->FormShow();
 }
 
 void TForm1::SesBtn2Click(QObject *sender, bool durum)
 {
-    m_shell->SesBtn2Click(sender, durum);
+    m_parts->shell().SesBtn2Click(sender, durum);
 }
 
 void TForm1::SpeedButton1Click()
@@ -197,20 +160,14 @@ void TForm1::SpeedButton1Click()
     Form8->exec();
 }
 
-void TForm1::Timer1Timer()
-{
-    shell::MainShell::Timer1Timer();
-    Timer1->stop();
-}
-
 void TForm1::setOpener(const QString &actionName, std::function<void()> open)
 {
-    m_openers.insert(actionName, std::move(open));
+    m_parts->setOpener(actionName, std::move(open));
 }
 
 QAction *TForm1::action(const QString &name) const
 {
-    return findChild<QAction *>(name);
+    return m_parts->action(name);
 }
 
 QAction *TForm1::OgrenciMenu() const
@@ -220,11 +177,7 @@ QAction *TForm1::OgrenciMenu() const
 
 void TForm1::MenuClick(QAction *item)
 {
-    if (!item->isEnabled())
-        return;
-    const auto it = m_openers.constFind(item->objectName());
-    if (it != m_openers.constEnd() && *it)
-        (*it)();
+    m_parts->MenuClick(item);
 }
 
 void TForm1::AboutClick()
@@ -235,11 +188,6 @@ void TForm1::AboutClick()
 void TForm1::CikisClick()
 {
     shell::requestTerminate();
-}
-
-void TForm1::updateClock()
-{
-    Panel1->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
 }
 
 } // namespace studentdesk

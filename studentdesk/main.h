@@ -21,6 +21,7 @@ class DataSet;
 
 namespace shell {
 class MainShell;
+class MainWindowParts;
 class TPrgSecurity;
 class TSecClient;
 class TSesControl;
@@ -48,8 +49,8 @@ public:
     QToolButton *SpeedButton1;
     QLabel *Panel0; // status bar panel 0: the user's display text
     QLabel *Panel1; // status bar panel 1: date and time
-    std::unique_ptr<data::DataSet> ver;
-    std::unique_ptr<data::DataSet> verprog;
+    data::DataSet *ver;
+    data::DataSet *verprog;
     QTimer *Timer1;
 
     // The windows the program creates at start-up and hands to the main window.
@@ -58,7 +59,7 @@ public:
     // opener do nothing.
     void setOpener(const QString &actionName, std::function<void()> open);
 
-    shell::MainShell &shell() { return *m_shell; }
+    shell::MainShell &shell();
     QAction *action(const QString &name) const;
     QAction *OgrenciMenu() const;
 
@@ -66,7 +67,6 @@ public:
     void FormShow();
     void SesBtn2Click(QObject *sender, bool durum);
     void SpeedButton1Click();
-    void Timer1Timer();
     void MenuClick(QAction *item);
     void AboutClick();
     void CikisClick();
@@ -75,11 +75,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void updateClock();
-
     const std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<shell::MainShell> m_shell;
-    QHash<QString, std::function<void()>> m_openers;
+    shell::MainWindowParts *m_parts;
 };
 
 } // namespace studentdesk

@@ -72,6 +72,7 @@ CREATE TABLE fakulte (
     name   varchar(50),
     adres  varchar(200),
     tipno  integer NOT NULL DEFAULT 1,
+    web    varchar(80),
     rowid  bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -139,10 +140,10 @@ CREATE TABLE tdurum (
     dadi  varchar(50) NOT NULL
 );
 
--- Course status (TDersKaydi.DERSDURUMKODU).
+-- Course status (TDersKaydi.DERSDURUMKODU): the codes the transcript's back side explains.
 CREATE TABLE dersdurumtip (
     tip    integer PRIMARY KEY,
-    tipadi varchar(50) NOT NULL
+    tipadi varchar(100) NOT NULL
 );
 
 -- Letter grades per letter-grade type: the code kept in TDersKaydi.HARF is NO.

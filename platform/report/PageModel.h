@@ -22,7 +22,12 @@ struct PageItem
     QString text; // formatted text (rich text: HTML or plain)
     int font = -1; // index into PageModel::fonts
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // A wrapping text (memos, wrapping fields and labels, rich text items that hold plain
+    // text): layout breaks it into `lines`, which are drawn one by one as layout measured them.
     bool wordWrap = false;
+    QStringList lines; // empty: `text` prints as it stands
+    // Rich text continued from an earlier page: millimetres of the text printed before this part.
+    double contentOffset = 0;
     QImage image;
     double lineWidth = 0.2; // mm
 };
@@ -40,16 +45,25 @@ struct PageModel
     QSizeF paperSize{210, 297}; // mm
     PageSize size = PageSize::A4;
     bool landscape = false;
+    Duplex duplex = Duplex::None;
     QString title;
+    // Detail rows left out by the page limit.
+    int omittedRows = 0;
     QVector<FontSpec> fontSpecs;
     QVector<QFont> fonts; // built from fontSpecs, shared by every page
     QVector<Page> pages;
+    // Set when the document could not be laid out as its template says (an item taller than a
+    // whole page); the pages then hold what fits, and the document must not be printed.
+    QString error;
 
     int fontIndex(const FontSpec &spec); // adds the font when new
 };
 
 // Runs the hooks and flows the bands of `report` over its pipelines into pages.
 PageModel layout(Report &report);
+// The report's paper, orientation, duplex and title without any page: what a print job
+// needs before the first document of a batch is laid out.
+PageModel pageSetupModel(const Report &report);
 
 // Draws one page. pixelsPerMm maps millimetres to the painter's device coordinates.
 void paint(const PageModel &model, int page, QPainter &painter, double pixelsPerMm);

@@ -21,9 +21,10 @@ BEGIN
         ('harflendir unknown', ogrpack.harflendir(99, 1), NULL),
         ('harflendir null', ogrpack.harflendir(NULL, 1), NULL),
         ('transharf passed', ogrpack.transharf(2, 87, 101, 0, 2)::text, '1'),
-        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 1)::text, '1'),
+        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 3)::text, '1'),
         ('transharf exempt', ogrpack.transharf(12, NULL, 101, 0, 4)::text, '1'),
-        ('transharf in progress', ogrpack.transharf(NULL, NULL, 101, 0, 0)::text, '0'),
+        ('transharf summer failed', ogrpack.transharf(9, 20, 101, 0, 18)::text, '1'),
+        ('transharf under way', ogrpack.transharf(NULL, NULL, 101, 0, 1)::text, '0'),
         ('transharf no status', ogrpack.transharf(NULL, NULL, 101, 0, NULL)::text, '0')
     ) v(name, got, want) LOOP
         IF c.got IS DISTINCT FROM c.want THEN
@@ -112,6 +113,41 @@ BEGIN
 END
 $$;
 
+-- The documents read the averages unrounded (the grade-status document prints three decimals).
+DO $$
+BEGIN
+    IF (SELECT (round(a.ort, 4), round(a.ort1, 4))::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a)
+       IS DISTINCT FROM '(3.1538,83.5385)' THEN
+        RAISE EXCEPTION 'ortalamalar lost precision: %',
+            (SELECT (a.ort, a.ort1)::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a);
+    END IF;
+END
+$$;
+
+-- The course documents' footers read every span at once: the same figures as one span at a time.
+DO $$
+DECLARE
+    c record;
+    n integer := 0;
+BEGIN
+    FOR c IN SELECT o.ogrno, t.d1, t.d2,
+                    (t.ort, t.ort1, t.ort2, t.ortects, t.ort2ects, t.krd, t.krdects)::text AS together,
+                    (a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects, a.krd, a.krdects)::text AS alone
+               FROM belvokogr.togrenci o
+              CROSS JOIN LATERAL ogrpack.ortalamalartumu(o.ogrno) t
+              CROSS JOIN LATERAL ogrpack.ortalamalar(o.ogrno, t.d1, t.d2) a LOOP
+        n := n + 1;
+        IF c.together IS DISTINCT FROM c.alone THEN
+            RAISE EXCEPTION 'ortalamalartumu(%) over (%, %): % , ortalamalar: %', c.ogrno, c.d1,
+                c.d2, c.together, c.alone;
+        END IF;
+    END LOOP;
+    IF n < 10 THEN
+        RAISE EXCEPTION 'ortalamalartumu listed % spans', n;
+    END IF;
+END
+$$;
+
 -- Lock switches: 1 closes, 0 opens; each lock lives on its own row.
 DO $$
 BEGIN
@@ -190,7 +226,7 @@ BEGIN
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
-    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 1) THEN
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 3) THEN
         RAISE EXCEPTION 'make-up 20 gave % % %', r.gn, r.harf, r.dersdurumkodu;
     END IF;
     UPDATE belvokogr.tderskaydi SET harf = 10, gn = 99
@@ -205,7 +241,7 @@ BEGIN
      WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
-    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 1) THEN
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 3) THEN
         RAISE EXCEPTION 'pass-grade scores 50 / 65 gave % % %', r.gn, r.harf, r.dersdurumkodu;
     END IF;
 END
@@ -230,6 +266,93 @@ BEGIN
        OR (SELECT count(*) FROM belvokogr.hakstr WHERE programid = 2) <> 62 THEN
         RAISE EXCEPTION 'catalogue of program 2 gives %, registered %', mask,
             (SELECT hak FROM belvokogr.hak WHERE programid = 2);
+    END IF;
+END
+$$;
+
+-- Student record and placed-student registration (db/test/72-ogrenci-kayit.sql).
+DO $$
+DECLARE
+    c record;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+        ('harcbul', ogrpack.harcbul(1), 'Harç Ödeyecek'),
+        ('harcbul unknown', ogrpack.harcbul(99), NULL),
+        ('ulkebul', ogrpack.ulkebul(2), 'ALMANYA'),
+        ('lisebul', ogrpack.lisebul(60001), 'Ankara Fen Lisesi'),
+        ('lisekolbul', ogrpack.lisekolbul(2), 'Anadolu Lisesi'),
+        ('fakultebul of a number', belvokogr.fakultebul('2412019999'), 'Zarem Mühendislik Fakültesi'),
+        ('fakultebul letters', belvokogr.fakultebul('24ab019999'), NULL),
+        ('istatistikvarmi filled', ogrpack.istatistikvarmi('2503017301')::text, '1'),
+        ('istatistikvarmi not filled', ogrpack.istatistikvarmi('2503017306')::text, '-1'),
+        ('hazirlikvarmi none', ogrpack.hazirlikvarmi(101)::text, '0'),
+        ('hazirlikvarmi compulsory', ogrpack.hazirlikvarmi(172)::text, '1'),
+        ('hazirlikvarmi optional', ogrpack.hazirlikvarmi(173)::text, '2'),
+        ('hazirlikvarmi unknown department', ogrpack.hazirlikvarmi(999)::text, '-1'),
+        ('harcyatirdimi no fee', ogrpack.harcyatirdimi('2503017301')::text, '1'),
+        ('harcyatirdimi collected online', ogrpack.harcyatirdimi('2503727302')::text, '1'),
+        ('harcyatirdimi paid at the desk', ogrpack.harcyatirdimi('2503737303')::text, '1'),
+        ('harcyatirdimi not collected', ogrpack.harcyatirdimi('2503017307')::text, '0'),
+        ('genelgideryatirdimi not paid', ogrpack.genelgideryatirdimi('2503017308')::text, '0'),
+        ('genelgideryatirdimi none due', ogrpack.genelgideryatirdimi('2503017307')::text, '1'),
+        ('hazirlik_kaydi_girilmismi row', belvokogr.hazirlik_kaydi_girilmismi('2203017202')::text, '1'),
+        ('hazirlik_kaydi_girilmismi none', belvokogr.hazirlik_kaydi_girilmismi('2203017201')::text, '0'),
+        ('kayittarkontrol freeze', belvokogr.kayittarkontrol('2203017205')::text, '1'),
+        ('kayittarkontrol deregistration', belvokogr.kayittarkontrol('2203017206')::text, '2'),
+        ('kayittarkontrol none', belvokogr.kayittarkontrol('2203017201')::text, '0'),
+        ('ogrencivarmi registered placement', ogrpack.ogrencivarmi('2503017304')::text, '1'),
+        ('ogrencivarmi placement only', ogrpack.ogrencivarmi('2503017301')::text, '-1')
+    ) v(name, got, want) LOOP
+        IF c.got IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION '%: got %, want %', c.name, c.got, c.want;
+        END IF;
+    END LOOP;
+END
+$$;
+
+-- Registration creates the student's row from the placement row, once; a re-sending clears the
+-- national service's answer.
+DO $$
+DECLARE
+    e belvokogr.togrenci%ROWTYPE;
+    refused boolean := false;
+BEGIN
+    PERFORM ogrpack.osymogrencikaydi('2503727302', true);
+    SELECT * INTO e FROM belvokogr.togrenci WHERE ogrno = '2503727302';
+    IF (e.bolumu, e.fakultesi, e.sinif, e.dstat, e.arsiv, e.vatandaslikno, e.ceptel, e.kayittar)
+       IS DISTINCT FROM (172, 3, 0, 1, 0, '10000001686'::varchar, '05321234568'::varchar, date '2025-09-10') THEN
+        RAISE EXCEPTION 'osymogrencikaydi wrote %', e;
+    END IF;
+    PERFORM ogrpack.osymogrencikaydi('2503017301', false);
+    IF (SELECT sinif FROM belvokogr.togrenci WHERE ogrno = '2503017301') <> 1
+       OR NOT EXISTS (SELECT 1 FROM belvokogr.fotograf WHERE ogrno = '2503017301') THEN
+        RAISE EXCEPTION 'osymogrencikaydi without the preparatory class or the photo';
+    END IF;
+    BEGIN
+        PERFORM ogrpack.osymogrencikaydi('2503727302', true);
+    EXCEPTION WHEN raise_exception THEN
+        refused := SQLERRM = 'Öğrencinin Kaydı Daha Önce Yapılmış.';
+    END;
+    IF NOT refused THEN
+        RAISE EXCEPTION 'a second registration was not refused';
+    END IF;
+    IF ogrpack.ogrencivarmi('2503727302') < 0 THEN
+        RAISE EXCEPTION 'the registered student is not found';
+    END IF;
+
+    PERFORM belvokogr.ogrenci_tetikle('2203017201');
+    IF (SELECT aciklama FROM belvokogr.kedrun WHERE ogrno = '2203017201') IS NOT NULL
+       OR (SELECT aciklama FROM belvokogr.kedrun WHERE ogrno = '2203017203') IS NULL THEN
+        RAISE EXCEPTION 'ogrenci_tetikle cleared the wrong answers';
+    END IF;
+    refused := false;
+    BEGIN
+        PERFORM belvokogr.ogrenci_tetikle('2203019999');
+    EXCEPTION WHEN raise_exception THEN
+        refused := true;
+    END;
+    IF NOT refused THEN
+        RAISE EXCEPTION 'ogrenci_tetikle accepted an unknown student';
     END IF;
 END
 $$;

@@ -1,0 +1,210 @@
+#include "Envelope.h"
+
+#include <QXmlStreamReader>
+#include <functional>
+#include <QXmlStreamWriter>
+
+namespace soap {
+
+namespace {
+const QString envNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString xsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString xsdNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+
+QByteArray envelope(const std::function<void(QXmlStreamWriter &)> &body)
+{
+    QByteArray out;
+    out.reserve(1024);
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeNamespace(envNs, QStringLiteral("soap"));
+    w.writeNamespace(xsiNs, QStringLiteral("xsi"));
+    w.writeNamespace(xsdNs, QStringLiteral("xsd"));
+    w.writeStartElement(envNs, QStringLiteral("Envelope"));
+    w.writeStartElement(envNs, QStringLiteral("Body"));
+    body(w);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+// Parses a whole message into its Envelope element; false with the reason when it is not
+// well-formed or not a SOAP 1.1 envelope.
+bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
+{
+    QXmlStreamReader r(bytes);
+    while (!r.atEnd() && r.readNext() != QXmlStreamReader::StartElement) { }
+    if (r.hasError() || !r.isStartElement()) {
+        *error = r.hasError() ? r.errorString() : QStringLiteral("boş yanıt");
+        return false;
+    }
+    if (r.name() != QLatin1String("Envelope") || r.namespaceUri() != envNs) {
+        *error = QStringLiteral("SOAP zarfı değil: <%1>").arg(r.name());
+        return false;
+    }
+    *env = Element::read(r);
+    while (!r.atEnd())
+        r.readNext();
+    if (r.hasError()) {
+        *error = QStringLiteral("%1 (satır %2)").arg(r.errorString()).arg(r.lineNumber());
+        return false;
+    }
+    return true;
+}
+
+const Element *body(const Element &env)
+{
+    for (const Element &c : env.children) {
+        if (c.name == QLatin1String("Body") && c.ns == envNs)
+            return &c;
+    }
+    return nullptr;
+}
+} // namespace
+
+QString envelopeNamespace()
+{
+    return envNs;
+}
+
+QString Failure::cause() const
+{
+    switch (kind) {
+    case None:
+        return QString();
+    case Unreachable:
+        return detail.isEmpty() ? QStringLiteral("servise ulaşılamadı")
+                                : QStringLiteral("servise ulaşılamadı (%1)").arg(detail);
+    case Timeout:
+        return QStringLiteral("servis zamanında yanıt vermedi");
+    case Certificate:
+        return detail.isEmpty()
+            ? QStringLiteral("sunucunun sertifikası doğrulanamadı")
+            : QStringLiteral("sunucunun sertifikası doğrulanamadı (%1)").arg(detail);
+    case HttpStatus:
+        return QStringLiteral("servis HTTP %1 hatası döndürdü").arg(httpStatus);
+    case Fault:
+        return faultString.isEmpty() ? QStringLiteral("servis hata bildirdi (%1)").arg(faultCode)
+                                     : QStringLiteral("servis hata bildirdi: %1").arg(faultString);
+    case Malformed:
+        return QStringLiteral("servisin yanıtı okunamadı (%1)").arg(detail);
+    case MissingResponse:
+    case MissingResult:
+        return QStringLiteral("servisin yanıtında %1 öğesi yok").arg(detail);
+    }
+    return QString();
+}
+
+QString Failure::kindName(Kind kind)
+{
+    switch (kind) {
+    case None: return QStringLiteral("none");
+    case Unreachable: return QStringLiteral("unreachable");
+    case Timeout: return QStringLiteral("timeout");
+    case Certificate: return QStringLiteral("certificate");
+    case HttpStatus: return QStringLiteral("http-status");
+    case Fault: return QStringLiteral("fault");
+    case Malformed: return QStringLiteral("malformed");
+    case MissingResponse: return QStringLiteral("missing-response");
+    case MissingResult: return QStringLiteral("missing-result");
+    }
+    return QString();
+}
+
+Error::Error(const QString &operation_, const Failure &failure_)
+    : operation(operation_), failure(failure_)
+    , m_what((operation_ + QStringLiteral(": ") + failure_.cause()).toUtf8())
+{
+}
+
+const char *Error::what() const noexcept
+{
+    return m_what.constData();
+}
+
+QByteArray requestEnvelope(const QString &ns, const QString &operation,
+                           const std::vector<Element> &arguments)
+{
+    return envelope([&](QXmlStreamWriter &w) {
+        w.writeStartElement(operation);
+        w.writeDefaultNamespace(ns);
+        for (const Element &a : arguments)
+            a.write(w, ns);
+        w.writeEndElement();
+    });
+}
+
+QByteArray responseEnvelope(const Element &content)
+{
+    return envelope([&](QXmlStreamWriter &w) { content.write(w, envNs); });
+}
+
+QByteArray faultEnvelope(const QString &faultCode, const QString &faultString)
+{
+    return envelope([&](QXmlStreamWriter &w) {
+        w.writeStartElement(envNs, QStringLiteral("Fault"));
+        w.writeTextElement(QStringLiteral("faultcode"), faultCode);
+        w.writeTextElement(QStringLiteral("faultstring"), faultString);
+        w.writeEndElement();
+    });
+}
+
+bool readResponse(const QByteArray &bytes, const QString &ns, const QString &operation,
+                  Element *result, Failure *failure)
+{
+    *failure = Failure();
+    Element env;
+    QString error;
+    if (!readEnvelope(bytes, &env, &error)) {
+        failure->kind = Failure::Malformed;
+        failure->detail = error;
+        return false;
+    }
+    const Element *b = body(env);
+    if (!b) {
+        failure->kind = Failure::Malformed;
+        failure->detail = QStringLiteral("Body öğesi yok");
+        return false;
+    }
+    for (const Element &c : b->children) {
+        if (c.name == QLatin1String("Fault") && c.ns == envNs) {
+            failure->kind = Failure::Fault;
+            failure->faultCode = c.childText(u"faultcode");
+            failure->faultString = c.childText(u"faultstring");
+            return false;
+        }
+    }
+    const QString responseName = operation + QStringLiteral("Response");
+    const Element *response = b->child(responseName);
+    if (!response || response->ns != ns) {
+        failure->kind = Failure::MissingResponse;
+        failure->detail = responseName;
+        return false;
+    }
+    const QString resultName = operation + QStringLiteral("Result");
+    const Element *r = response->child(resultName);
+    if (!r) {
+        failure->kind = Failure::MissingResult;
+        failure->detail = resultName;
+        return false;
+    }
+    *result = *r;
+    return true;
+}
+
+bool readRequest(const QByteArray &bytes, Element *operation, QString *error)
+{
+    Element env;
+    if (!readEnvelope(bytes, &env, error))
+        return false;
+    const Element *b = body(env);
+    if (!b || b->children.empty()) {
+        *error = QStringLiteral("Body öğesi boş");
+        return false;
+    }
+    *operation = b->children.front();
+    return true;
+}
+
+} // namespace soap

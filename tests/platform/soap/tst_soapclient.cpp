@@ -1,0 +1,201 @@
+#include "Client.h"
+#include "Envelope.h"
+#include "LoopbackServer.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace soap;
+
+namespace {
+const QString Ns = QStringLiteral("http://example.test/ogr/");
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(QStringLiteral(BELVOK_TEST_CERTS "/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A service with one operation "Echo": the answer depends on the argument "mode".
+LoopbackServer::Response answer(const LoopbackServer::Request &req)
+{
+    Element op;
+    QString error;
+    if (!readRequest(req.body, &op, &error))
+        return { 400, faultEnvelope(QStringLiteral("soap:Client"), error) };
+    const QString mode = op.childText(u"mode");
+    if (mode == QLatin1String("fault"))
+        return { 500, faultEnvelope(QStringLiteral("soap:Server"), QStringLiteral("Sunucu hatası X")) };
+    if (mode == QLatin1String("500"))
+        return { 500, QByteArrayLiteral("<html><body>Runtime Error</body></html>"), "text/html" };
+    if (mode == QLatin1String("bad"))
+        return { 200, QByteArrayLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><EchoResponse>") };
+    if (mode == QLatin1String("silent")) {
+        LoopbackServer::Response r;
+        r.silent = true;
+        return r;
+    }
+    Element resp(QStringLiteral("EchoResponse"), mode == QLatin1String("otherns") ? QStringLiteral("urn:x") : Ns);
+    if (mode == QLatin1String("noresponse"))
+        resp.name = QStringLiteral("SomethingElse");
+    if (mode != QLatin1String("noresult")) {
+        Element &result = resp.add(QStringLiteral("EchoResult"));
+        result.add(QStringLiteral("action"), QString::fromUtf8(req.soapAction));
+        result.add(QStringLiteral("contentType"), QString::fromUtf8(req.contentType));
+        result.add(QStringLiteral("text"), op.childText(u"text"));
+        result.add(QStringLiteral("empty")).nil = true;
+    }
+    return { 200, responseEnvelope(resp) };
+}
+} // namespace
+
+class tst_SoapClient : public QObject
+{
+    Q_OBJECT
+
+    bool call(Client &client, const QString &base, const QString &mode, Element *result,
+              Failure *failure, const QString &text = QString())
+    {
+        std::vector<Element> args;
+        args.emplace_back(QStringLiteral("mode"), QString(), mode);
+        args.emplace_back(QStringLiteral("text"), QString(), text);
+        return client.call(QUrl(base + QStringLiteral("/svc.asmx")), Ns + QStringLiteral("Echo"),
+                           Ns, QStringLiteral("Echo"), args, result, failure);
+    }
+
+private slots:
+    void answerIsReadWhole()
+    {
+        LoopbackServer server(answer);
+        QVERIFY(server.listen());
+        Client client;
+        Element result;
+        Failure failure;
+        const QString turkish = QStringLiteral("ŞİĞÜÖÇ ışığ <&> \"");
+        QVERIFY2(call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure, turkish),
+                 qPrintable(failure.cause()));
+        QCOMPARE(result.childText(u"text"), turkish);
+        QCOMPARE(result.childText(u"action"), Ns + QStringLiteral("Echo"));
+        QCOMPARE(result.childText(u"contentType"), QStringLiteral("text/xml; charset=utf-8"));
+        QCOMPARE(result.childText(u"empty"), QString());   // nil
+        QCOMPARE(result.childText(u"missing"), QString()); // absent
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("fault") << "fault" << int(Failure::Fault)
+                               << "servis hata bildirdi: Sunucu hatası X";
+        QTest::newRow("http 500") << "500" << int(Failure::HttpStatus)
+                                  << "servis HTTP 500 hatası döndürdü";
+        QTest::newRow("bad xml") << "bad" << int(Failure::Malformed) << "servisin yanıtı okunamadı";
+        QTest::newRow("no response") << "noresponse" << int(Failure::MissingResponse)
+                                     << "servisin yanıtında EchoResponse öğesi yok";
+        QTest::newRow("other namespace") << "otherns" << int(Failure::MissingResponse)
+                                         << "servisin yanıtında EchoResponse öğesi yok";
+        QTest::newRow("no result") << "noresult" << int(Failure::MissingResult)
+                                   << "servisin yanıtında EchoResult öğesi yok";
+        QTest::newRow("no answer") << "silent" << int(Failure::Timeout)
+                                   << "servis zamanında yanıt vermedi";
+    }
+
+    void failures()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, kind);
+        QFETCH(QString, cause);
+        LoopbackServer server(answer);
+        QVERIFY(server.listen());
+        Client client;
+        client.setTimeout(300);
+        Element result;
+        Failure failure;
+        QVERIFY(!call(client, server.baseAddress(), mode, &result, &failure));
+        QCOMPARE(Failure::kindName(failure.kind), Failure::kindName(Failure::Kind(kind)));
+        QVERIFY2(failure.cause().startsWith(cause), qPrintable(failure.cause()));
+        QVERIFY(result.isNull());
+
+        // The throwing form carries the operation and the same failure.
+        try {
+            std::vector<Element> args { Element(QStringLiteral("mode"), QString(), mode) };
+            client.call(QUrl(server.baseAddress() + QStringLiteral("/svc.asmx")),
+                        Ns + QStringLiteral("Echo"), Ns, QStringLiteral("Echo"), args);
+            QFAIL("no exception");
+        } catch (const Error &e) {
+            QCOMPARE(e.operation, QStringLiteral("Echo"));
+            QCOMPARE(int(e.failure.kind), kind);
+        }
+    }
+
+    void unreachable()
+    {
+        quint16 port = 0;
+        {
+            LoopbackServer probe(answer);
+            QVERIFY(probe.listen());
+            port = probe.port();
+        }
+        Client client;
+        Element result;
+        Failure failure;
+        QVERIFY(!call(client, QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("ok"),
+                      &result, &failure));
+        QCOMPARE(Failure::kindName(failure.kind), Failure::kindName(Failure::Unreachable));
+        QVERIFY(failure.cause().startsWith(QStringLiteral("servise ulaşılamadı")));
+    }
+
+    // The server's certificate is refused unless its CA is trusted; nothing accepts an
+    // invalid certificate.
+    void tls()
+    {
+        LoopbackServer server(answer);
+        QVERIFY(server.listenTls(QSslCertificate(readFile(QStringLiteral("server.pem"))),
+                                 QSslKey(readFile(QStringLiteral("server.key")), QSsl::Ec)));
+        QVERIFY(server.baseAddress().startsWith(QStringLiteral("https://")));
+        Element result;
+        Failure failure;
+        {
+            Client client;
+            QVERIFY(!call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure));
+            QCOMPARE(Failure::kindName(failure.kind), Failure::kindName(Failure::Certificate));
+            QVERIFY(failure.cause().startsWith(QStringLiteral("sunucunun sertifikası doğrulanamadı")));
+        }
+        Client client;
+        QString error;
+        QVERIFY(!client.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/none.pem"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(client.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem"), &error));
+        QVERIFY2(call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure,
+                      QStringLiteral("güvenli")),
+                 qPrintable(failure.cause()));
+        QCOMPARE(result.childText(u"text"), QStringLiteral("güvenli"));
+    }
+
+    // Calls of clients sharing one manager go over one kept-alive connection.
+    void connectionIsReused()
+    {
+        LoopbackServer server(answer);
+        QVERIFY(server.listenTls(QSslCertificate(readFile(QStringLiteral("server.pem"))),
+                                 QSslKey(readFile(QStringLiteral("server.key")), QSsl::Ec)));
+        QNetworkAccessManager manager;
+        Client a(&manager), b(&manager);
+        QVERIFY(a.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem")));
+        QVERIFY(b.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem")));
+        Element result;
+        Failure failure;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(call(a, server.baseAddress(), QStringLiteral("ok"), &result, &failure),
+                     qPrintable(failure.cause()));
+            QVERIFY2(call(b, server.baseAddress(), QStringLiteral("ok"), &result, &failure),
+                     qPrintable(failure.cause()));
+        }
+        QCOMPARE(server.requestsServed(), 6);
+        QCOMPARE(server.connectionsAccepted(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SoapClient)
+#include "tst_soapclient.moc"
