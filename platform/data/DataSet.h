@@ -14,7 +14,8 @@ struct pg_result;
 
 // A query result held in memory with a current row, browse/edit/insert states and posting
 // by row id: the data-aware dataset every window uses. It is also a table model, so a grid
-// can show it directly.
+// can show it directly. The rows stay in the driver's result until a value is read; values
+// come out as Qt's PostgreSQL driver gives them.
 //
 // Updatable when its text selects the row id ("select e.*, e.rowid from ..."): a post writes
 // only the changed columns of its update table (the first table after FROM unless set),
