@@ -98,6 +98,8 @@ void MainShell::SesBtn2Click(QObject *, bool durum)
     clearKeptTypedPassword();
     if (userPanel)
         userPanel->setText(m_sec->UserAdi());
+    if (!config.selfUpdate)
+        return;
     QFile::remove(renewerFileName());
 
     ver->close();

@@ -29,6 +29,8 @@ struct ProgramConfig
     QString ownFileName;
     // The newer copy's file name; empty: the own file name with "y" appended.
     QString newerCopyName;
+    // false: no version check or update after logon (the sequence ends with the user's text).
+    bool selfUpdate = true;
 };
 
 class MainShell : public QObject
