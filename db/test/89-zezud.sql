@@ -1,13 +1,13 @@
--- Zezud's test fixture (see README.md, "Zezud"): the account TSADE whose database password is
--- the typed text, Zezud rights and a few messages at each level.
+-- Zezud's test fixture (see README.md, "Zezud"): Zezud rights of TOZEL and a few messages at
+-- each level. Accounts that Zezud moves to the older form are made by the tests themselves:
+-- roles belong to the whole server, so moving a fixture account would change it for every
+-- test.
 SET ROLE belvokogr;
 SET search_path = belvokogr;
 
-INSERT INTO kullanici (userno, username, hakgurupno, adsoyad) VALUES
-    (891, 'TSADE', 2, 'Test Sade');
-INSERT INTO kullanicifak (userno, bolumsirano) VALUES (891, 101), (891, 102), (891, 121);
+-- TOZEL: faculty and department messages, no university messages.
 INSERT INTO kullanicihak (programid, userno, hak) VALUES
-    (6, 891, '0000000000000006');
+    (6, 3, '0000000000000006');
 
 INSERT INTO unvmesaj (aktif, tip, tarih, mesaj) VALUES
     (1, 3, '2024-09-02', 'Dersler 23 Eylül''de başlar.'),

@@ -702,10 +702,13 @@ void DataSet::cancel()
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
         emit currentValuesChanged();
     } else if (m_state == Insert) {
+        // Out of insert before the row goes: a grid moving its current row off the removed
+        // one must not post it.
+        m_state = Browse;
         removeCurrentRow();
         m_insertedAt = -1;
         m_changed.clear();
-        setState(Browse);
+        emit stateChanged(Browse);
         scrolled();
     }
 }
