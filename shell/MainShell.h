@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QString>
+#include "VersionCheck.h"
 
-class QAction;
+#include <QPointer>
+
 class QDialog;
 class QLabel;
-class QWidget;
-
-namespace data {
-class DataSet;
-}
 
 // The main-window routines every program of the shell shares: logon preparation, the
 // after-logon sequence with the version check and self-update, and the start-up timer that
@@ -22,38 +16,18 @@ class TPrgSecurity;
 class TSecClient;
 class TSesControl;
 
-struct ProgramConfig
-{
-    int programNumber = 0;
-    // The program's own file name without folder; empty: this executable's.
-    QString ownFileName;
-    // The newer copy's file name; empty: the own file name with "y" appended.
-    QString newerCopyName;
-    // false: no version check or update after logon (the sequence ends with the user's text).
-    bool selfUpdate = true;
-};
-
-class MainShell : public QObject
+// The version check itself (configuration, window parts, datasets) is the VersionCheck base.
+class MainShell : public VersionCheck
 {
     Q_OBJECT
 public:
     MainShell(TSesControl *ses, TPrgSecurity *sec, QObject *parent = nullptr);
 
-    ProgramConfig config;
-    // The main window's parts the sequence works on (notice and status panel may be null).
-    QPointer<QWidget> mainWindow;
-    QPointer<QLabel> versiyon;
-    QPointer<QLabel> notice;
-    QPointer<QAction> switchedMenu;
+    // The status panel that shows the user's display text (may be null).
     QPointer<QLabel> userPanel;
-    data::DataSet *ver = nullptr;
-    data::DataSet *verprog = nullptr;
-
-    QString ownFileName() const;
-    QString newerCopyName() const;
-    static QString renewerFileName();
-    QString versionSql() const;
-    QString verprogSql() const;
+    // false: a program that never replaces itself; the after-logon sequence ends once the
+    // user's display text is shown.
+    bool selfUpdate = true;
 
     // FormCreate: LogonState 0, logon dialog without retries, the password hook.
     void FormCreate();
@@ -66,9 +40,6 @@ public:
     static int showForm(QDialog *form, TSecClient *sc, TPrgSecurity *sec);
 
 private:
-    void runUpdate();
-    void keepRunning();
-
     TSesControl *m_ses;
     TPrgSecurity *m_sec;
 };

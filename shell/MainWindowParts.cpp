@@ -66,7 +66,7 @@ MainWindowParts::MainWindowParts(QMainWindow *window, QWidget *panelHost, int ri
     m_shell = std::make_unique<MainShell>(Ses, Sec);
     m_shell->config.programNumber = config.prgNumber;
     m_shell->config.newerCopyName = config.newerCopyName;
-    m_shell->config.selfUpdate = config.selfUpdate;
+    m_shell->selfUpdate = config.selfUpdate;
     m_shell->mainWindow = window;
     m_shell->userPanel = Panel0;
     m_shell->ver = ver.get();

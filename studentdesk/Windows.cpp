@@ -6,6 +6,7 @@
 #include "DersBelge.h"
 #include "DersKayitForm.h"
 #include "PrgSecurity.h"
+#include "RecordWindows.h"
 #include "SecClient.h"
 #include "main.h"
 
@@ -18,6 +19,7 @@ Windows createWindows(TForm1 &main)
     w.grade = registerGradeWindows(main);
     w.Belgeler = new TDersBelge(w.Ders);
     registerBelge1(main);
+    registerRecordWindows(main, w.Ders);
 
     TDers *ders = w.Ders;
     main.setOpener(QStringLiteral("DersBilgileri"), [&main, ders] {

@@ -72,6 +72,7 @@ CREATE TABLE fakulte (
     name   varchar(50),
     adres  varchar(200),
     tipno  integer NOT NULL DEFAULT 1,
+    web    varchar(80),
     rowid  bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 

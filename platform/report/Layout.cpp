@@ -2,6 +2,8 @@
 
 #include "Format.h"
 #include "Pipeline.h"
+#include "Rtf.h"
+#include "ShrinkToFit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -81,9 +83,16 @@ private:
 
     void newPage();
     void finishPage();
-    void flow(Band *band, int row);
+    // False when the band found no room within the page limit (it is then not printed).
+    bool flow(Band *band, int row);
     void runHook(Band &band, int row);
+    void placeFixedBands();
+    bool canAddPage() const { return r.page.maxPages <= 0 || m.pages.size() < r.page.maxPages; }
+    bool onLastPage() const { return r.page.maxPages > 0 && m.pages.size() >= r.page.maxPages; }
+    // On the last page the flowing bands leave room for the summary.
+    double summaryReserve();
     Built buildItems(Band &band, int row);
+    void shrink(PageItem &pi, const Item &item);
     PageItem makeItem(const Item &item, int row);
     QVariant fieldValue(const Item &item, int row) const;
     QImage decodeImage(const QByteArray &bytes);
@@ -96,7 +105,11 @@ private:
     PageModel m;
     Pipeline *m_detail = nullptr;
     QString m_detailName;
+    // The flow area of the current page: the body, or the page's region.
+    bool m_hasFlow = true;
+    double m_flowLeft = 0;
     double m_colWidth = 0;
+    double m_reserve = -1; // summary height, measured once
     double m_bodyBottom = 0;
     double m_colTop = 0;
     double m_y = 0;
@@ -115,11 +128,9 @@ PageModel Engine::run()
     m.paperSize = paper;
     m.size = r.page.size;
     m.landscape = r.page.landscape;
+    m.duplex = r.page.duplex;
     m.title = r.name;
     m_printDate = r.printDate.isValid() ? r.printDate : QDateTime::currentDateTime();
-    const int columns = qMax(1, r.page.columns);
-    const double bodyWidth = paper.width() - r.page.left - r.page.right;
-    m_colWidth = (bodyWidth - (columns - 1) * r.page.columnGap) / columns;
 
     Band *detailBand = r.band(BandKind::Detail);
     if (detailBand && !detailBand->pipeline.isEmpty()) {
@@ -138,7 +149,14 @@ PageModel Engine::run()
     const int groupCount = int(r.groups.size());
 
     newPage();
-    for (int row = 0; row < rows; ++row) {
+    bool stopped = false;
+    for (int row = 0; row < rows && !stopped; ++row) {
+        // Where the row starts, to take back its group headers when its detail finds no room.
+        const int markPage = int(m.pages.size());
+        const int markItems = int(m.pages.last().items.size());
+        const int markPending = int(m_pending.size());
+        const double markY = m_y;
+        const int markCol = m_col;
         int level = groupCount;
         if (row == 0) {
             level = 0;
@@ -148,33 +166,51 @@ PageModel Engine::run()
                     level = g;
                     break;
                 }
-            for (int g = groupCount - 1; g >= level; --g)
-                flow(footers.at(g), row - 1);
+            for (int g = groupCount - 1; g >= level && !stopped; --g)
+                stopped = !flow(footers.at(g), row - 1);
         }
-        for (int g = level; g < groupCount; ++g) {
+        for (int g = level; g < groupCount && !stopped; ++g) {
             if (r.groups.at(g).keepTogether && m_y > m_colTop) {
                 const double need = groupHeightEstimate(g, row);
                 if (m_y + need > bodyBottom() && need <= bodyBottom() - m_colTop) {
                     if (m_col + 1 < qMax(1, r.page.columns)) {
                         ++m_col;
                         m_y = m_colTop;
-                    } else {
+                    } else if (canAddPage()) {
                         newPage();
                     }
                 }
             }
-            flow(headers.at(g), row);
+            stopped = !flow(headers.at(g), row);
         }
-        flow(detailBand, row);
+        if (!stopped)
+            stopped = !flow(detailBand, row);
+        if (stopped) {
+            m.omittedRows = rows - row;
+            if (int(m.pages.size()) == markPage) {
+                m.pages.last().items.resize(markItems);
+                m_pending.resize(markPending);
+                m_y = markY;
+                m_col = markCol;
+            }
+            break;
+        }
         m_lastRow = row;
     }
-    for (int g = groupCount - 1; g >= 0 && rows > 0; --g)
+    for (int g = groupCount - 1; g >= 0 && rows > 0 && !stopped; --g)
         flow(footers.at(g), rows - 1);
     if (Band *summary = r.band(BandKind::Summary)) {
-        if (m_col > 0)
+        if (m_col > 0 && canAddPage())
             newPage();
         flow(summary, m_lastRow);
     }
+    // A page that holds fixed content is printed even when the flow ended before it.
+    int fixedPages = 0;
+    for (const Band &b : std::as_const(r.bands))
+        if (b.kind == BandKind::Fixed)
+            fixedPages = qMax(fixedPages, b.page);
+    while (m.pages.size() < fixedPages && canAddPage())
+        newPage();
     finishPage();
 
     const QString total = QString::number(m.pages.size());
@@ -233,11 +269,50 @@ void Engine::newPage()
     m_bodyBottom = bottom - (footer && footer->visible ? footer->height : 0);
     if (Band *header = r.band(BandKind::PageHeader))
         flow(header, m_lastRow);
-    if (!m_titleDone) {
+    placeFixedBands();
+
+    const int columns = qMax(1, r.page.columns);
+    double flowWidth = m.paperSize.width() - r.page.left - r.page.right;
+    m_flowLeft = r.page.left;
+    m_hasFlow = true;
+    if (const FlowRegion *region = r.page.region(int(m.pages.size()))) {
+        m_hasFlow = !region->rect.isEmpty();
+        m_flowLeft = r.page.left + region->rect.left();
+        flowWidth = region->rect.width();
+        m_y = qMax(m_y, r.page.top + region->rect.top());
+        m_bodyBottom = qMin(m_bodyBottom, r.page.top + region->rect.bottom());
+    }
+    m_colWidth = (flowWidth - (columns - 1) * r.page.columnGap) / columns;
+    m_colTop = m_y;
+    if (!m_titleDone && m_hasFlow) {
         m_titleDone = true;
         flow(r.band(BandKind::Title), m_lastRow);
     }
     m_colTop = m_y;
+}
+
+void Engine::placeFixedBands()
+{
+    const int pageNumber = int(m.pages.size());
+    for (Band &band : r.bands) {
+        if (band.kind != BandKind::Fixed || (band.page != 0 && band.page != pageNumber))
+            continue;
+        runHook(band, m_lastRow);
+        if (!band.visible)
+            continue;
+        Built built = buildItems(band, m_lastRow);
+        place(built, r.page.left, r.page.top);
+    }
+}
+
+double Engine::summaryReserve()
+{
+    if (m_reserve >= 0)
+        return m_reserve;
+    m_reserve = 0;
+    if (Band *summary = r.band(BandKind::Summary); summary && summary->visible)
+        m_reserve = buildItems(*summary, m_lastRow).height;
+    return m_reserve;
 }
 
 void Engine::finishPage()
@@ -263,28 +338,52 @@ void Engine::runHook(Band &band, int row)
     }
 }
 
-void Engine::flow(Band *band, int row)
+bool Engine::flow(Band *band, int row)
 {
     if (!band)
-        return;
+        return true;
     const bool pageBand = band->kind == BandKind::PageHeader;
     runHook(*band, row);
     if (!band->visible)
-        return;
+        return true;
     Built built = buildItems(*band, row);
     const double h = built.height;
-    if (!pageBand && m_y + h > bodyBottom() + 1e-6 && m_y > m_colTop + 1e-6) {
+    if (pageBand) {
+        place(built, r.page.left, m_y);
+        m_y += h;
+        return true;
+    }
+    while (!m_hasFlow) {
+        if (!canAddPage())
+            return false;
+        newPage();
+    }
+    const bool reserve = band->kind != BandKind::Summary;
+    auto bottom = [&] { return bodyBottom() - (reserve && onLastPage() ? summaryReserve() : 0); };
+    if (m_y + h > bottom() + 1e-6 && m_y > m_colTop + 1e-6) {
         if (isColumnBand(band->kind) && m_col + 1 < qMax(1, r.page.columns)) {
             ++m_col;
             m_y = m_colTop;
         } else {
+            if (!canAddPage())
+                return false;
             newPage();
+            while (!m_hasFlow) {
+                if (!canAddPage())
+                    return false;
+                newPage();
+            }
         }
     }
-    const double x = r.page.left
+    // On the last page a band that does not fit is left out rather than printed over the
+    // bands below it or past the page.
+    if (onLastPage() && m_y + h > bottom() + 1e-6)
+        return false;
+    const double x = m_flowLeft
         + (isColumnBand(band->kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
     place(built, x, m_y);
     m_y += h;
+    return true;
 }
 
 void Engine::place(Built &built, double x, double y)
@@ -312,8 +411,11 @@ Engine::Built Engine::buildItems(Band &band, int row)
         PageItem pi = makeItem(item, row);
         const bool pending = item.kind == ItemKind::SystemValue
             && item.system == SystemValue::PageNofM;
-        if (band.stretch && (item.kind == ItemKind::Memo || item.kind == ItemKind::RichText)
-            && !pi.text.isEmpty()) {
+        const bool stretches = band.stretch
+            && (item.kind == ItemKind::Memo || item.kind == ItemKind::RichText);
+        if (item.shrinkToFit && !stretches && !pending)
+            shrink(pi, item);
+        if (stretches && !pi.text.isEmpty()) {
             const QFont &font = m.fonts.at(pi.font);
             const double widthPx = pi.rect.width() * measurePxPerMm;
             double needPx = 0;
@@ -343,6 +445,24 @@ Engine::Built Engine::buildItems(Band &band, int row)
     }
     built.height = height;
     return built;
+}
+
+void Engine::shrink(PageItem &pi, const Item &item)
+{
+    if (pi.text.isEmpty() || pi.font < 0)
+        return;
+    TextBox box;
+    box.size = pi.rect.size();
+    box.rich = item.kind == ItemKind::RichText;
+    box.flags = int(pi.alignment) | (pi.wordWrap ? Qt::TextWordWrap : 0);
+    const QFont &font = m.fonts.at(pi.font);
+    const double size
+        = fittingPointSize(pi.text, font, box, measureDevice(), measurePxPerMm);
+    if (size < font.pointSizeF()) {
+        FontSpec smaller = m.fontSpecs.at(pi.font);
+        smaller.size = size;
+        pi.font = m.fontIndex(smaller);
+    }
 }
 
 QVariant Engine::fieldValue(const Item &item, int row) const
@@ -393,9 +513,13 @@ PageItem Engine::makeItem(const Item &item, int row)
     case ItemKind::Memo:
         pi.wordWrap = true;
         pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        // Lines stored with carriage returns (CR LF or a lone CR) break as LF does.
+        if (pi.text.contains(u'\r'))
+            pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
     case ItemKind::RichText:
-        pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        pi.text = richTextForPage(item.field.isEmpty() ? QVariant(item.text)
+                                                       : fieldValue(item, row));
         break;
     case ItemKind::Image:
         pi.image = decodeImage(item.field.isEmpty() ? item.imageData
@@ -456,6 +580,17 @@ int PageModel::fontIndex(const FontSpec &spec)
 PageModel layout(Report &report)
 {
     return Engine(report).run();
+}
+
+PageModel pageSetupModel(const Report &report)
+{
+    PageModel m;
+    m.paperSize = report.page.paperSize();
+    m.size = report.page.size;
+    m.landscape = report.page.landscape;
+    m.duplex = report.page.duplex;
+    m.title = report.name;
+    return m;
 }
 
 void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixelsPerMm)

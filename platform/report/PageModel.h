@@ -40,7 +40,10 @@ struct PageModel
     QSizeF paperSize{210, 297}; // mm
     PageSize size = PageSize::A4;
     bool landscape = false;
+    Duplex duplex = Duplex::None;
     QString title;
+    // Detail rows left out by the page limit.
+    int omittedRows = 0;
     QVector<FontSpec> fontSpecs;
     QVector<QFont> fonts; // built from fontSpecs, shared by every page
     QVector<Page> pages;
@@ -50,6 +53,9 @@ struct PageModel
 
 // Runs the hooks and flows the bands of `report` over its pipelines into pages.
 PageModel layout(Report &report);
+// The report's paper, orientation, duplex and title without any page: what a print job
+// needs before the first document of a batch is laid out.
+PageModel pageSetupModel(const Report &report);
 
 // Draws one page. pixelsPerMm maps millimetres to the painter's device coordinates.
 void paint(const PageModel &model, int page, QPainter &painter, double pixelsPerMm);

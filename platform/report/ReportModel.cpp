@@ -27,7 +27,7 @@ constexpr BandName bandKinds[] = {
     {BandKind::Title, "title"},           {BandKind::PageHeader, "pageHeader"},
     {BandKind::GroupHeader, "groupHeader"}, {BandKind::Detail, "detail"},
     {BandKind::GroupFooter, "groupFooter"}, {BandKind::PageFooter, "pageFooter"},
-    {BandKind::Summary, "summary"},
+    {BandKind::Summary, "summary"},       {BandKind::Fixed, "fixed"},
 };
 
 } // namespace
@@ -72,6 +72,14 @@ QSizeF PageSetup::paperSize() const
 {
     const QSizeF portrait = size == PageSize::A3 ? QSizeF(297, 420) : QSizeF(210, 297);
     return landscape ? portrait.transposed() : portrait;
+}
+
+const FlowRegion *PageSetup::region(int pageNumber) const
+{
+    for (const FlowRegion &r : regions)
+        if (r.page == pageNumber)
+            return &r;
+    return nullptr;
 }
 
 QVariant BandContext::value(const QString &fieldName) const

@@ -22,8 +22,13 @@ class Report;
 
 enum class ItemKind { Label, DataField, Memo, RichText, Image, Line, Rectangle, SystemValue };
 enum class SystemValue { PrintDate, PageNumber, PageNofM };
-enum class BandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, Summary };
+// Fixed: content placed at the same spot of one page (or of every page) that takes no room
+// from the flowing bands; see PageSetup::regions for where the flow goes beside it.
+enum class BandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, Summary, Fixed };
 enum class PageSize { A4, A3 };
+// Printing on both sides: LongEdge turns the sheet over its long edge (portrait books),
+// ShortEdge over its short edge (a landscape sheet folded in the middle).
+enum class Duplex { None, LongEdge, ShortEdge };
 
 struct FontSpec
 {
@@ -51,6 +56,8 @@ struct Item
     // text ("Sayfa %1 / %2", %1 the page, %2 the page count) or the print date's format.
     QString format;
     bool visible = true;
+    // A text that does not fit its box at the font's size is set in a smaller size (never cut).
+    bool shrinkToFit = false;
     SystemValue system = SystemValue::PrintDate;
     QByteArray imageData; // embedded picture (JPEG/PNG bytes)
     double lineWidth = 0.2; // mm, lines and rectangles
@@ -65,6 +72,7 @@ struct Band
     double height = 10; // mm
     bool visible = true;
     bool stretch = false; // grows to fit memos and rich texts that wrap
+    int page = 0; // fixed bands: the 1-based page they print on, 0 every page
     QVector<Item> items;
 };
 
@@ -75,6 +83,16 @@ struct Group
     bool keepTogether = false;
 };
 
+// Where the flowing bands go on one page, beside that page's fixed content: a rectangle in mm
+// from the corner of the margins. An empty rectangle: nothing flows on that page.
+struct FlowRegion
+{
+    int page = 1; // 1-based
+    QRectF rect;
+
+    bool operator==(const FlowRegion &) const = default;
+};
+
 struct PageSetup
 {
     PageSize size = PageSize::A4;
@@ -82,7 +100,14 @@ struct PageSetup
     double left = 10, top = 10, right = 10, bottom = 10; // margins, mm
     int columns = 1;
     double columnGap = 0; // mm
+    // At most this many pages (0: no limit). Detail rows that do not fit are left out, so
+    // that what follows them (group footers, summary) still prints on the last page.
+    int maxPages = 0;
+    Duplex duplex = Duplex::None;
+    // Pages without an entry flow in the whole body between page header and footer.
+    QVector<FlowRegion> regions;
     QSizeF paperSize() const; // mm, oriented
+    const FlowRegion *region(int page) const; // nullptr when the page has none
 };
 
 // What a hook sees before a band prints.

@@ -82,6 +82,33 @@ bool systemFromName(const QString &name, SystemValue &v)
     return false;
 }
 
+QString duplexName(Duplex d)
+{
+    switch (d) {
+    case Duplex::None:
+        return QStringLiteral("none");
+    case Duplex::LongEdge:
+        return QStringLiteral("long");
+    case Duplex::ShortEdge:
+        return QStringLiteral("short");
+    }
+    return QString();
+}
+
+bool duplexFromName(const QString &name, Duplex &d)
+{
+    if (name.isEmpty()) {
+        d = Duplex::None;
+        return true;
+    }
+    for (Duplex v : {Duplex::None, Duplex::LongEdge, Duplex::ShortEdge})
+        if (name.compare(duplexName(v), Qt::CaseInsensitive) == 0) {
+            d = v;
+            return true;
+        }
+    return false;
+}
+
 QString num(double v)
 {
     return QString::number(v, 'g', 10);
@@ -179,6 +206,22 @@ bool Reader::read(Report &out)
             p.bottom = number(QStringLiteral("bottom"), p.bottom);
             p.columns = qMax(1, int(number(QStringLiteral("columns"), 1)));
             p.columnGap = number(QStringLiteral("columnGap"), 0);
+            p.maxPages = qMax(0, int(number(QStringLiteral("maxPages"), 0)));
+            const QString duplex = text(QStringLiteral("duplex"));
+            if (!duplexFromName(duplex, p.duplex))
+                fail(QStringLiteral("Şablonda bilinmeyen çift yüz baskı türü: %1.").arg(duplex));
+            x.skipCurrentElement();
+        } else if (x.name() == u"region") {
+            FlowRegion region;
+            region.page = int(number(QStringLiteral("page"), 1));
+            region.rect = QRectF(number(QStringLiteral("x"), 0), number(QStringLiteral("y"), 0),
+                                 number(QStringLiteral("width"), 0),
+                                 number(QStringLiteral("height"), 0));
+            if (region.page < 1)
+                fail(QStringLiteral("Şablonda geçersiz sayfa numarası: %1 (satır %2).")
+                         .arg(region.page)
+                         .arg(x.lineNumber()));
+            out.page.regions.append(region);
             x.skipCurrentElement();
         } else if (x.name() == u"group") {
             Group g;
@@ -223,6 +266,7 @@ bool Reader::readBand(Report &out)
     band.height = number(QStringLiteral("height"), band.height);
     band.visible = flag(QStringLiteral("visible"), true);
     band.stretch = flag(QStringLiteral("stretch"), false);
+    band.page = qMax(0, int(number(QStringLiteral("page"), 0)));
     if (band.name.isEmpty())
         band.name = bandKindName(band.kind) + band.group;
     while (x.readNextStartElement()) {
@@ -256,6 +300,7 @@ bool Reader::readItem(Band &band)
     item.format = text(QStringLiteral("format"));
     item.visible = flag(QStringLiteral("visible"), true);
     item.wordWrap = flag(QStringLiteral("wrap"), false);
+    item.shrinkToFit = flag(QStringLiteral("shrink"), false);
     item.lineWidth = number(QStringLiteral("lineWidth"), item.lineWidth);
     if (x.attributes().hasAttribute(QLatin1String("font")))
         item.font.family = text(QStringLiteral("font"));
@@ -342,6 +387,18 @@ QByteArray templateXml(const Report &report)
     w.writeAttribute(QStringLiteral("bottom"), num(p.bottom));
     w.writeAttribute(QStringLiteral("columns"), QString::number(p.columns));
     w.writeAttribute(QStringLiteral("columnGap"), num(p.columnGap));
+    if (p.maxPages > 0)
+        w.writeAttribute(QStringLiteral("maxPages"), QString::number(p.maxPages));
+    if (p.duplex != Duplex::None)
+        w.writeAttribute(QStringLiteral("duplex"), duplexName(p.duplex));
+    for (const FlowRegion &region : p.regions) {
+        w.writeEmptyElement(QStringLiteral("region"));
+        w.writeAttribute(QStringLiteral("page"), QString::number(region.page));
+        w.writeAttribute(QStringLiteral("x"), num(region.rect.x()));
+        w.writeAttribute(QStringLiteral("y"), num(region.rect.y()));
+        w.writeAttribute(QStringLiteral("width"), num(region.rect.width()));
+        w.writeAttribute(QStringLiteral("height"), num(region.rect.height()));
+    }
     for (const Group &g : report.groups) {
         w.writeEmptyElement(QStringLiteral("group"));
         w.writeAttribute(QStringLiteral("name"), g.name);
@@ -360,6 +417,8 @@ QByteArray templateXml(const Report &report)
         w.writeAttribute(QStringLiteral("height"), num(b.height));
         w.writeAttribute(QStringLiteral("visible"), boolText(b.visible));
         w.writeAttribute(QStringLiteral("stretch"), boolText(b.stretch));
+        if (b.kind == BandKind::Fixed)
+            w.writeAttribute(QStringLiteral("page"), QString::number(b.page));
         for (const Item &i : b.items) {
             w.writeStartElement(QStringLiteral("item"));
             w.writeAttribute(QStringLiteral("name"), i.name);
@@ -387,6 +446,8 @@ QByteArray templateXml(const Report &report)
             w.writeAttribute(QStringLiteral("align"), alignmentText(i.alignment));
             if (i.wordWrap)
                 w.writeAttribute(QStringLiteral("wrap"), boolText(true));
+            if (i.shrinkToFit)
+                w.writeAttribute(QStringLiteral("shrink"), boolText(true));
             if (!i.visible)
                 w.writeAttribute(QStringLiteral("visible"), boolText(false));
             if (i.lineWidth != defaults.lineWidth)

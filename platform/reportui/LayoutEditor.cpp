@@ -73,6 +73,7 @@ QVector<int> bandOrder(const Report &r)
                 order.append(i);
     };
     add(BandKind::PageHeader, QString());
+    add(BandKind::Fixed, QString());
     add(BandKind::Title, QString());
     for (const Group &g : r.groups)
         add(BandKind::GroupHeader, g.name);

@@ -2,7 +2,10 @@
 
 #include "Session.h"
 
+#include <libpq-fe.h>
+
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -127,12 +130,24 @@ QSqlDatabase TestDb::admin()
 
 bool TestDb::exec(const QString &sql)
 {
-    QSqlQuery q(admin());
-    if (!q.exec(sql)) {
-        qWarning("%s\n-> %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    // Through libpq itself: the driver reports only the first statement's result of a text
+    // holding several, so a later statement's error would pass unnoticed.
+    QSqlDatabase db = admin();
+    const QVariant handle = db.driver()->handle();
+    PGconn *conn = (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0)
+        ? *static_cast<PGconn *const *>(handle.constData())
+        : nullptr;
+    if (!conn) {
+        qWarning("no connection for %s", qPrintable(sql));
         return false;
     }
-    return true;
+    PGresult *res = PQexec(conn, sql.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(res);
+    const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (!ok)
+        qWarning("%s\n-> %s", qPrintable(sql), PQresultErrorMessage(res));
+    PQclear(res);
+    return ok;
 }
 
 QVariant TestDb::scalar(const QString &sql)
