@@ -443,6 +443,12 @@ Engine::Built Engine::buildItems(Band &band, int row)
                                                                   : item.format)
                                          : QString());
     }
+    // A vertical rule that reaches the band's bottom frames a cell: it grows with the band.
+    if (height > band.height)
+        for (PageItem &pi : built.items)
+            if (pi.kind == ItemKind::Line && pi.rect.height() > pi.rect.width()
+                && pi.rect.bottom() >= band.height - 1e-6)
+                pi.rect.setBottom(height);
     built.height = height;
     return built;
 }
