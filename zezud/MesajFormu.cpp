@@ -43,7 +43,8 @@ void fitColumns(QTableView *grid, const data::DataSet *ds, const QString &stretc
     for (int c = 0; c < ds->fieldCount(); ++c) {
         if (ds->fieldIndex(ds->fieldName(c)) != c)
             grid->setColumnHidden(c, true);
-        if (!grid->isColumnHidden(c) && ds->fieldName(c).compare(stretched, Qt::CaseInsensitive))
+        if (!grid->isColumnHidden(c)
+            && ds->fieldName(c).compare(stretched, Qt::CaseInsensitive) != 0)
             grid->resizeColumnToContents(c);
     }
 }

@@ -139,7 +139,8 @@ public:
     // the row shows its current values, when another session holds the row or it changed
     // since it was read. The lock lasts until the post commits or a cancel (or close) rolls
     // back; a post the server refuses keeps the row in edit and locked. Meanwhile the
-    // session is inside a transaction, so other writes of the session wait for the post.
+    // session is inside a transaction, so other writes of the session are committed with the
+    // post (or rolled back with a cancel): a session holds one such lock at a time.
     void setLockOnEdit(bool lock) { m_lockOnEdit = lock; }
     bool lockOnEdit() const { return m_lockOnEdit; }
     bool isRowLocked() const { return m_rowLocked; }
