@@ -28,13 +28,16 @@ function(belvok_embed_renewer target)
     target_compile_definitions(${target} PRIVATE BELVOK_RENEWER_RESOURCE=${target}_renewer)
 endfunction()
 
-# belvok_add_program(name SOURCES ... LIBS ...): a program executable carrying the updater.
+# belvok_add_program(name SOURCES ... LIBS ... [NO_RENEWER]): a program executable carrying
+# the updater (NO_RENEWER: a program that never replaces itself carries none).
 function(belvok_add_program name)
-    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(A "NO_RENEWER" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
     belvok_defaults(${name})
-    belvok_embed_renewer(${name})
+    if(NOT A_NO_RENEWER)
+        belvok_embed_renewer(${name})
+    endif()
 endfunction()
 
 # belvok_add_test(name SOURCES ... LIBS ... [GUI] [RENEWER]): a QtTest program registered with CTest.

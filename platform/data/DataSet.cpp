@@ -145,7 +145,10 @@ DataSet::DataSet(QObject *parent)
 {
 }
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet()
+{
+    releaseRowLock();
+}
 
 void DataSet::setSession(Session *session)
 {
@@ -324,6 +327,7 @@ void DataSet::close()
 {
     if (m_state == Inactive)
         return;
+    releaseRowLock();
     beginResetModel();
     m_result.reset();
     m_pgResult = nullptr;
@@ -659,6 +663,8 @@ bool DataSet::edit()
         return fail(QStringLiteral("Veri kümesi açık değil."));
     if (m_readOnly)
         return fail(QStringLiteral("Bu kayıt değiştirilemez."));
+    if (m_lockOnEdit && !m_view.isEmpty() && !lockRow())
+        return false;
     if (m_view.isEmpty())
         return append();
     const int key = m_rows[m_view[m_current]];
@@ -771,6 +777,8 @@ bool DataSet::post()
     }
 
     const bool ok = m_state == Edit ? postUpdate(*info) : postInsert(*info);
+    if (m_rowLocked && !finishLockedPost(ok))
+        return false;
     if (!ok)
         return false;
     m_changed.clear();
@@ -877,6 +885,7 @@ bool DataSet::readBack(qint64 rowid, Row &row)
 
 void DataSet::cancel()
 {
+    releaseRowLock();
     if (m_state == Edit) {
         const int key = m_rows[m_view[m_current]];
         if (m_savedInOverlay)
@@ -889,10 +898,13 @@ void DataSet::cancel()
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
         emit currentValuesChanged();
     } else if (m_state == Insert) {
+        // Out of insert before the row goes: a grid moving its current row off the removed
+        // one must not post it.
+        m_state = Browse;
         removeCurrentRow();
         m_insertedAt = -1;
         m_changed.clear();
-        setState(Browse);
+        emit stateChanged(Browse);
         scrolled();
     }
 }
