@@ -100,6 +100,11 @@ inline QString generatorSql(int students)
         .arg(UserNo);
 }
 
+// Run after the generator, on its own (VACUUM cannot share a statement list): the freshly
+// written rows get their visibility set now rather than by the first lookups or by an
+// autovacuum that would run in the middle of the timed ones.
+inline const QString SettleSql = QStringLiteral("VACUUM (FREEZE, ANALYZE)");
+
 inline void offscreenUnlessSet()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

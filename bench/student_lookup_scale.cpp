@@ -148,7 +148,7 @@ int main(int argc, char **argv)
         return 1;
     QElapsedTimer gen;
     gen.start();
-    if (!TestDb::exec(generatorSql(10000)))
+    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql))
         return 1;
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
@@ -159,7 +159,8 @@ int main(int argc, char **argv)
     big.name = small + QStringLiteral("_big");
     QSqlDatabase::database(QStringLiteral("big-create"), false).close();
     gen.restart();
-    if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000)))
+    if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000))
+        || !run(adminTo(QStringLiteral("big-admin"), big.name), SettleSql))
         return 1;
     std::printf("100,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
