@@ -17,7 +17,8 @@ int main(int argc, char **argv)
         return 1;
     QElapsedTimer gen;
     gen.start();
-    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql))
+    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql.at(0))
+        || !TestDb::exec(SettleSql.at(1)))
         return 1;
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 

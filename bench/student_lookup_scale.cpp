@@ -148,7 +148,7 @@ int main(int argc, char **argv)
         return 1;
     QElapsedTimer gen;
     gen.start();
-    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql))
+    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql.at(0)))
         return 1;
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
@@ -159,9 +159,12 @@ int main(int argc, char **argv)
     big.name = small + QStringLiteral("_big");
     QSqlDatabase::database(QStringLiteral("big-create"), false).close();
     gen.restart();
-    if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000))
-        || !run(adminTo(QStringLiteral("big-admin"), big.name), SettleSql))
+    if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000)))
         return 1;
+    for (const QString &settle : SettleSql) {
+        if (!run(adminTo(QStringLiteral("big-admin"), big.name), settle))
+            return 1;
+    }
     std::printf("100,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
     // Both databases by alias; sessions read the service file when they connect.
@@ -179,23 +182,28 @@ int main(int argc, char **argv)
     qputenv("PGSERVICEFILE", service.fileName().toLocal8Bit());
 
     const ScanCounts before = scanCounts(adminTo(QStringLiteral("big-admin"), big.name));
-    const int runs = 41;
+    // Rounds of fresh windows: each round's two server processes start anew, so one that the
+    // machine happens to place on a busy core does not decide a whole run.
+    const int rounds = 5;
+    const int pairsPerRound = 9;
     int lookupsOnBig = 0;
     QString firstDersNo;
     int firstYil = 0;
     {
-        Desk deskSmall(QStringLiteral("SMALL"));
-        Desk deskBig(QStringLiteral("BIG"));
-        if (!deskSmall.ok || !deskBig.ok)
-            return 1;
         std::vector<double> onSmall, onBig;
-        if (!alternate(runs, [&](double *ms) { return deskSmall.lookup(ms); },
-                       [&](double *ms) { ++lookupsOnBig; return deskBig.lookup(ms); }, onSmall,
-                       onBig))
-            return 1;
-        firstDersNo = deskBig.w.shownList()->text(QStringLiteral("DERSNO"));
-        firstYil = deskBig.w.shownList()->integer(QStringLiteral("YIL"));
-        deskBig.panel.Session()->logoff(); // its server process reports its counters as it ends
+        for (int round = 0; round < rounds; ++round) {
+            Desk deskSmall(QStringLiteral("SMALL"));
+            Desk deskBig(QStringLiteral("BIG"));
+            if (!deskSmall.ok || !deskBig.ok)
+                return 1;
+            if (!alternate(pairsPerRound, [&](double *ms) { return deskSmall.lookup(ms); },
+                           [&](double *ms) { ++lookupsOnBig; return deskBig.lookup(ms); }, onSmall,
+                           onBig))
+                return 1;
+            firstDersNo = deskBig.w.shownList()->text(QStringLiteral("DERSNO"));
+            firstYil = deskBig.w.shownList()->integer(QStringLiteral("YIL"));
+            deskBig.panel.Session()->logoff(); // its server process reports its counters as it ends
+        }
 
         const double ms = median(onSmall), mb = median(onBig);
         std::printf("window lookup, 10,000 students:  %s\n", medianText(onSmall).c_str());
