@@ -1,0 +1,90 @@
+#include "GridColumns.h"
+
+#include "DataSet.h"
+#include "Navigator.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QTableView>
+
+namespace dized {
+
+GridColumns::GridColumns(QTableView *view, data::DataSet *dataSet, QVector<Column> columns)
+    : QStyledItemDelegate(view)
+    , m_view(view)
+    , m_dataSet(dataSet)
+    , m_columns(std::move(columns))
+{
+    m_link = data::linkGrid(view, dataSet);
+    QStringList fields;
+    for (const Column &c : std::as_const(m_columns))
+        fields.append(c.field);
+    m_link->setVisibleColumns(fields);
+    view->setItemDelegate(this);
+    connect(dataSet, &data::DataSet::opened, this, &GridColumns::arrange);
+    connect(dataSet, &QAbstractItemModel::modelReset, this, &GridColumns::arrange);
+    arrange();
+}
+
+QColor GridColumns::colour(const QString &field) const
+{
+    for (const Column &c : m_columns) {
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0)
+            return c.colour;
+    }
+    return QColor();
+}
+
+const GridColumns::Column *GridColumns::column(const QModelIndex &index) const
+{
+    if (!m_dataSet || !index.isValid())
+        return nullptr;
+    const QString name = m_dataSet->fieldName(index.column());
+    for (const Column &c : m_columns) {
+        if (c.field.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+QWidget *GridColumns::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    const Column *c = column(index);
+    if (!c || !c->editable)
+        return nullptr;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void GridColumns::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const Column *c = column(index);
+    if (!c)
+        return;
+    if (c->colour.isValid())
+        option->backgroundBrush = c->colour;
+    const QVariant v = index.data(Qt::DisplayRole);
+    if (c->decimals >= 0 && v.isValid() && !v.isNull())
+        option->text = QLocale(QLocale::Turkish, QLocale::Turkey).toString(v.toDouble(), 'f', c->decimals);
+}
+
+// The fields in their order, whatever order the query gives them.
+void GridColumns::arrange()
+{
+    if (!m_dataSet)
+        return;
+    QHeaderView *header = m_view->horizontalHeader();
+    int visual = 0;
+    for (const Column &c : std::as_const(m_columns)) {
+        const int logical = m_dataSet->fieldIndex(c.field);
+        if (logical < 0)
+            continue;
+        const int from = header->visualIndex(logical);
+        if (from != visual)
+            header->moveSection(from, visual);
+        ++visual;
+    }
+}
+
+} // namespace dized

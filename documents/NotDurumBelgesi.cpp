@@ -1,0 +1,267 @@
+#include "NotDurumBelgesi.h"
+
+#include "DataSetPipeline.h"
+#include "NumaraKurallari.h"
+#include "Template.h"
+
+#include <QStringList>
+
+namespace documents {
+
+namespace {
+
+const QString Ogr01Sql = QStringLiteral(
+    "select e.*, f.fakadi, f.name as fakname, g.bolumadi, g.name as bolname,"
+    " h.adi as unvadi, h.logo,"
+    " ogrpack.ilbul(e.askerlikilkod) as askil,"
+    " ogrpack.ilcebul(e.askerlikilkod, e.askerlikilcekodu) as askilce,"
+    " ogrpack.ilbul(e.adresilkod) as adril,"
+    " ogrpack.ilbul(e.ilkod) as nil, ogrpack.ilcebul(e.ilkod, e.ilcekod) as nilce,"
+    " concat('Yukarıda açık kimliği yazılı olan ', concat_ws(' ', e.adi, e.soyad),"
+    "        ' Okulumuz Öğrencisidir.') as sndr,"
+    " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
+    "   when 0 then 'Yabancı Dil Hazırlık' else e.sinif::text end as snf,"
+    " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
+    "   when 0 then 'Yabancı Dil Hazırlık' else e.sinif::text end as snf2,"
+    " g.normalsure, g.normalsure + 3 as maxsure03, g.normalsure + 2 as maxsure02,"
+    " f.adres as okuladresi, f.tipno, g.yildonem, g.sayino,"
+    " concat(ogrpack.durumbul(e.dstat), ' ', to_char(e.kayitsilmetarihi, 'DD.MM.YYYY')) as durum"
+    " from belvokogr.togrenci e"
+    " join belvokogr.fakulte f on f.fakno = e.fakultesi"
+    " join belvokogr.zirud g on g.bolumsirano = e.bolumu"
+    " cross join belvokogr.universite h"
+    " where e.ogrno = :OgrN");
+
+// Term parity of a registration: 1 autumn, 0 spring, -1 whole year.
+const QString Parite = QStringLiteral("mod(belvokogr.donembul(e.dersno, e.yil, e.subeno), 2)");
+
+// Every figure of the span comes from one call: ogrpack.ortalamalar gives the values of
+// DonemOrtalama, DonemOrtNot, AGIRNot and KREDITOPLAM (which are defined through it).
+const QString QrySql = QStringLiteral(
+    "select a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects,"
+    " ogrpack.ogrdersalunvbul(:OGRN) as aldunv"
+    " from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
+
+const QString Qry1Sql = QStringLiteral(
+    "select a.krd as ort, a.krdects as ortects from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
+
+QString sqlText(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+} // namespace
+
+NotDurumTuru NotDurumTuru::studentDesk()
+{
+    NotDurumTuru t;
+    t.muafDurumlari = {4, 9};
+    t.yillikDonemAdi = QStringLiteral("Güz-Bahar");
+    t.yillikMdon = 1;
+    t.krediOgrTipinden = true;
+    t.bolumEtiketiKuraldan = true;
+    t.donemHarfBasligiGizlenir = true;
+    t.belgeKodu = QStringLiteral("4");
+    return t;
+}
+
+NotDurumTuru NotDurumTuru::dized()
+{
+    NotDurumTuru t;
+    t.muafDurumlari = {4, 9, 10};
+    t.yillikDonemAdi.clear();
+    t.yillikMdon = -1;
+    t.krediOgrTipinden = false;
+    t.bolumEtiketiKuraldan = false;
+    t.kenarBosluklari = 6.35;
+    t.tarihBicimi = QStringLiteral("dd.MM.yyyy hh:mm");
+    t.donemHarfBasligiGizlenir = false;
+    t.belgeKodu.clear();
+    return t;
+}
+
+QString NotDurumBelgesi::ogr01Sql()
+{
+    return Ogr01Sql;
+}
+
+QString NotDurumBelgesi::ogrNotSql(const NotDurumTuru &tur)
+{
+    QStringList muaf;
+    for (int d : tur.muafDurumlari)
+        muaf.append(QString::number(d));
+    if (muaf.isEmpty())
+        muaf.append(QStringLiteral("NULL"));
+    const QString muafListesi = muaf.join(QStringLiteral(", "));
+    const QString yillik = tur.yillikDonemAdi.isEmpty() ? QStringLiteral("NULL")
+                                                        : sqlText(tur.yillikDonemAdi);
+    return QStringLiteral(
+               "select e.*, f.*,"
+               " concat(e.yil - 1, '-', e.yil, ' ', case %1 when 0 then 'Bahar' when 1 then 'Güz'"
+               "   when -1 then %2 end, ' Dönemi') as yildonemx,"
+               " concat(e.yil - 1, '-', e.yil, ' ', case %1 when 0 then 'Spring' when 1 then 'Fall'"
+               "   when -1 then 'Spring-Fall' end) as iyildonemx,"
+               " case %1 when -1 then %3 else %1 end as mdon,"
+               " case when e.dersdurumkodu in (%4) then 'MUAF DERSLER'"
+               "   else 'ÜNİVERSİTEDE GÖRÜLEN DERSLER' end as muafgrup,"
+               " ogrpack.harflendir(e.harf, :TP) as hrf,"
+               " (f.pratik * 0.5) + f.teorik as krd,"
+               " nullif(e.alunvkod::text, '0') as alunkod1"
+               " from belvokogr.tderskaydi e"
+               " join belvokogr.tders f on f.dersno = e.dersno and f.yil = e.yil"
+               " where e.ogrno = :ogrno"
+               " and ogrpack.transharf(e.harf, e.gn, f.bolumsirano, :D, e.dersdurumkodu) = 1"
+               " order by case when e.dersdurumkodu in (%4) then 0 else 1 end,"
+               " concat(f.yil, case %1 when 1 then '1' when 0 then '2' else '' end),"
+               " e.dersno, e.yil")
+        .arg(Parite, yillik, QString::number(tur.yillikMdon), muafListesi);
+}
+
+NotDurumBelgesi::NotDurumBelgesi(const NotDurumTuru &tur)
+    : m_tur(tur)
+{
+    Ogr01.setObjectName(QStringLiteral("Ogr01"));
+    OgrNot.setObjectName(QStringLiteral("OgrNot"));
+    Qry.setObjectName(QStringLiteral("Qry"));
+    Qry1.setObjectName(QStringLiteral("Qry1"));
+    Ogr01.setSql(Ogr01Sql);
+    OgrNot.setSql(ogrNotSql(m_tur));
+    Qry.setSql(QrySql);
+    Qry1.setSql(Qry1Sql);
+    for (data::DataSet *ds : {&Ogr01, &OgrNot, &Qry, &Qry1})
+        ds->setReadOnly(true);
+
+    QString error;
+    if (!report::loadBuiltInLayout(Rep3, QStringLiteral("notdrm.xml"), &error))
+        qWarning("%s", qPrintable(error));
+    Rep3.setPipeline(QStringLiteral("ogrenci"), std::make_shared<report::DataSetPipeline>(&Ogr01));
+    Rep3.setPipeline(QStringLiteral("OgrNot"), std::make_shared<report::DataSetPipeline>(&OgrNot));
+    Rep3.setPipeline(QStringLiteral("Qry"), std::make_shared<report::DataSetPipeline>(&Qry));
+    Rep3.setPipeline(QStringLiteral("Qry1"), std::make_shared<report::DataSetPipeline>(&Qry1));
+    if (m_tur.kenarBosluklari >= 0) {
+        Rep3.page.left = Rep3.page.top = Rep3.page.right = Rep3.page.bottom = m_tur.kenarBosluklari;
+    }
+    if (!m_tur.tarihBicimi.isEmpty()) {
+        if (report::Band *footer = Rep3.band(report::BandKind::PageFooter)) {
+            for (report::Item &i : footer->items) {
+                if (i.kind == report::ItemKind::SystemValue && i.system == report::SystemValue::PrintDate)
+                    i.format = m_tur.tarihBicimi;
+            }
+        }
+    }
+    kancalariKur(Rep3);
+}
+
+NotDurumBelgesi::~NotDurumBelgesi() = default;
+
+void NotDurumBelgesi::setSession(data::Session *session)
+{
+    m_session = session;
+    for (data::DataSet *ds : {&Ogr01, &OgrNot, &Qry, &Qry1})
+        ds->setSession(session);
+    Pack.setSession(session);
+}
+
+bool NotDurumBelgesi::ortalamalar(const QVariant &d1, const QVariant &d2)
+{
+    bool ok = true;
+    for (data::DataSet *ds : {&Qry, &Qry1}) {
+        ds->close();
+        ds->setVariable(QStringLiteral("OGRN"), m_ogrno);
+        ds->setVariable(QStringLiteral("D1"), d1);
+        ds->setVariable(QStringLiteral("D2"), d2);
+        ok = ds->open() && ok;
+    }
+    return ok;
+}
+
+// Exempt-course bands: the exempt group prints its own header and footer, every other term its
+// term header and footer (with the term's averages); the page footer the whole study's.
+void NotDurumBelgesi::kancalariKur(report::Report &rapor, const QString &donemGrubu)
+{
+    auto exempt = [](const report::BandContext &c) {
+        return muafGrubu(c.value(QStringLiteral("MUAFGRUP")));
+    };
+    if (report::Band *b = rapor.band(report::BandKind::GroupHeader, QStringLiteral("MUAFGRUP")))
+        rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+    if (report::Band *b = rapor.band(report::BandKind::GroupFooter, QStringLiteral("MUAFGRUP")))
+        rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+    if (report::Band *b = rapor.band(report::BandKind::GroupHeader, donemGrubu))
+        rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = !exempt(c); });
+    if (report::Band *b = rapor.band(report::BandKind::GroupFooter, donemGrubu))
+        rapor.setBeforePrint(b->name, [this, exempt](report::BandContext &c) {
+            c.band.visible = !exempt(c);
+            if (c.band.visible)
+                ortalamalar(c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+        });
+    if (report::Band *b = rapor.band(report::BandKind::PageFooter))
+        rapor.setBeforePrint(b->name, [this](report::BandContext &) { ortalamalar(0, 14); });
+}
+
+bool NotDurumBelgesi::hazirla(const QString &ogrno, const QVariant &ogrtip)
+{
+    m_ogrno = ogrno;
+    const QString etiket = !m_tur.bolumEtiketiKuraldan || yandalNumarasi(ogrno)
+        ? QStringLiteral("Bölümü")
+        : bolumEtiketi(ogrno);
+    if (report::Item *i = Rep3.item(QStringLiteral("ppLabel68")))
+        i->text = etiket;
+    if (report::Item *i = Rep3.item(QStringLiteral("ppDBText43")))
+        i->field = m_tur.krediOgrTipinden ? krediAlani(ogrtip) : QStringLiteral("ECTS");
+
+    Ogr01.close();
+    Ogr01.setVariable(QStringLiteral("OgrN"), ogrno);
+    if (!Ogr01.open())
+        return false;
+    const QVariant bolumu = Ogr01.field(QStringLiteral("BOLUMU"));
+    bool ok = false;
+    const QVariant tp = Pack.callFunction(QStringLiteral("BELVOKOGR.OGRPACK.HARFTIP"), {bolumu}, &ok);
+    if (!ok)
+        return false;
+    OgrNot.close();
+    OgrNot.setVariable(QStringLiteral("ogrno"), ogrno);
+    OgrNot.setVariable(QStringLiteral("TP"), tp);
+    OgrNot.setVariable(QStringLiteral("D"), 0);
+    if (!OgrNot.open())
+        return false;
+    const int notharf = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF"), {bolumu}, &ok);
+    if (!ok)
+        return false;
+    const bool harf = notharf != 0;
+    auto setVisible = [this](const char *name, bool visible) {
+        if (report::Item *i = Rep3.item(QLatin1String(name)))
+            i->visible = visible;
+    };
+    auto setField = [this](const char *name, const QString &field) {
+        if (report::Item *i = Rep3.item(QLatin1String(name)))
+            i->field = field;
+    };
+    setVisible("HARFTEXT", harf);
+    setVisible("HarfText2", harf); // the exempt group's heading
+    setVisible("HarfText1", harf || !m_tur.donemHarfBasligiGizlenir); // the term heading's
+    setField("Ort", harf ? QStringLiteral("ORT") : QStringLiteral("ORT1"));
+    setField("GOrt", harf ? QStringLiteral("ORT") : QStringLiteral("ORT1"));
+
+    const bool zarem = ikinciUniversite(Ogr01.text(QStringLiteral("OGRNO")));
+    setVisible("ppDBImage2", !zarem);
+    setVisible("ppDBText27", !zarem);
+    setVisible("ppImage2", zarem);
+    setVisible("ppLabel303", zarem);
+    return true;
+}
+
+report::PageModel NotDurumBelgesi::sayfalar()
+{
+    return report::layout(Rep3);
+}
+
+bool NotDurumBelgesi::kaydet()
+{
+    if (m_tur.belgeKodu.isEmpty())
+        return true;
+    return Pack.callProcedure(QStringLiteral("belvokogr.alinan_belgeler"), {m_ogrno, m_tur.belgeKodu});
+}
+
+} // namespace documents
