@@ -4,6 +4,7 @@
 #include "Navigator.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLocale>
 #include <QTableView>
 
@@ -21,6 +22,7 @@ GridColumns::GridColumns(QTableView *view, data::DataSet *dataSet, QVector<Colum
         fields.append(c.field);
     m_link->setVisibleColumns(fields);
     view->setItemDelegate(this);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     connect(dataSet, &data::DataSet::opened, this, &GridColumns::arrange);
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridColumns::arrange);
     arrange();
@@ -74,6 +76,15 @@ void GridColumns::arrange()
 {
     if (!m_dataSet)
         return;
+    // A join may bring a field twice (E.*, F.*): the grid shows the one the data set reads.
+    for (int i = 0; i < m_dataSet->fieldCount(); ++i) {
+        const QString name = m_dataSet->fieldName(i);
+        const bool ours = std::any_of(m_columns.cbegin(), m_columns.cend(), [&name](const Column &c) {
+            return c.field.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (ours && m_dataSet->fieldIndex(name) != i)
+            m_view->setColumnHidden(i, true);
+    }
     QHeaderView *header = m_view->horizontalHeader();
     int visual = 0;
     for (const Column &c : std::as_const(m_columns)) {
