@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Pipeline.h"
+#include "Rtf.h"
 #include "ShrinkToFit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -442,6 +443,12 @@ Engine::Built Engine::buildItems(Band &band, int row)
                                                                   : item.format)
                                          : QString());
     }
+    // A vertical rule that reaches the band's bottom frames a cell: it grows with the band.
+    if (height > band.height)
+        for (PageItem &pi : built.items)
+            if (pi.kind == ItemKind::Line && pi.rect.height() > pi.rect.width()
+                && pi.rect.bottom() >= band.height - 1e-6)
+                pi.rect.setBottom(height);
     built.height = height;
     return built;
 }
@@ -517,7 +524,8 @@ PageItem Engine::makeItem(const Item &item, int row)
             pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
     case ItemKind::RichText:
-        pi.text = item.field.isEmpty() ? item.text : fieldValue(item, row).toString();
+        pi.text = richTextForPage(item.field.isEmpty() ? QVariant(item.text)
+                                                       : fieldValue(item, row));
         break;
     case ItemKind::Image:
         pi.image = decodeImage(item.field.isEmpty() ? item.imageData

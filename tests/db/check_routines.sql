@@ -233,3 +233,90 @@ BEGIN
     END IF;
 END
 $$;
+
+-- Student record and placed-student registration (db/test/72-ogrenci-kayit.sql).
+DO $$
+DECLARE
+    c record;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+        ('harcbul', ogrpack.harcbul(1), 'Harç Ödeyecek'),
+        ('harcbul unknown', ogrpack.harcbul(99), NULL),
+        ('ulkebul', ogrpack.ulkebul(2), 'ALMANYA'),
+        ('lisebul', ogrpack.lisebul(60001), 'Ankara Fen Lisesi'),
+        ('lisekolbul', ogrpack.lisekolbul(2), 'Anadolu Lisesi'),
+        ('fakultebul of a number', belvokogr.fakultebul('2412019999'), 'Zarem Mühendislik Fakültesi'),
+        ('fakultebul letters', belvokogr.fakultebul('24ab019999'), NULL),
+        ('istatistikvarmi filled', ogrpack.istatistikvarmi('2503017301')::text, '1'),
+        ('istatistikvarmi not filled', ogrpack.istatistikvarmi('2503017306')::text, '-1'),
+        ('hazirlikvarmi none', ogrpack.hazirlikvarmi(101)::text, '0'),
+        ('hazirlikvarmi compulsory', ogrpack.hazirlikvarmi(172)::text, '1'),
+        ('hazirlikvarmi optional', ogrpack.hazirlikvarmi(173)::text, '2'),
+        ('hazirlikvarmi unknown department', ogrpack.hazirlikvarmi(999)::text, '-1'),
+        ('harcyatirdimi no fee', ogrpack.harcyatirdimi('2503017301')::text, '1'),
+        ('harcyatirdimi collected online', ogrpack.harcyatirdimi('2503727302')::text, '1'),
+        ('harcyatirdimi paid at the desk', ogrpack.harcyatirdimi('2503737303')::text, '1'),
+        ('harcyatirdimi not collected', ogrpack.harcyatirdimi('2503017307')::text, '0'),
+        ('genelgideryatirdimi not paid', ogrpack.genelgideryatirdimi('2503017308')::text, '0'),
+        ('genelgideryatirdimi none due', ogrpack.genelgideryatirdimi('2503017307')::text, '1'),
+        ('hazirlik_kaydi_girilmismi row', belvokogr.hazirlik_kaydi_girilmismi('2203017202')::text, '1'),
+        ('hazirlik_kaydi_girilmismi none', belvokogr.hazirlik_kaydi_girilmismi('2203017201')::text, '0'),
+        ('kayittarkontrol freeze', belvokogr.kayittarkontrol('2203017205')::text, '1'),
+        ('kayittarkontrol deregistration', belvokogr.kayittarkontrol('2203017206')::text, '2'),
+        ('kayittarkontrol none', belvokogr.kayittarkontrol('2203017201')::text, '0'),
+        ('ogrencivarmi registered placement', ogrpack.ogrencivarmi('2503017304')::text, '1'),
+        ('ogrencivarmi placement only', ogrpack.ogrencivarmi('2503017301')::text, '-1')
+    ) v(name, got, want) LOOP
+        IF c.got IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION '%: got %, want %', c.name, c.got, c.want;
+        END IF;
+    END LOOP;
+END
+$$;
+
+-- Registration creates the student's row from the placement row, once; a re-sending clears the
+-- national service's answer.
+DO $$
+DECLARE
+    e belvokogr.togrenci%ROWTYPE;
+    refused boolean := false;
+BEGIN
+    PERFORM ogrpack.osymogrencikaydi('2503727302', true);
+    SELECT * INTO e FROM belvokogr.togrenci WHERE ogrno = '2503727302';
+    IF (e.bolumu, e.fakultesi, e.sinif, e.dstat, e.arsiv, e.vatandaslikno, e.ceptel, e.kayittar)
+       IS DISTINCT FROM (172, 3, 0, 1, 0, '10000001686'::varchar, '05321234568'::varchar, date '2025-09-10') THEN
+        RAISE EXCEPTION 'osymogrencikaydi wrote %', e;
+    END IF;
+    PERFORM ogrpack.osymogrencikaydi('2503017301', false);
+    IF (SELECT sinif FROM belvokogr.togrenci WHERE ogrno = '2503017301') <> 1
+       OR NOT EXISTS (SELECT 1 FROM belvokogr.fotograf WHERE ogrno = '2503017301') THEN
+        RAISE EXCEPTION 'osymogrencikaydi without the preparatory class or the photo';
+    END IF;
+    BEGIN
+        PERFORM ogrpack.osymogrencikaydi('2503727302', true);
+    EXCEPTION WHEN raise_exception THEN
+        refused := SQLERRM = 'Öğrencinin Kaydı Daha Önce Yapılmış.';
+    END;
+    IF NOT refused THEN
+        RAISE EXCEPTION 'a second registration was not refused';
+    END IF;
+    IF ogrpack.ogrencivarmi('2503727302') < 0 THEN
+        RAISE EXCEPTION 'the registered student is not found';
+    END IF;
+
+    PERFORM belvokogr.ogrenci_tetikle('2203017201');
+    IF (SELECT aciklama FROM belvokogr.kedrun WHERE ogrno = '2203017201') IS NOT NULL
+       OR (SELECT aciklama FROM belvokogr.kedrun WHERE ogrno = '2203017203') IS NULL THEN
+        RAISE EXCEPTION 'ogrenci_tetikle cleared the wrong answers';
+    END IF;
+    refused := false;
+    BEGIN
+        PERFORM belvokogr.ogrenci_tetikle('2203019999');
+    EXCEPTION WHEN raise_exception THEN
+        refused := true;
+    END;
+    IF NOT refused THEN
+        RAISE EXCEPTION 'ogrenci_tetikle accepted an unknown student';
+    END IF;
+END
+$$;

@@ -371,7 +371,18 @@ void tst_Layout::memoStretchesBand()
     memo.text = QStringLiteral("Bir kredi, bir yarıyıl içinde haftada bir saat teorik ders, iki "
                                "saat uygulama, laboratuar, klinik, atölye ve benzeri "
                                "çalışmaları ifade eder.");
-    Band title = band(QStringLiteral("Aciklama"), BandKind::Title, 6, {memo});
+    // Cell rules: one from the band's top to its bottom, one shorter, one across.
+    Item frame;
+    frame.name = QStringLiteral("Cerceve");
+    frame.kind = ItemKind::Line;
+    frame.rect = QRectF(42, 0, 0.1, 6);
+    Item kisa = frame;
+    kisa.name = QStringLiteral("Kisa");
+    kisa.rect = QRectF(44, 0, 0.1, 3);
+    Item yatay = frame;
+    yatay.name = QStringLiteral("Yatay");
+    yatay.rect = QRectF(0, 5.9, 60, 0.1);
+    Band title = band(QStringLiteral("Aciklama"), BandKind::Title, 6, {memo, frame, kisa, yatay});
     title.stretch = true;
     r.bands.append(title);
     PageModel m = layout(r);
@@ -379,6 +390,11 @@ void tst_Layout::memoStretchesBand()
     QVERIFY(note->wordWrap);
     const double grown = note->rect.height();
     QVERIFY2(grown > 15 && grown < 60, qPrintable(QString::number(grown)));
+    // The full-height rule reaches the grown band's bottom; the others keep their place.
+    const double top = note->rect.top();
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Cerceve"))->rect.bottom(), top + grown);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Kisa"))->rect.height(), 3.0);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Yatay"))->rect.top(), top + 5.9);
     // The detail rows start below the grown title band.
     QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 30.0 + grown + 1);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTableView;
+class QWidget;
+
+namespace data {
+class DataSet;
+}
+
+namespace report {
+class Report;
+}
+
+// What Dazevud's printing windows share: the fonts the texts and layouts name, the built-in
+// layouts, and sending a document to the screen or the printer.
+namespace dazevud {
+
+// Fonts the layouts and texts name but the machine lacks print in Liberation Serif.
+void yaziTipleriniKur();
+
+// A built-in layout by its file name ("diploma2003.xml"); an empty report when missing.
+std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName);
+
+// Lays the report out and shows it in the preview (screen) or prints it, with or without the
+// print dialog. False when the print dialog was cancelled.
+bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent);
+
+// Shows the data set in the list with these columns in this order, sized to their contents,
+// after every reopening too.
+void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList &fields);
+
+// Template files beside the program and the items each document addresses by name.
+QString diplomaSablonu();
+QStringList diplomaOgeleri();
+QString onurSablonu();
+QStringList onurOgeleri();
+
+} // namespace dazevud

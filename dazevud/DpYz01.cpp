@@ -1,0 +1,568 @@
+#include "DpYz01.h"
+#include "ui_DpYz01.h"
+
+#include "Belgeler.h"
+#include "Cp1254.h"
+#include "DataSet.h"
+#include "DataSetPipeline.h"
+#include "Dialogs.h"
+#include "Kurallar.h"
+#include "LayoutEditor.h"
+#include "Navigator.h"
+#include "PackageCaller.h"
+#include "Query.h"
+#include "ReportModel.h"
+#include "SatirPipeline.h"
+#include "SecClient.h"
+#include "Template.h"
+
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QStyle>
+
+namespace dazevud {
+
+namespace {
+
+// The list: diplomas of the year :DY, not cancelled, printed (:YZL 1) or not (0), of the
+// departments the user (:USN) may see, of unlocked students; best average first. The name
+// as printed joins the student's given names and surname.
+#define DIP_SECIM                                                                              \
+    " e.*, e.rowid,"                                                                           \
+    " concat_ws(' ', f.adi, f.soyad) as adi, f.soyad, f.babaadi, f.anaadi, f.cinsiyeti,"       \
+    " f.dogtar, f.ulkekodu, f.vatandaslikno, f.kayitsilmetarihi, f.dstat, f.kayityolkod,"       \
+    " f.fakultesi, f.bolumu, f.ogrtip, f.kilit as kilit_1,"                                    \
+    " case f.cinsiyeti when 1 then 'Erkek' when 2 then 'Bayan' end as cns,"                    \
+    " substr(trim_scale(ogrpack.donemortalama(e.ogrno, 0, 14))::text, 1, 4) as orth,"          \
+    " substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4) as ortn,"            \
+    " ogrpack.fakultebul(f.ogrno) as fak"                                                      \
+    " from belvokogr.dazevud e, belvokogr.togrenci f"
+
+#define DIP_KOSUL                                                                              \
+    " userpack.userogrencikontrol(e.bolumsirano, :USN) > 0 and e.ogrno = f.ogrno"              \
+    " and f.kilit not in (1, 2, 3, 4, 5, 6, 7, 8) and e.dyil = :DY"
+
+const QString DipSql = QStringLiteral(
+    "select (select s.qrkod from belvokogr.diploma_qrkod s where s.ogrno = e.ogrno) as qrkod,"
+    DIP_SECIM
+    " where e.iptal = 0 and e.yazildi = :YZL and" DIP_KOSUL
+    " order by orth desc, e.bolumsirano, e.diplomano");
+
+const QString DipTip0Sql = QStringLiteral(
+    "select (select s.qrkod from belvokogr.diploma_qrkod s where s.ogrno = e.ogrno) as qrkod,"
+    DIP_SECIM
+    " where e.iptal = 0 and e.yazildi = :YZL and" DIP_KOSUL " and f.kayityolkod <> -3"
+    " order by orth desc, e.bolumsirano, e.diplomano");
+
+const QString DipTip1Sql = QStringLiteral(
+    "select (select s.qrkod from belvokogr.diploma_qrkod s where s.ogrno = e.ogrno) as qrkod,"
+    DIP_SECIM
+    " where e.iptal = 0 and e.yazildi = :YZL and" DIP_KOSUL " and f.kayityolkod = -3"
+    " order by orth desc, e.bolumsirano, e.diplomano");
+
+// The department's text row for the type.
+const QString DipHzSql = QStringLiteral(
+    "select e.*, e.rowid from belvokogr.bolumdiploma e where e.bolumsirano = :BLMNO and e.tip = :tp");
+
+// The list of one issue date, printed or not, of any type.
+const QString OtarihSql = QStringLiteral(
+    "select" DIP_SECIM
+    " where e.iptal = 0 and" DIP_KOSUL " and e.diptarihi = :TAR"
+    " order by orth desc, e.bolumsirano, e.diplomano");
+
+// How often the student's diploma has been issued.
+const QString VERSAYSql = QStringLiteral(
+    "select a.*, a.verildi as verno from belvokogr.dazevud a where a.ogrno = :OGNO");
+
+// The QR image, read again after the print wrote it.
+const QString QrSql = QStringLiteral(
+    "select s.qrkod from belvokogr.diploma_qrkod s where s.ogrno = :OGRNO");
+
+#undef DIP_SECIM
+#undef DIP_KOSUL
+
+const QString QrKoduYaz = QStringLiteral("BelvokOgr.DIPLOMAQRKODUYAZ");
+const QString DiplomaArsiv = QStringLiteral("BelvokOgr.OgrPack.DIPLOMARSIV");
+
+QDate tarih(const QVariant &v)
+{
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+} // namespace
+
+QString diplomaListesiSql(int tip, const QString &current)
+{
+    if (tip == TipDiploma)
+        return DipTip0Sql;
+    if (tip == TipYandal)
+        return DipTip1Sql;
+    return current;
+}
+
+QString TDpYz::yazdirmaBasligi()
+{
+    return QStringLiteral("Dazevud Yazdırma");
+}
+
+QString TDpYz::hataliYazdirmaBasligi()
+{
+    return QStringLiteral("Hatalı Dazevud Yazdırma");
+}
+
+TDpYz::TDpYz(QWidget *parent)
+    : ui::Form(parent)
+    , Dip(std::make_unique<data::DataSet>())
+    , DipHz(std::make_unique<data::DataSet>())
+    , Otarih(std::make_unique<data::DataSet>())
+    , VERSAY(std::make_unique<data::DataSet>())
+    , Pag(std::make_unique<data::PackageCaller>())
+    , ui(std::make_unique<Ui::TDpYz>())
+{
+    ui->setupUi(this);
+    yaziTipleriniKur();
+    Sc = new shell::TSecClient(this);
+    Sc->setObjectName(QStringLiteral("Sc"));
+
+    Dip->setSql(DipSql);
+    DipHz->setSql(DipHzSql);
+    Otarih->setSql(OtarihSql);
+    VERSAY->setSql(VERSAYSql);
+    for (data::DataSet *ds : {Dip.get(), DipHz.get(), Otarih.get(), VERSAY.get()})
+        ds->setReadOnly(true);
+    for (data::DataSet *ds : {Dip.get(), Otarih.get()}) {
+        ds->setDisplayLabel(QStringLiteral("OGRNO"), QStringLiteral("No"));
+        ds->setDisplayLabel(QStringLiteral("ADI"), QStringLiteral("Adı SOYADI"));
+        ds->setDisplayLabel(QStringLiteral("DIPLOMANO"), QStringLiteral("Dazevud NO"));
+        ds->setDisplayLabel(QStringLiteral("ORTH"), QStringLiteral("ORT"));
+    }
+    Dip->afterScroll = [this](data::DataSet &) { DipAfterScroll(); };
+    Dip->afterOpen = [this](data::DataSet &) { DipAfterScroll(); };
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto menuItem = [this](const char *name, const QString &text, bool checked, int tag) {
+        QAction *a = PopupMenu1->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(checked);
+        if (tag > 0)
+            a->setProperty("tag", tag);
+        return a;
+    };
+    E = menuItem("E", QStringLiteral("Ekran"), true, 0);
+    P = menuItem("P", QStringLiteral("Yazıcı"), false, 0);
+    PDialog = menuItem("PDialog", QStringLiteral("Printer Dialog"), false, 0);
+    Ortt = menuItem("Ortt", QStringLiteral("Ortalama Yazdır"), true, 10);
+    Sb = menuItem("Sb", QStringLiteral("Bakanlık İmzası Yazdır"), false, 11);
+    connect(E, &QAction::triggered, this, &TDpYz::EClick);
+    connect(P, &QAction::triggered, this, &TDpYz::PClick);
+    connect(PDialog, &QAction::triggered, this, &TDpYz::PDialogClick);
+    // Ortalama Yazdır and Bakanlık İmzası Yazdır only toggle their check mark.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    auto popup = [this](QWidget *w) {
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &pos) { PopupMenu1->popup(w->mapToGlobal(pos)); });
+    };
+    popup(this);
+    popup(ui->tsDBGrid1);
+
+    ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ui->ZAMAN->setDate(QDate::currentDate());
+    ui->tsDBGrid1->verticalHeader()->setVisible(false);
+    ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    kaynakAyarla(Dip.get());
+
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TDpYz::SpeedButton1Click);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TDpYz::SpeedButton2Click);
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, &TDpYz::SpeedButton3Click);
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TDpYz::SpeedButton4Click);
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, &TDpYz::SpeedButton5Click);
+    connect(ui->SpeedButton6, &QToolButton::clicked, this, &TDpYz::SpeedButton6Click);
+    connect(ui->SpeedButton7, &QToolButton::clicked, this, &TDpYz::SpeedButton7Click);
+    connect(ui->SpeedButton8, &QToolButton::clicked, this, &TDpYz::SpeedButton8Click);
+
+    m_dipSatiri = std::make_shared<SatirPipeline>(Dip.get());
+    m_dipHzSatiri = std::make_shared<SatirPipeline>(DipHz.get());
+    m_rep = yerlesikSekil(QStringLiteral("diploma2003.xml"));
+    m_rep1 = yerlesikSekil(QStringLiteral("teslim.xml"));
+    m_rep2 = yerlesikSekil(QStringLiteral("ornek.xml"));
+    for (report::Report *r : {m_rep.get(), m_rep2.get()}) {
+        r->setPipeline(QStringLiteral("DipHz"), m_dipHzSatiri);
+        r->setPipeline(QStringLiteral("Dip"), m_dipSatiri);
+    }
+    if (const report::Item *i = m_rep->item(QStringLiteral("ppLabel29")))
+        m_ingilizceBaslik = i->text;
+    // The delivery list counts the rows of whatever list it prints.
+    m_rep1->setBeforePrint(QStringLiteral("ppFooterBand1"), [](report::BandContext &c) {
+        if (report::Item *adet = c.item(QStringLiteral("Adet")))
+            adet->text = QString::number(c.detail ? c.detail->rowCount() : 0);
+    });
+
+    // The designer blocks the rest of the program while the clerk edits, as a modal one would.
+    m_designer = new report::LayoutEditor(this);
+    m_designer->setObjectName(QStringLiteral("Rep01"));
+    m_designer->setWindowModality(Qt::ApplicationModal);
+    m_designer->installEventFilter(this);
+
+    resize(qMax(width(), sizeHint().width()), height());
+}
+
+TDpYz::~TDpYz() = default;
+
+void TDpYz::setSession(data::Session *session)
+{
+    for (data::DataSet *ds : {Dip.get(), DipHz.get(), Otarih.get(), VERSAY.get()})
+        ds->setSession(session);
+    Pag->setSession(session);
+}
+
+bool TDpYz::hataliMod() const
+{
+    return windowTitle() == hataliYazdirmaBasligi();
+}
+
+report::Report &TDpYz::Rep() const
+{
+    return *m_rep;
+}
+
+report::Report &TDpYz::Rep1() const
+{
+    return *m_rep1;
+}
+
+report::Report &TDpYz::Rep2() const
+{
+    return *m_rep2;
+}
+
+QTableView *TDpYz::liste() const
+{
+    return ui->tsDBGrid1;
+}
+
+data::DataSet *TDpYz::listeKaynagi() const
+{
+    return m_kaynak;
+}
+
+QString TDpYz::ekranGoruntusuDosyasi()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("ScreenCapture2014.bmp"));
+}
+
+void TDpYz::kaynakAyarla(data::DataSet *kaynak)
+{
+    m_kaynak = kaynak;
+    delete m_link;
+    m_link = data::linkGrid(ui->tsDBGrid1, kaynak);
+    listeSutunlari(ui->tsDBGrid1, kaynak,
+                   {QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("DIPLOMANO"),
+                    QStringLiteral("ORTH")});
+}
+
+void TDpYz::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TDpYz::FormShow()
+{
+    Sc->setActive(true);
+    ui->Lb->setText(QStringLiteral("Dazevud ADEDİ : ") + QString::number(Dip->recordCount()));
+    const bool hatali = hataliMod();
+    ui->basno->setVisible(hatali);
+    ui->RxLabel2->setVisible(hatali);
+    ui->RxLabel3->setVisible(hatali);
+}
+
+void TDpYz::DipAfterScroll()
+{
+    if (!hataliMod()) {
+        ui->basno->setValue(0);
+        return;
+    }
+    VERSAY->close();
+    VERSAY->setVariable(QStringLiteral("OGNO"), Dip->field(QStringLiteral("OGRNO")));
+    int verno = 0;
+    if (VERSAY->open() && !VERSAY->isEmpty())
+        verno = VERSAY->integer(QStringLiteral("VERNO"));
+    ui->basno->setValue(verno + 1);
+}
+
+void TDpYz::EClick()
+{
+    E->setChecked(true);
+    P->setChecked(false);
+}
+
+void TDpYz::PClick()
+{
+    P->setChecked(true);
+    E->setChecked(false);
+}
+
+void TDpYz::PDialogClick()
+{
+    // The check mark toggles by itself.
+}
+
+DiplomaSatiri TDpYz::satir() const
+{
+    DiplomaSatiri r;
+    r.ogrno = Dip->text(QStringLiteral("OGRNO"));
+    r.babaadi = Dip->text(QStringLiteral("BABAADI"));
+    r.cinsiyeti = Dip->field(QStringLiteral("CINSIYETI"));
+    r.dogtar = tarih(Dip->field(QStringLiteral("DOGTAR")));
+    r.dogumyeri = Dip->text(QStringLiteral("DOGUMYERI"));
+    r.ulkekodu = Dip->field(QStringLiteral("ULKEKODU"));
+    r.adi = Dip->text(QStringLiteral("ADI"));
+    r.diplomano = Dip->text(QStringLiteral("DIPLOMANO"));
+    r.kayitsilmetarihi = tarih(Dip->field(QStringLiteral("KAYITSILMETARIHI")));
+    r.vatandaslikno = Dip->text(QStringLiteral("VATANDASLIKNO"));
+    return r;
+}
+
+// A row whose faculty code is not a number or whose dates are missing prints nothing.
+bool TDpYz::satirGecerli()
+{
+    const DiplomaSatiri r = satir();
+    if (yazdirilabilir(r))
+        return true;
+    ui::dialogs().warning(hataliSatirMesaji(r.ogrno));
+    return false;
+}
+
+QByteArray TDpYz::DiplomaDoldur()
+{
+    DipHz->close();
+    DipHz->setVariable(QStringLiteral("BLMNO"), Dip->field(QStringLiteral("BOLUMSIRANO")));
+    DipHz->open();
+    const QByteArray text = DipHz->field(QStringLiteral("DIPTEXT1")).toByteArray();
+    // The English title starts from the template's caption on every fill.
+    DiplomaBasliklari basliklar;
+    basliklar.ingilizce = m_ingilizceBaslik;
+    if (diplomaBasliklari(Dip->text(QStringLiteral("OGRNO")), Dip->field(QStringLiteral("DSTAT")),
+                          basliklar)) {
+        if (report::Item *i = m_rep->item(QStringLiteral("ppLabel28")))
+            i->text = basliklar.turkce;
+        if (report::Item *i = m_rep->item(QStringLiteral("ppLabel29")))
+            i->text = basliklar.ingilizce;
+    }
+    const QByteArray filled =
+        dazevud::DiplomaDoldur(text, satir(), QString::number(ui->basno->value()));
+    if (report::Item *i = m_rep->item(QStringLiteral("sagbak")))
+        i->visible = Sb->isChecked();
+    return filled;
+}
+
+QByteArray TDpYz::DiplomaDoldur2()
+{
+    DipHz->close();
+    DipHz->setVariable(QStringLiteral("BLMNO"), Dip->field(QStringLiteral("BOLUMSIRANO")));
+    DipHz->open();
+    const QByteArray filled =
+        dazevud::DiplomaDoldur2(DipHz->field(QStringLiteral("DIPTEXT2")).toByteArray(), satir());
+    if (report::Item *i = m_rep->item(QStringLiteral("sagbak")))
+        i->visible = Sb->isChecked();
+    return filled;
+}
+
+bool TDpYz::sablonYukle()
+{
+    QString error;
+    if (!report::loadTemplate(*m_rep, diplomaSablonu(), &error, diplomaOgeleri())) {
+        ui::dialogs().error(error);
+        return false;
+    }
+    if (const report::Item *i = m_rep->item(QStringLiteral("ppLabel29")))
+        m_ingilizceBaslik = i->text;
+    return true;
+}
+
+// txt, txt2, the dean's signature width and the hidden sample mark of the current row.
+void TDpYz::diplomaHazirla()
+{
+    const QString tr = sys::fromCp1254(DiplomaDoldur());
+    const QString en = sys::fromCp1254(DiplomaDoldur2());
+    if (report::Item *i = m_rep->item(QStringLiteral("txt")))
+        i->text = tr;
+    if (report::Item *i = m_rep->item(QStringLiteral("txt2")))
+        i->text = en;
+    if (report::Item *i = m_rep->item(QStringLiteral("Imz1")))
+        i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
+    if (report::Item *i = m_rep->item(QStringLiteral("ornek")))
+        i->visible = false;
+}
+
+bool TDpYz::cikis(report::Report &r, bool diyalog)
+{
+    const bool yaziciya = P->isChecked();
+    // The diploma's preview window is captured when it opens with the dialog flag on.
+    if (&r == m_rep.get() && !yaziciya && diyalog)
+        EkranGoruntusuAl();
+    return belgeCikis(r, yaziciya, diyalog, this);
+}
+
+bool TDpYz::kaydet()
+{
+    if (ui->basno->value() == 0)
+        ui->basno->setValue(1);
+    return Pag->callProcedure(DiplomaArsiv, {Dip->text(QStringLiteral("OGRNO")),
+                                             QString::number(ui->basno->value())});
+}
+
+void TDpYz::SpeedButton6Click()
+{
+    if (!Dip->isActive() || Dip->isEmpty() || !satirGecerli())
+        return;
+    const QString ogrno = Dip->text(QStringLiteral("OGRNO"));
+    if (!Pag->callProcedure(QrKoduYaz, {ogrno}))
+        return;
+    // The list read the image before it was written: the print shows the new one.
+    data::Query qr(Dip->session(), QrSql);
+    qr.setVariable(QStringLiteral("OGRNO"), ogrno);
+    m_dipSatiri->clearOverrides();
+    if (qr.exec() && qr.next())
+        m_dipSatiri->setOverride(QStringLiteral("QRKOD"), qr.value(0));
+    if (!sablonYukle()) {
+        m_dipSatiri->clearOverrides();
+        return;
+    }
+    diplomaHazirla();
+    cikis(*m_rep, true); // a cancelled dialog or preview still records the diploma
+    m_dipSatiri->clearOverrides();
+    kaydet();
+    EkranGoruntusuAl();
+}
+
+void TDpYz::SpeedButton5Click()
+{
+    if (!Dip->isActive() || Dip->isEmpty() || !sablonYukle())
+        return;
+    m_dipSatiri->clearOverrides();
+    const bool diyalog = PDialog->isChecked();
+    int sayac = 0;
+    for (;;) {
+        if (!satirGecerli())
+            return;
+        diplomaHazirla();
+        cikis(*m_rep, diyalog);
+        if (kagitKontrolu(sayac, ui->Aralik->value()))
+            ui::dialogs().information(QStringLiteral("Lütfen Kağıtları Kontrol Ediniz.."));
+        if (!kaydet())
+            return;
+        if (!Dip->next())
+            break;
+    }
+}
+
+void TDpYz::SpeedButton2Click()
+{
+    if (!Dip->isActive() || Dip->isEmpty() || !satirGecerli())
+        return;
+    m_dipSatiri->clearOverrides();
+    const int tip = anaTip ? anaTip() : TipSecilmedi;
+    if (tip != TipDiploma) {
+        if (report::Item *i = m_rep2->item(QStringLiteral("ppLabel25")))
+            i->visible = false;
+        const QString tr = sys::fromCp1254(DiplomaDoldur());
+        if (report::Item *i = m_rep2->item(QStringLiteral("ppRichText1")))
+            i->text = tr;
+        if (report::Item *i = m_rep2->item(QStringLiteral("ppDBRichText1")))
+            i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
+        belgeCikis(*m_rep2, false, PDialog->isChecked(), this);
+        return;
+    }
+    if (!sablonYukle())
+        return;
+    diplomaHazirla();
+    cikis(*m_rep, PDialog->isChecked());
+}
+
+void TDpYz::SpeedButton7Click()
+{
+    m_rep1->setPipeline(QStringLiteral("Dip"), std::make_shared<report::DataSetPipeline>(m_kaynak));
+    belgeCikis(*m_rep1, false, true, this);
+}
+
+void TDpYz::SpeedButton8Click()
+{
+    kaynakAyarla(Otarih.get());
+    Otarih->close();
+    Otarih->setVariable(QStringLiteral("TAR"), ui->ZAMAN->date());
+    Otarih->setVariable(QStringLiteral("USN"), kullaniciNo ? kullaniciNo() : 0);
+    Otarih->setVariable(QStringLiteral("DY"), anaYil ? anaYil() : QDate::currentDate().year());
+    if (Otarih->open()) {
+        m_rep1->setPipeline(QStringLiteral("Dip"),
+                            std::make_shared<report::DataSetPipeline>(Otarih.get()));
+        // The delivery list keeps its own output: the screen, with the print dialog.
+        belgeCikis(*m_rep1, false, true, this);
+    }
+    kaynakAyarla(Dip.get());
+}
+
+void TDpYz::SpeedButton4Click()
+{
+    if (!sablonYukle())
+        return;
+    m_tutanakDuzenleniyor = false;
+    if (!m_designer->openTemplate(diplomaSablonu(), diplomaOgeleri()))
+        return;
+    QStringList fields;
+    for (data::DataSet *ds : {Dip.get(), DipHz.get()})
+        for (int i = 0; i < ds->fieldCount(); ++i)
+            fields.append(ds->fieldName(i).toUpper());
+    m_designer->setFieldNames(fields);
+    m_designer->show();
+}
+
+void TDpYz::SpeedButton3Click()
+{
+    m_tutanakDuzenleniyor = true;
+    m_designer->setReport(*m_rep1, QString());
+    QStringList fields;
+    for (int i = 0; i < Dip->fieldCount(); ++i)
+        fields.append(Dip->fieldName(i).toUpper());
+    m_designer->setFieldNames(fields);
+    m_designer->show();
+}
+
+// The delivery list has no template file: what the clerk changed in the designer lasts for
+// the run.
+bool TDpYz::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_designer && event->type() == QEvent::Hide && m_tutanakDuzenleniyor) {
+        m_rep1->replaceLayout(m_designer->report());
+        m_tutanakDuzenleniyor = false;
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void TDpYz::SpeedButton1Click()
+{
+    done(QDialog::Accepted);
+}
+
+void TDpYz::EkranGoruntusuAl()
+{
+    const QString path = ekranGoruntusuDosyasi();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QPixmap pixmap = grab();
+    if (!pixmap.save(path, "BMP"))
+        ui::dialogs().error(QStringLiteral("\"%1\" dosyası yazılamadı.").arg(path));
+}
+
+} // namespace dazevud

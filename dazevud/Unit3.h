@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
+
+namespace shell {
+class TSecDataSet;
+class TSesControl;
+}
+
+namespace dazevud {
+
+// "Şifre Değiştirme": the logged-on user sets a new password for his account.
+class TForm3 : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // The main window's session panel, handed over before the form is shown.
+    QPointer<shell::TSesControl> Ses;
+    std::unique_ptr<shell::TSecDataSet> sifre;
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+private:
+    const std::unique_ptr<Ui::TForm3> ui;
+};
+
+} // namespace dazevud

@@ -1,0 +1,265 @@
+#include "Unit4.h"
+#include "ui_Unit4.h"
+
+#include "Belgeler.h"
+#include "Cp1254.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Kurallar.h"
+#include "LayoutEditor.h"
+#include "Navigator.h"
+#include "PackageCaller.h"
+#include "ReportModel.h"
+#include "SatirPipeline.h"
+#include "SecClient.h"
+#include "Session.h"
+#include "Template.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace dazevud {
+
+namespace {
+
+// Unprinted certificates of the year :DY and of the current period (the YIL and DONEM of the
+// yonuryillar row with the highest SNO), for departments the user (:USN) may see, of unlocked
+// students; high honour first, each kind by final average. BOLUMU is the certificate row's
+// department name; the name as printed joins the student's given names and surname.
+const QString DipSql = QStringLiteral(
+    "select (select s.qrkod from belvokogr.diploma_qrkod s where s.ogrno = e.ogrno) as qrkod,"
+    " e.*, e.rowid,"
+    " concat_ws(' ', f.adi, f.soyad) as adi, f.soyad, f.cinsiyeti, f.vatandaslikno, f.kilit as kilit_1,"
+    " case f.cinsiyeti when 1 then 'Erkek' when 2 then 'Bayan' end as cns, e.ort as ortson,"
+    " substr(trim_scale(ogrpack.donemortalama(e.ogrno, e.yil, e.donem))::text, 1, 4) as orth,"
+    " substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4) as ortn,"
+    " ogrpack.fakultebul(f.ogrno) as fak"
+    " from belvokogr.yonurbelgesi e, belvokogr.togrenci f"
+    " where userpack.userogrencikontrol(e.bolumsrno, :USN) > 0 and e.ogrno = f.ogrno"
+    " and f.kilit not in (1, 2, 3, 4, 5, 6, 7, 8) and e.yil = :DY and e.yazildi = 0 and"
+    " (e.yil, e.donem) in (select a.yil, a.donem from belvokogr.yonuryillar a"
+    "   where a.sno in (select max(sno) from belvokogr.yonuryillar))"
+    " order by e.onur_yonur desc, ortson desc");
+
+const QString DipHzSql = QStringLiteral(
+    "select e.*, e.rowid from belvokogr.bolumdiploma e where e.bolumsirano = :BLMNO and e.tip = :tp");
+
+const QString OnurBelgesiYazildi = QStringLiteral("belvokogr.onurbelgesiyazildi");
+
+} // namespace
+
+QString onurListesiSql()
+{
+    return DipSql;
+}
+
+TOnurYAz::TOnurYAz(QWidget *parent)
+    : ui::Form(parent)
+    , Dip(std::make_unique<data::DataSet>())
+    , DipHz(std::make_unique<data::DataSet>())
+    , Pag(std::make_unique<data::PackageCaller>())
+    , ui(std::make_unique<Ui::TOnurYAz>())
+{
+    ui->setupUi(this);
+    yaziTipleriniKur();
+    Sc = new shell::TSecClient(this);
+    Sc->setObjectName(QStringLiteral("Sc"));
+
+    Dip->setSql(DipSql);
+    DipHz->setSql(DipHzSql);
+    Dip->setReadOnly(true);
+    DipHz->setReadOnly(true);
+    Dip->setDisplayLabel(QStringLiteral("OGRNO"), QStringLiteral("No"));
+    Dip->setDisplayLabel(QStringLiteral("ADI"), QStringLiteral("Adı SOYADI"));
+    Dip->setDisplayLabel(QStringLiteral("YIL"), QStringLiteral("YIL"));
+    Dip->setDisplayLabel(QStringLiteral("DONEM"), QStringLiteral("DNM"));
+    Dip->setDisplayLabel(QStringLiteral("ORTSON"), QStringLiteral("ORT"));
+    data::linkGrid(ui->tsDBGrid1, Dip.get());
+    listeSutunlari(ui->tsDBGrid1, Dip.get(),
+                   {QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("YIL"),
+                    QStringLiteral("DONEM"), QStringLiteral("ORTSON")});
+    ui->tsDBGrid1->verticalHeader()->setVisible(false);
+    ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
+
+    // The printing window's pop-up menu, carried here without a control or an action.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct
+    {
+        const char *name;
+        const char *text;
+        int tag;
+    } items[] = {{"E", "Ekran", 0},
+                 {"P", "Yazıcı", 0},
+                 {"PDialog", "Printer Dialog", 0},
+                 {"Ortt", "Ortalama Yazdır", 10},
+                 {"Sb", "Bakanlık İmzası Yazdır", 11}};
+    for (const auto &i : items) {
+        QAction *a = PopupMenu1->addAction(QString::fromUtf8(i.text));
+        a->setObjectName(QString::fromLatin1(i.name));
+        a->setCheckable(true);
+        if (i.tag > 0)
+            a->setProperty("tag", i.tag);
+    }
+
+    ui->SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->SpeedButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TOnurYAz::SpeedButton1Click);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TOnurYAz::SpeedButton2Click);
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, &TOnurYAz::SpeedButton3Click);
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TOnurYAz::SpeedButton4Click);
+
+    m_rep = yerlesikSekil(QStringLiteral("yonur2.xml"));
+    m_dipHzSatiri = std::make_shared<SatirPipeline>(DipHz.get());
+    m_dipSatiri = std::make_shared<SatirPipeline>(Dip.get());
+    m_rep->setPipeline(QStringLiteral("DipHz"), m_dipHzSatiri);
+    m_rep->setPipeline(QStringLiteral("Dip"), m_dipSatiri);
+
+    m_designer = new report::LayoutEditor(this);
+    m_designer->setObjectName(QStringLiteral("Rep01"));
+    m_designer->setWindowModality(Qt::ApplicationModal);
+
+    resize(qMax(width(), sizeHint().width()), height());
+    FormCreate();
+}
+
+TOnurYAz::~TOnurYAz() = default;
+
+void TOnurYAz::setSession(data::Session *session)
+{
+    Dip->setSession(session);
+    DipHz->setSession(session);
+    Pag->setSession(session);
+}
+
+report::Report &TOnurYAz::Rep() const
+{
+    return *m_rep;
+}
+
+QTableView *TOnurYAz::liste() const
+{
+    return ui->tsDBGrid1;
+}
+
+void TOnurYAz::FormCreate()
+{
+    ui->SpeedButton4->setEnabled(true);
+}
+
+void TOnurYAz::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TOnurYAz::FormShow()
+{
+    Sc->setActive(true);
+    // Only the schema owner edits the layout, his name compared as it was typed; the rights
+    // client governs the button again whenever the rights are applied.
+    const data::Session *session = Dip->session();
+    const QString user = session ? session->userName() : QString();
+    ui->SpeedButton4->setEnabled(user == u"BELVOKOGR" || user == u"belvokogr");
+    ui->Label2->setText(QString::number(Dip->recordCount()));
+}
+
+OnurSatiri TOnurYAz::satir() const
+{
+    OnurSatiri r;
+    r.donem = Dip->integer(QStringLiteral("DONEM"));
+    r.yil = Dip->integer(QStringLiteral("YIL"));
+    r.adi = Dip->text(QStringLiteral("ADI"));
+    r.bolumu = Dip->text(QStringLiteral("BOLUMU"));
+    r.ogrno = Dip->text(QStringLiteral("OGRNO"));
+    r.vatandaslikno = Dip->text(QStringLiteral("VATANDASLIKNO"));
+    r.ortson = Dip->number(QStringLiteral("ORTSON"));
+    return r;
+}
+
+QByteArray TOnurYAz::OnurBelgesiDoldur()
+{
+    DipHz->close();
+    DipHz->setVariable(QStringLiteral("BLMNO"), Dip->field(QStringLiteral("BOLUMSRNO")));
+    DipHz->setVariable(QStringLiteral("TP"), TipOnur);
+    DipHz->open();
+    const QByteArray filled =
+        dazevud::OnurBelgesiDoldur(DipHz->field(QStringLiteral("DIPTEXT1")).toByteArray(), satir());
+    if (report::Item *i = m_rep->item(QStringLiteral("sagbak")))
+        i->visible = false;
+    return filled;
+}
+
+bool TOnurYAz::sablonYukle()
+{
+    QString error;
+    if (!report::loadTemplate(*m_rep, onurSablonu(), &error, onurOgeleri())) {
+        ui::dialogs().error(error);
+        return false;
+    }
+    return true;
+}
+
+void TOnurYAz::belgeHazirla()
+{
+    const QString text = sys::fromCp1254(OnurBelgesiDoldur());
+    if (report::Item *i = m_rep->item(QStringLiteral("txt")))
+        i->text = text;
+    if (report::Item *i = m_rep->item(QStringLiteral("Imz1")))
+        i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
+    if (report::Item *i = m_rep->item(QStringLiteral("Ornek")))
+        i->visible = false;
+}
+
+void TOnurYAz::SpeedButton1Click()
+{
+    if (!Dip->isActive() || Dip->isEmpty() || !sablonYukle())
+        return;
+    belgeHazirla();
+    belgeCikis(*m_rep, false, true, this);
+    // Marked whether or not the clerk printed from the preview; the list is not read again.
+    Pag->callProcedure(OnurBelgesiYazildi, {Dip->text(QStringLiteral("OGRNO"))});
+}
+
+void TOnurYAz::SpeedButton3Click()
+{
+    if (!Dip->isActive() || Dip->isEmpty())
+        return;
+    int kagit = 0;
+    for (;;) {
+        const QString mesaj = onurKagidi(kagit, Dip->integer(QStringLiteral("ONUR_YONUR")));
+        if (!mesaj.isEmpty())
+            ui::dialogs().information(mesaj);
+        if (!sablonYukle())
+            return;
+        belgeHazirla();
+        belgeCikis(*m_rep, true, false, this);
+        if (!Pag->callProcedure(OnurBelgesiYazildi, {Dip->text(QStringLiteral("OGRNO"))}))
+            return;
+        if (!Dip->next())
+            break;
+    }
+}
+
+void TOnurYAz::SpeedButton4Click()
+{
+    if (!m_designer->openTemplate(onurSablonu(), onurOgeleri()))
+        return;
+    sablonYukle();
+    QStringList fields;
+    for (data::DataSet *ds : {Dip.get(), DipHz.get()})
+        for (int i = 0; i < ds->fieldCount(); ++i)
+            fields.append(ds->fieldName(i).toUpper());
+    m_designer->setFieldNames(fields);
+    m_designer->show();
+}
+
+void TOnurYAz::SpeedButton2Click()
+{
+    done(QDialog::Accepted);
+}
+
+} // namespace dazevud

@@ -1,0 +1,85 @@
+#include "imza01.h"
+#include "ui_imza01.h"
+
+#include "BicimCubugu.h"
+#include "Belgeler.h"
+#include "Binders.h"
+#include "OndalikKutu.h"
+#include "RichTextBinder.h"
+
+#include <QStyle>
+#include <QTextEdit>
+
+namespace dazevud {
+
+TForm2::TForm2(QWidget *parent)
+    : ui::Form(parent)
+    , ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    yaziTipleriniKur();
+    ui->a2->setFont(QFont(QStringLiteral("Weidemann Bk BT"), 10));
+    BicimDugmeleri d;
+    d.FontName = ui->FontName;
+    d.FontSize = ui->FontSize;
+    d.BoldBtn = ui->BoldBtn;
+    d.ItalicBtn = ui->ItalicBtn;
+    d.UnderlineBtn = ui->UnderlineBtn;
+    d.LeftBtn = ui->LeftBtn;
+    d.CenterBtn = ui->CenterBtn;
+    d.RightBtn = ui->RightBtn;
+    m_bicim = new BicimCubugu(d, ui->a2, this);
+    connect(ui->a2, &QTextEdit::cursorPositionChanged, this, &TForm2::SelectionChange);
+    connect(ui->a2, &QTextEdit::selectionChanged, this, &TForm2::SelectionChange);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TForm2::SpeedButton4Click);
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, &TForm2::SpeedButton5Click);
+    ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    resize(qMax(width(), sizeHint().width()), height());
+}
+
+TForm2::~TForm2() = default;
+
+QTextEdit *TForm2::a2() const
+{
+    return ui->a2;
+}
+
+OndalikKutu *TForm2::Yr() const
+{
+    return ui->Yr;
+}
+
+void TForm2::bagla(data::DataSet *dip, const QString &imzaAlani, const QString &genislikAlani)
+{
+    delete m_imza;
+    delete m_genislik;
+    m_imza = data::bindRichText(ui->a2, dip, imzaAlani);
+    m_genislik = data::bindDoubleSpinBox(ui->Yr, dip, genislikAlani);
+}
+
+void TForm2::SelectionChange()
+{
+    m_bicim->SelectionChange();
+}
+
+void TForm2::SpeedButton5Click()
+{
+    const QTextCursor kept = ui->a2->textCursor();
+    ui->a2->selectAll();
+    ui->a2->copy();
+    ui->a2->setTextCursor(kept);
+}
+
+void TForm2::SpeedButton4Click()
+{
+    ui->a2->paste();
+}
+
+void TForm2::SpeedButton1Click()
+{
+    done(QDialog::Accepted);
+}
+
+} // namespace dazevud

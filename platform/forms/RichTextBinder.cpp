@@ -1,0 +1,54 @@
+#include "RichTextBinder.h"
+
+#include "Cp1254.h"
+#include "Rtf.h"
+
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace data {
+
+RichTextBinder::RichTextBinder(QTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(edit, dataSet, fieldName)
+    , m_edit(edit)
+{
+    edit->setAcceptRichText(true);
+    connect(edit->document(), &QTextDocument::contentsChanged, this,
+            &RichTextBinder::documentChanged);
+    refresh();
+}
+
+void RichTextBinder::showValue(const QVariant &value)
+{
+    QByteArray bytes;
+    if (value.isValid() && !value.isNull())
+        bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                        : sys::toCp1254(value.toString());
+    // The row now holds what the editor wrote: reading it back would move the caret.
+    if (!bytes.isEmpty() && bytes == m_written)
+        return;
+    m_written.clear();
+    report::readRtf(bytes, m_edit->document());
+}
+
+void RichTextBinder::setEditable(bool editable)
+{
+    m_edit->setReadOnly(!editable);
+}
+
+void RichTextBinder::documentChanged()
+{
+    if (isShowing())
+        return;
+    const QByteArray rtf = report::writeRtf(m_edit->document());
+    m_written = rtf;
+    if (!store(rtf))
+        m_written.clear();
+}
+
+RichTextBinder *bindRichText(QTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+{
+    return new RichTextBinder(edit, dataSet, fieldName);
+}
+
+} // namespace data

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Binders.h"
+
+#include <QByteArray>
+
+class QTextEdit;
+
+// Rich text kept as RTF (Windows-1254) in a binary column, edited with its formats in a
+// QTextEdit. Every change of the text or its formats writes the RTF back into the row, with
+// the font table the text was read with, so fonts keep their numbers.
+namespace data {
+
+class RichTextBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    RichTextBinder(QTextEdit *edit, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+
+private:
+    void documentChanged();
+
+    QTextEdit *m_edit;
+    QByteArray m_written; // what this editor last wrote (not shown again)
+};
+
+RichTextBinder *bindRichText(QTextEdit *edit, DataSet *dataSet, const QString &fieldName);
+
+} // namespace data

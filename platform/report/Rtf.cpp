@@ -1,0 +1,692 @@
+#include "Rtf.h"
+
+#include "Cp1254.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+const char *const fontTableProperty = "belvok.rtf.fonts";
+const char *const defaultFontProperty = "belvok.rtf.deff";
+// The font number a run was read with, so that two table entries of one family keep theirs.
+constexpr int fontIndexProperty = QTextFormat::UserProperty + 0x5254;
+
+constexpr int defaultHalfPoints = 24;
+constexpr int maxHalfPoints = 3276; // QFont's limit, in half points
+
+struct Font
+{
+    int index = 0;
+    QString name;
+    // The entry's control words after "\fN" as the text had them ("\fswiss\fprq2\fcharset162"),
+    // so that writing keeps them in their order.
+    QByteArray words = "\\fnil\\fcharset162";
+};
+
+struct CharProps
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int font = -1; // -1: the default font
+    int halfPoints = defaultHalfPoints;
+
+    bool operator==(const CharProps &) const = default;
+};
+
+enum class Dest { Text, FontTable, Skip };
+
+struct GroupState
+{
+    CharProps chars;
+    Qt::Alignment align = Qt::AlignLeft;
+    Dest dest = Dest::Text;
+    int uc = 1;
+};
+
+QChar cp1254Char(unsigned char b)
+{
+    static const QString table = [] {
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        return sys::fromCp1254(all);
+    }();
+    return table.at(b);
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool skippedDestination(const QByteArray &word)
+{
+    static const char *const names[] = {
+        "colortbl", "stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
+        "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "xe",
+        "tc", "fldinst", "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator",
+        "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
+        "pgdsctbl", "filetbl", "template", "userprops", "docvar", "nonshppict", "shpinst",
+        "bkmkstart", "bkmkend", "atnid", "atnauthor", "private", "mmathPr",
+    };
+    for (const char *n : names)
+        if (word == n)
+            return true;
+    return false;
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray &rtf, QTextDocument *doc)
+        : m_in(rtf)
+        , m_doc(doc)
+        , m_cursor(doc)
+    {
+    }
+
+    void run();
+
+private:
+    void controlWord(const QByteArray &word, bool hasParam, int param);
+    void text(QChar c);
+    void flush();
+    void paragraph();
+    void endFontEntry();
+    QTextCharFormat format(const CharProps &p) const;
+    void finish();
+
+    const QByteArray &m_in;
+    QTextDocument *m_doc;
+    QTextCursor m_cursor;
+    QVector<GroupState> m_stack;
+    GroupState m_state;
+    int m_skip = 0; // characters still to skip after \uN
+    int m_deff = 0;
+    QVector<Font> m_fonts;
+    Font m_entry;
+    bool m_inEntry = false;
+    QString m_entryName;
+    QString m_run;
+    CharProps m_runProps;
+    bool m_blockAligned = false;
+};
+
+void Reader::run()
+{
+    const int n = int(m_in.size());
+    int i = 0;
+    while (i < n && (m_in.at(i) == ' ' || m_in.at(i) == '\t' || m_in.at(i) == '\r'
+                     || m_in.at(i) == '\n'))
+        ++i;
+    bool started = false;
+    while (i < n) {
+        const char c = m_in.at(i);
+        if (c == '{') {
+            ++i;
+            if (!started) {
+                started = true;
+                continue;
+            }
+            m_stack.append(m_state);
+            continue;
+        }
+        if (c == '}') {
+            ++i;
+            if (m_stack.isEmpty())
+                break; // the document's own group ends: what follows is not part of it
+            if (m_state.dest == Dest::FontTable && m_inEntry)
+                endFontEntry();
+            flush();
+            m_state = m_stack.takeLast();
+            m_skip = 0;
+            continue;
+        }
+        if (c == '\\') {
+            ++i;
+            if (i >= n)
+                break;
+            const char d = m_in.at(i);
+            if (isLetter(d)) {
+                const int start = i;
+                while (i < n && isLetter(m_in.at(i)))
+                    ++i;
+                const QByteArray word = m_in.mid(start, i - start);
+                bool hasParam = false;
+                bool negative = false;
+                qint64 value = 0;
+                if (i < n && m_in.at(i) == '-' && i + 1 < n && isDigit(m_in.at(i + 1))) {
+                    negative = true;
+                    ++i;
+                }
+                while (i < n && isDigit(m_in.at(i))) {
+                    hasParam = true;
+                    value = std::min<qint64>(value * 10 + (m_in.at(i) - '0'), 1000000000);
+                    ++i;
+                }
+                if (i < n && m_in.at(i) == ' ')
+                    ++i;
+                controlWord(word, hasParam, int(negative ? -value : value));
+                continue;
+            }
+            ++i;
+            switch (d) {
+            case '\'': {
+                if (i + 1 >= n) {
+                    i = n; // a cut escape ends the text
+                    break;
+                }
+                const int hi = hexValue(m_in.at(i));
+                const int lo = hexValue(m_in.at(i + 1));
+                if (hi < 0 || lo < 0)
+                    break; // not an escape: read on from the next byte
+                i += 2;
+                if (hi > 0 || lo > 0)
+                    text(cp1254Char(static_cast<unsigned char>(hi * 16 + lo)));
+                break;
+            }
+            case '\\':
+            case '{':
+            case '}':
+                text(QChar::fromLatin1(d));
+                break;
+            case '~':
+                text(QChar(QChar::Nbsp));
+                break;
+            case '_':
+                text(QChar(u'-'));
+                break;
+            case '*':
+                m_state.dest = Dest::Skip;
+                break;
+            case '\r':
+            case '\n':
+                if (m_state.dest == Dest::Text)
+                    paragraph();
+                break;
+            default: // \- optional hyphen, \| and the other symbols print nothing
+                break;
+            }
+            continue;
+        }
+        ++i;
+        if (c == '\r' || c == '\n' || c == '\0')
+            continue;
+        if (c == '\t') {
+            text(QChar(u'\t'));
+            continue;
+        }
+        text(cp1254Char(static_cast<unsigned char>(c)));
+    }
+    finish();
+}
+
+void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
+{
+    GroupState &s = m_state;
+    if (s.dest == Dest::Skip)
+        return;
+    if (s.dest == Dest::FontTable) {
+        if (word == "f") {
+            if (m_inEntry)
+                endFontEntry();
+            m_inEntry = true;
+            m_entry = Font();
+            m_entry.index = param;
+            m_entry.words.clear();
+            m_entryName.clear();
+        } else if (skippedDestination(word)) {
+            s.dest = Dest::Skip;
+        } else if (m_inEntry && (word == "fcharset" || word == "fprq" || word == "cpg"
+                                 || (word.startsWith('f') && !hasParam))) {
+            m_entry.words += '\\' + word;
+            if (hasParam)
+                m_entry.words += QByteArray::number(param);
+        }
+        return;
+    }
+    if (word == "fonttbl") {
+        s.dest = Dest::FontTable;
+        return;
+    }
+    if (skippedDestination(word)) {
+        s.dest = Dest::Skip;
+        return;
+    }
+    const bool on = !hasParam || param != 0;
+    if (word == "b") {
+        s.chars.bold = on;
+    } else if (word == "i") {
+        s.chars.italic = on;
+    } else if (word == "ul") {
+        s.chars.underline = on;
+    } else if (word == "ulnone") {
+        s.chars.underline = false;
+    } else if (word == "f") {
+        s.chars.font = hasParam ? param : m_deff;
+    } else if (word == "fs") {
+        s.chars.halfPoints = hasParam && param > 0 ? std::min(param, maxHalfPoints)
+                                                   : defaultHalfPoints;
+    } else if (word == "plain") {
+        s.chars = CharProps();
+    } else if (word == "pard") {
+        s.align = Qt::AlignLeft;
+    } else if (word == "ql") {
+        s.align = Qt::AlignLeft;
+    } else if (word == "qr") {
+        s.align = Qt::AlignRight;
+    } else if (word == "qc") {
+        s.align = Qt::AlignHCenter;
+    } else if (word == "qj") {
+        s.align = Qt::AlignJustify;
+    } else if (word == "par") {
+        paragraph();
+    } else if (word == "line") {
+        text(QChar(QChar::LineSeparator));
+    } else if (word == "tab") {
+        text(QChar(u'\t'));
+    } else if (word == "deff") {
+        m_deff = param;
+    } else if (word == "uc") {
+        s.uc = std::clamp(param, 0, 16);
+    } else if (word == "u") {
+        int code = param;
+        if (code < 0)
+            code += 65536;
+        if (code > 0 && code < 65536)
+            text(QChar(char16_t(code)));
+        m_skip = s.uc;
+        return;
+    } else if (word == "emdash") {
+        text(QChar(0x2014));
+    } else if (word == "endash") {
+        text(QChar(0x2013));
+    } else if (word == "lquote") {
+        text(QChar(0x2018));
+    } else if (word == "rquote") {
+        text(QChar(0x2019));
+    } else if (word == "ldblquote") {
+        text(QChar(0x201C));
+    } else if (word == "rdblquote") {
+        text(QChar(0x201D));
+    } else if (word == "bullet") {
+        text(QChar(0x2022));
+    }
+    // Every other word (\lang, \ansicpg, \viewkind ...) changes nothing shown here.
+}
+
+void Reader::text(QChar c)
+{
+    if (m_state.dest == Dest::Skip)
+        return;
+    if (m_skip > 0) {
+        --m_skip;
+        return;
+    }
+    if (m_state.dest == Dest::FontTable) {
+        if (c == u';') {
+            endFontEntry();
+        } else if (m_inEntry) {
+            m_entryName.append(c);
+        }
+        return;
+    }
+    if (c.unicode() < 0x20 && c != u'\t')
+        return;
+    if (!m_run.isEmpty() && !(m_state.chars == m_runProps))
+        flush();
+    if (m_run.isEmpty())
+        m_runProps = m_state.chars;
+    m_run.append(c);
+}
+
+QTextCharFormat Reader::format(const CharProps &p) const
+{
+    QTextCharFormat f;
+    const int index = p.font >= 0 ? p.font : m_deff;
+    for (const Font &font : m_fonts)
+        if (font.index == index) {
+            f.setFontFamilies({font.name});
+            break;
+        }
+    f.setProperty(fontIndexProperty, index);
+    f.setFontPointSize(p.halfPoints / 2.0);
+    f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(p.italic);
+    f.setFontUnderline(p.underline);
+    return f;
+}
+
+void Reader::flush()
+{
+    if (m_run.isEmpty())
+        return;
+    m_cursor.insertText(m_run, format(m_runProps));
+    m_run.clear();
+}
+
+void Reader::paragraph()
+{
+    flush();
+    QTextBlockFormat bf = m_cursor.blockFormat();
+    bf.setAlignment(m_state.align);
+    m_cursor.setBlockFormat(bf);
+    // The mark of the paragraph carries the format that follows it.
+    m_cursor.insertBlock(bf, format(m_state.chars));
+}
+
+void Reader::endFontEntry()
+{
+    if (!m_inEntry)
+        return;
+    m_inEntry = false;
+    m_entry.name = m_entryName.trimmed();
+    for (const Font &f : std::as_const(m_fonts))
+        if (f.index == m_entry.index)
+            return; // the first entry of a number counts
+    m_fonts.append(m_entry);
+}
+
+void Reader::finish()
+{
+    flush();
+    QTextBlockFormat bf = m_cursor.blockFormat();
+    bf.setAlignment(m_state.align);
+    m_cursor.setBlockFormat(bf);
+    QVariantList table;
+    for (const Font &f : std::as_const(m_fonts)) {
+        QVariantMap m;
+        m.insert(QStringLiteral("index"), f.index);
+        m.insert(QStringLiteral("name"), f.name);
+        m.insert(QStringLiteral("words"), QString::fromLatin1(f.words));
+        table.append(m);
+    }
+    m_doc->setProperty(fontTableProperty, table);
+    m_doc->setProperty(defaultFontProperty, m_deff);
+}
+
+QVector<Font> fontTable(const QTextDocument *doc)
+{
+    QVector<Font> fonts;
+    const QVariantList table = doc->property(fontTableProperty).toList();
+    for (const QVariant &v : table) {
+        const QVariantMap m = v.toMap();
+        Font f;
+        f.index = m.value(QStringLiteral("index")).toInt();
+        f.name = m.value(QStringLiteral("name")).toString();
+        f.words = m.value(QStringLiteral("words")).toString().toLatin1();
+        fonts.append(f);
+    }
+    return fonts;
+}
+
+void appendText(QByteArray &out, const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\\':
+            out += "\\\\";
+            continue;
+        case u'{':
+            out += "\\{";
+            continue;
+        case u'}':
+            out += "\\}";
+            continue;
+        case u'\t':
+            out += "\\tab ";
+            continue;
+        case QChar::LineSeparator:
+            out += "\\line ";
+            continue;
+        case QChar::Nbsp:
+            out += "\\~";
+            continue;
+        default:
+            break;
+        }
+        if (u < 0x20)
+            continue;
+        if (u < 0x80) {
+            out += char(u);
+            continue;
+        }
+        const QByteArray b = sys::toCp1254(QString(c));
+        if (b.size() == 1 && b.at(0) != '?') {
+            static const char hex[] = "0123456789abcdef";
+            const unsigned char v = static_cast<unsigned char>(b.at(0));
+            out += "\\'";
+            out += hex[v >> 4];
+            out += hex[v & 15];
+        } else {
+            out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+}
+
+struct RunProps
+{
+    int font = 0;
+    int halfPoints = defaultHalfPoints;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const RunProps &) const = default;
+};
+
+class Writer
+{
+public:
+    explicit Writer(const QTextDocument *doc)
+        : m_doc(doc)
+        , m_fonts(fontTable(doc))
+    {
+        m_deff = doc->property(defaultFontProperty).isValid()
+            ? doc->property(defaultFontProperty).toInt()
+            : 0;
+    }
+
+    QByteArray run();
+
+private:
+    RunProps props(const QTextCharFormat &f);
+    int fontIndex(const QTextCharFormat &f);
+    static void change(QByteArray &out, const RunProps &to);
+
+    const QTextDocument *m_doc;
+    QVector<Font> m_fonts;
+    int m_deff = 0;
+};
+
+int Writer::fontIndex(const QTextCharFormat &f)
+{
+    QString family = f.fontFamilies().toStringList().value(0);
+    if (family.isEmpty())
+        family = m_doc->defaultFont().family();
+    if (f.hasProperty(fontIndexProperty)) {
+        const int kept = f.intProperty(fontIndexProperty);
+        for (const Font &font : std::as_const(m_fonts))
+            if (font.index == kept && font.name.compare(family, Qt::CaseInsensitive) == 0)
+                return kept;
+    }
+    for (const Font &font : std::as_const(m_fonts))
+        if (font.name.compare(family, Qt::CaseInsensitive) == 0)
+            return font.index;
+    Font added;
+    added.index = 0;
+    for (const Font &font : std::as_const(m_fonts))
+        added.index = std::max(added.index, font.index + 1);
+    added.name = family; // Turkish character set, as the editors declare new fonts
+    m_fonts.append(added);
+    return added.index;
+}
+
+RunProps Writer::props(const QTextCharFormat &f)
+{
+    RunProps p;
+    p.font = fontIndex(f);
+    double size = f.fontPointSize();
+    if (size <= 0)
+        size = m_doc->defaultFont().pointSizeF();
+    if (size <= 0)
+        size = defaultHalfPoints / 2.0;
+    p.halfPoints = std::clamp(int(std::lround(size * 2)), 1, maxHalfPoints);
+    p.bold = f.fontWeight() >= QFont::DemiBold;
+    p.italic = f.fontItalic();
+    p.underline = f.fontUnderline();
+    return p;
+}
+
+void Writer::change(QByteArray &out, const RunProps &to)
+{
+    out += "\\f" + QByteArray::number(to.font) + "\\fs" + QByteArray::number(to.halfPoints);
+    if (to.bold)
+        out += "\\b";
+    if (to.italic)
+        out += "\\i";
+    if (to.underline)
+        out += "\\ul";
+    out += ' ';
+}
+
+QByteArray Writer::run()
+{
+    // The body first: it may add fonts to the table. Each run is a group of its own with its
+    // whole format, so that what a fill puts into a run (a font change of the case escapes)
+    // ends with the run.
+    QByteArray body;
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
+        body += "\\pard";
+        const Qt::Alignment a = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignHCenter)
+            body += "\\qc";
+        else if (a & Qt::AlignRight)
+            body += "\\qr";
+        else if (a & Qt::AlignJustify)
+            body += "\\qj";
+        else
+            body += "\\ql";
+        body += ' ';
+        QString text;
+        RunProps textProps;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const RunProps p = props(fragment.charFormat());
+            if (!text.isEmpty() && !(p == textProps)) {
+                body += '{';
+                change(body, textProps);
+                appendText(body, text);
+                body += '}';
+                text.clear();
+            }
+            if (text.isEmpty())
+                textProps = p;
+            text += fragment.text();
+        }
+        if (!text.isEmpty()) {
+            body += '{';
+            change(body, textProps);
+            appendText(body, text);
+            body += '}';
+        }
+        if (block.next().isValid())
+            body += "\\par\r\n";
+    }
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff" + QByteArray::number(m_deff);
+    out += "{\\fonttbl";
+    for (const Font &f : std::as_const(m_fonts)) {
+        out += "{\\f" + QByteArray::number(f.index) + f.words + ' ';
+        appendText(out, f.name);
+        out += ";}";
+    }
+    out += "}\r\n";
+    out += body;
+    out += "}\r\n";
+    return out;
+}
+
+} // namespace
+
+bool isRtf(const QByteArray &bytes)
+{
+    return bytes.trimmed().startsWith("{\\rtf");
+}
+
+bool isRtf(const QString &text)
+{
+    return text.trimmed().startsWith(QLatin1String("{\\rtf"));
+}
+
+void readRtf(const QByteArray &rtf, QTextDocument *document)
+{
+    document->clear();
+    document->setProperty(fontTableProperty, QVariant());
+    document->setProperty(defaultFontProperty, QVariant());
+    if (!isRtf(rtf)) {
+        QString text = sys::fromCp1254(rtf);
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
+        document->setPlainText(text);
+        return;
+    }
+    Reader reader(rtf, document);
+    reader.run();
+}
+
+QByteArray writeRtf(const QTextDocument *document)
+{
+    return Writer(document).run();
+}
+
+QString rtfToHtml(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    readRtf(rtf, &doc);
+    return doc.toHtml();
+}
+
+QString richTextForPage(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        if (isRtf(bytes))
+            return rtfToHtml(bytes);
+        return value.toString();
+    }
+    const QString text = value.toString();
+    if (isRtf(text))
+        return rtfToHtml(sys::toCp1254(text));
+    return text;
+}
+
+} // namespace report
