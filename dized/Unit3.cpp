@@ -28,9 +28,9 @@ const QString BolSql = QStringLiteral(
 
 // One statement for every filter: a negative class or year means no filter on it (class 0,
 // the preparatory class, is a filter); without a department nothing is listed. The student's
-// name as the list prints it: given name and surname.
+// name as the list prints it, given name and surname, comes first, so that ADI reads it.
 const QString OgrSql = QStringLiteral(
-    "Select E.*, ogrpack.sinifbul(E.OgrNo) SNF, concat_ws(' ', E.adi, E.soyad) as adi"
+    "Select concat_ws(' ', E.adi, E.soyad) as adi, E.*, ogrpack.sinifbul(E.OgrNo) SNF"
     " from BelvokOgr.TOgrenci E"
     " Where E.BOLUMU = :BLM"
     " And (:DN < 0 Or ogrpack.sinifbul(E.OgrNo) = :DN)"

@@ -152,13 +152,14 @@ bool TBolNotBel::Yazdir()
 }
 
 // From the current student to the last, asking every so many documents; the list stays on the
-// last student printed, or on the one before whom the clerk answered No.
+// last student printed, or on the one before whom the clerk answered No. A run always starts
+// at the student the list shows, also when the previous run left it past its last row.
 void TBolNotBel::B2Click()
 {
-    if (!Ogrler->isActive() || Ogrler->isEmpty())
+    if (!Ogrler->isActive() || Ogrler->currentRow() < 0)
         return;
     Duraklama duraklama(ui->Say->value());
-    while (!Ogrler->eof()) {
+    for (;;) {
         if (duraklama.sorulacak() && !ui::dialogs().question(DevamSorusu))
             break;
         if (!Yazdir())
@@ -166,7 +167,7 @@ void TBolNotBel::B2Click()
         showPosition();
         ui->Label2->repaint();
         if (!Ogrler->next())
-            break;
+            break; // past the last row
     }
 }
 

@@ -9,16 +9,17 @@ INSERT INTO perbelvok.unvan (unvanno, unvanadi) VALUES
     (1, 'Prof. Dr.'), (2, 'Doç. Dr.'), (3, 'Dr. Öğr. Üyesi'), (4, 'Öğr. Gör.')
 ON CONFLICT DO NOTHING;
 
--- Section 1 is taught by a member of the department, section 2 by Dr. Aylin ACAR; the
--- sections of the seventh-term courses have no instructor yet (their grade sheets are not
--- found), and one section of Electrical Engineering stands under an administrative member of
--- staff, who has no title.
+-- Sections of 2024 and 2025 still without an instructor: section 1 is taught by a member of
+-- the department, section 2 by Dr. Aylin ACAR; the seventh-term courses have none yet (their
+-- grade sheets are not found), and one section of Electrical Engineering stands under an
+-- administrative member of staff, who has no title.
 UPDATE sube s SET sicilno = CASE WHEN s.subeno = 2 THEN '1112' ELSE i.sicil END
   FROM tders t
   JOIN (VALUES (101, '1101'), (102, '1102'), (103, '1103'), (109, '1111'), (251, '1104'),
                (371, '1105'), (372, '1106'), (551, '1107'), (121, '1108'), (351, '1109'),
                (501, '1110')) i(bolum, sicil) ON i.bolum = t.bolumsirano
- WHERE t.dersno = s.dersno AND t.yil = s.yil AND coalesce(t.donem, 0) <> 7;
+ WHERE t.dersno = s.dersno AND t.yil = s.yil AND coalesce(t.donem, 0) <> 7
+   AND s.yil IN (2024, 2025) AND s.sicilno IS NULL;
 UPDATE sube s SET sicilno = '1001'
  WHERE s.dersno = '0303306' AND s.yil = 2025 AND s.subeno = 1;
 

@@ -250,14 +250,10 @@ private slots:
     {
         // A student of a school whose number gives "Programı" in StudentDesk.
         QVERIFY(TestDb::exec(QStringLiteral(
-            "INSERT INTO belvokogr.fakulte (fakno, fakadi) VALUES (55, 'Sağlık Hizmetleri MYO');"
-            "INSERT INTO belvokogr.zirud (bolumsirano, fakno, bolumno, bolumadi) VALUES (551, 55, 1, 'Tıbbi Laboratuvar');"
-            "INSERT INTO belvokogr.togrenci (ogrno, fakultesi, bolumu, adi, soyad, arsiv, dstat) "
-            "  VALUES ('2455010001', 55, 551, 'AYLA', 'SU', 0, 1);"
-            "INSERT INTO belvokogr.kullanicifak VALUES (1, 551)")));
+            "INSERT INTO belvokogr.kullanicifak VALUES (1, 551) ON CONFLICT DO NOTHING")));
         auto w = openForm(551);
         QVERIFY(w);
-        QCOMPARE(metinler(document(*w, "2455010001"), "ppLabel68"), QStringList{"Bölümü"});
+        QCOMPARE(metinler(document(*w, "2055010001"), "ppLabel68"), QStringList{"Bölümü"});
 
         w->Bol->locate(QStringLiteral("BOLUMSIRANO"), 121);
         const report::PageModel zarem = document(*w, QStringLiteral("2112010001"));

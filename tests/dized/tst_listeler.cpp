@@ -45,7 +45,7 @@ void installTemplates()
     for (const auto &[builtIn, file] : {std::pair{"liste1.xml", "Liste1.rtm"},
                                         std::pair{"dersliste1.xml", "DersListe1.rtm"},
                                         std::pair{"liste2.xml", "liste2.rtm"}}) {
-        QFile f(QLatin1String(file));
+        QFile f{QString::fromLatin1(file)};
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(report::builtInLayout(QLatin1String(builtIn)));
     }
