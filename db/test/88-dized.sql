@@ -1,4 +1,4 @@
--- Dized (README.md): titles and instructors, a letter department (188) and a score department
+-- Dized (README.md): titles, instructors on the sections (the staff of 65-notgiris.sql), a letter department (188) and a score department
 -- (189) of their own with courses, sections and registrations, the 2002 rows of department 149,
 -- the clerks' rights in Dized and TOZEL without any.
 SET ROLE belvokogr;
@@ -7,9 +7,6 @@ SET search_path = belvokogr;
 INSERT INTO perbelvok.unvan (unvanno, unvanadi) VALUES
     (1, 'Prof. Dr.'), (2, 'Doç. Dr.'), (3, 'Dr. Öğr. Üyesi'), (4, 'Öğr. Gör.')
 ON CONFLICT DO NOTHING;
-INSERT INTO perbelvok.personel (sicil, ad, soyad, unvanno, akademik_idari, durumno) VALUES
-    ('881', 'Nazan', 'ORAL', 1, 1, 1),
-    ('882', 'Vedat', 'SAY', 9, 1, 1);
 
 INSERT INTO zirud (bolumsirano, fakno, bolumno, bolumadi, name, bolumbaskani, normalsure,
                    notharf, hrftip, baraj) VALUES
@@ -48,21 +45,21 @@ INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, teorik, pratik, ects, 
     (2002, '0349101', 149, 1, 'Endüstri Mühendisliğine Giriş', 3, 0, 5, 0, 1, 1, 3, 49, 0),
     (2002, '0349102', 149, 1, 'Olasılık', 3, 0, 5, 0, 2, 1, 3, 49, 0);
 
--- 0388101/2024: section 1 under 881 (Prof. Dr. Nazan ORAL), section 2 without an instructor,
--- section 3 under 882, whose title 9 has no Unvan row.
+-- 0388101/2024: section 1 under 201 (Prof. Dr. Ahmet AKSOY), section 2 without an instructor,
+-- section 3 under 205, who has no title.
 INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube, sicilno, gn_ao, gn_ss) VALUES
-    ('0388101', 2023, 1, 1, 0, 0, '881', -1, -1),
-    ('0388101', 2024, 1, 0, 0, 0, '881', 71.5, 12.25),
+    ('0388101', 2023, 1, 1, 0, 0, '201', -1, -1),
+    ('0388101', 2024, 1, 0, 0, 0, '201', 71.5, 12.25),
     ('0388101', 2024, 2, 0, 0, 0, NULL, -1, -1),
-    ('0388101', 2024, 3, 0, 0, 0, '882', -1, -1),
-    ('0388102', 2024, 1, 0, 0, 0, '881', -1, -1),
-    ('0388100', 2024, 1, 0, 0, 0, '881', -1, -1),
-    ('0388103', 2024, 1, 0, 0, 0, '881', -1, -1),
-    ('0388104', 2024, 1, 0, 0, 0, '881', -1, -1),
-    ('0388105', 2024, 1, 0, 0, 0, '881', -1, -1),
-    ('0389101', 2024, 1, 0, 0, 0, '881', -1, -1),
-    ('0349101', 2002, 1, 1, 0, 0, '881', -1, -1),
-    ('0349102', 2002, 1, 1, 0, 0, '881', -1, -1);
+    ('0388101', 2024, 3, 0, 0, 0, '205', -1, -1),
+    ('0388102', 2024, 1, 0, 0, 0, '201', -1, -1),
+    ('0388100', 2024, 1, 0, 0, 0, '201', -1, -1),
+    ('0388103', 2024, 1, 0, 0, 0, '201', -1, -1),
+    ('0388104', 2024, 1, 0, 0, 0, '201', -1, -1),
+    ('0388105', 2024, 1, 0, 0, 0, '201', -1, -1),
+    ('0389101', 2024, 1, 0, 0, 0, '201', -1, -1),
+    ('0349101', 2002, 1, 1, 0, 0, '201', -1, -1),
+    ('0349102', 2002, 1, 1, 0, 0, '201', -1, -1);
 
 -- Scores go through the grade trigger; the statuses are then written as the grade routines
 -- write them (2 passed, 3 failed, 1 under way) and the exemptions by hand.

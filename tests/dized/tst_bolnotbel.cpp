@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@ class tst_BolNotBel : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_ayarlar;
     Oturum m_oturum;
 
     std::unique_ptr<TBolNotBel> openForm(int bolum)
@@ -64,7 +66,7 @@ class tst_BolNotBel : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ayriAyarlar(m_ayarlar.path());
     }
 
     void init()

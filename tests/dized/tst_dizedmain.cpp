@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -75,6 +76,8 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The version records in a folder of this program's own (see DizedTestSupport.h).
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("ayarlar"));
         QDir::setCurrent(m_dir.path());
     }
 

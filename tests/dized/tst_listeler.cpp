@@ -60,6 +60,7 @@ class tst_Listeler : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_ayarlar;
     Oturum m_oturum;
 
     template<typename W>
@@ -89,7 +90,7 @@ class tst_Listeler : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ayriAyarlar(m_ayarlar.path());
         QDir::setCurrent(m_dir.path());
     }
 
@@ -116,8 +117,8 @@ private slots:
         QTest::newRow("exempt 4 counts in neither") << "genel.derstoplam('0388103', 2024, 1)" << "0";
         QTest::newRow("under way counts in neither") << "genel.derstoplam('0388105', 2024, 1)" << "0";
         QTest::newRow("an empty section") << "genel.derstoplam('0388101', 2024, 3)" << "0";
-        QTest::newRow("title and name") << "ogrweb.siciladi('881')" << "Prof. Dr. Nazan ORAL";
-        QTest::newRow("no title row: the name") << "ogrweb.siciladi('882')" << "Vedat SAY";
+        QTest::newRow("title and name") << "ogrweb.siciladi('201')" << "Prof. Dr. Ahmet AKSOY";
+        QTest::newRow("no title: the name") << "ogrweb.siciladi('205')" << "Deniz ZENGİN";
         QTest::newRow("unknown number") << "coalesce(ogrweb.siciladi('999'), '-')" << "-";
         QTest::newRow("term -1 reads as autumn")
             << "ogrpack.kreditoplam('2403880001', 2024, -1) = ogrpack.kreditoplam('2403880001', 2024, 1)"
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(metinler(m, "ppDBText8"), QStringList{"71,50"});
         QCOMPARE(metinler(m, "ppDBText9"), QStringList{"12,25"});
         QCOMPARE(metinler(m, "ppDBText50"), QStringList{"Prof. Dr. Nazan ORAL"});
-        QCOMPARE(metinler(m, "ppDBText51"), QStringList{"Prof. Dr. Nazan ORAL"});
+        QCOMPARE(metinler(m, "ppDBText51"), QStringList{"Prof. Dr. Ahmet AKSOY"});
         QCOMPARE(metinler(m, "ppDBText20"), QStringList({"1", "2", "3", "4", "5", "6"}));
         QCOMPARE(metinler(m, "ppDBText22").first(), QStringLiteral("ARDA ÖNER"));
         // The final column: letters in a letter department, kept when B2 reloads the file.
@@ -287,7 +288,7 @@ private slots:
         QTest::addColumn<QString>("dersno");
         QTest::addColumn<int>("sube");
         QTest::newRow("no instructor") << "0388101" << 2;
-        QTest::newRow("instructor's title unknown") << "0388101" << 3;
+        QTest::newRow("instructor without a title") << "0388101" << 3;
         QTest::newRow("no such section") << "0388101" << 9;
         QTest::newRow("no such course") << "9999999" << 1;
     }

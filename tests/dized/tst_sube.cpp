@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@ class tst_Sube : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_ayarlar;
     Oturum m_oturum;
 
     std::unique_ptr<TForm2> listed(const QString &dersno, int yil)
@@ -63,7 +65,7 @@ class tst_Sube : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ayriAyarlar(m_ayarlar.path());
     }
 
     void init()
