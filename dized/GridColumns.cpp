@@ -58,6 +58,15 @@ QWidget *GridColumns::createEditor(QWidget *parent, const QStyleOptionViewItem &
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
 
+QString GridColumns::text(const QModelIndex &index) const
+{
+    const Column *c = column(index);
+    const QVariant v = index.data(Qt::EditRole); // the number, not its display text
+    if (c && c->decimals >= 0 && v.isValid() && !v.isNull())
+        return QLocale(QLocale::Turkish, QLocale::Turkey).toString(v.toDouble(), 'f', c->decimals);
+    return index.data(Qt::DisplayRole).toString();
+}
+
 void GridColumns::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -66,9 +75,26 @@ void GridColumns::initStyleOption(QStyleOptionViewItem *option, const QModelInde
         return;
     if (c->colour.isValid())
         option->backgroundBrush = c->colour;
-    const QVariant v = index.data(Qt::DisplayRole);
-    if (c->decimals >= 0 && v.isValid() && !v.isNull())
-        option->text = QLocale(QLocale::Turkish, QLocale::Turkey).toString(v.toDouble(), 'f', c->decimals);
+    if (c->decimals >= 0)
+        option->text = text(index);
+}
+
+void GridColumns::fit()
+{
+    if (!m_dataSet)
+        return;
+    QHeaderView *header = m_view->horizontalHeader();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int logical = m_dataSet->fieldIndex(m_columns.at(i).field);
+        if (logical < 0 || logical >= header->count())
+            continue;
+        if (i + 1 < m_columns.size()) {
+            header->setSectionResizeMode(logical, QHeaderView::Interactive);
+            m_view->resizeColumnToContents(logical);
+        } else {
+            header->setSectionResizeMode(logical, QHeaderView::Stretch);
+        }
+    }
 }
 
 // The fields in their order, whatever order the query gives them.
@@ -96,6 +122,7 @@ void GridColumns::arrange()
             header->moveSection(from, visual);
         ++visual;
     }
+    fit();
 }
 
 } // namespace dized

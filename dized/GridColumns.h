@@ -38,6 +38,10 @@ public:
     data::GridLink *link() const { return m_link; }
     // The column's colour for a field; invalid when the field has none.
     QColor colour(const QString &field) const;
+    // Every column as wide as its contents, the last one taking what room is left.
+    void fit();
+    // The text a cell shows.
+    QString text(const QModelIndex &index) const;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;

@@ -59,9 +59,8 @@ TForm3::TForm3(QWidget *parent)
     Bol->setDisplayLabel(QStringLiteral("FAKNO"), QStringLiteral("Fak"));
     Bol->setDisplayLabel(QStringLiteral("BOLUMNO"), QStringLiteral("Böl"));
     Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
-    new GridColumns(ui->tsDBGrid1, Bol.get(),
+    m_bolGrid = new GridColumns(ui->tsDBGrid1, Bol.get(),
                     {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
-    ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     QString error;
     if (!report::loadBuiltInLayout(Rep, QStringLiteral("liste1.xml"), &error))
@@ -99,7 +98,7 @@ void TForm3::FormShow()
     Bol->close();
     Bol->setVariable(QStringLiteral("USRN"), sec ? sec->UserNo() : 0);
     Bol->open();
-    ui->tsDBGrid1->resizeColumnsToContents();
+    m_bolGrid->fit();
 }
 
 void TForm3::B2Click()

@@ -23,6 +23,8 @@ class TSecClient;
 
 namespace dized {
 
+class GridColumns;
+
 // "Form3": the department's student list, by class and registration year, printed through the
 // template file "Liste1.rtm".
 class TForm3 : public ui::Form
@@ -53,6 +55,7 @@ protected:
 
 private:
     const std::unique_ptr<Ui::TForm3> ui;
+    GridColumns *m_bolGrid = nullptr;
 };
 
 } // namespace dized

@@ -85,12 +85,12 @@ TForm5::TForm5(QWidget *parent)
     Der->setDisplayLabel(QStringLiteral("KALAN"), QStringLiteral("Kalan"));
     Der->setDisplayLabel(QStringLiteral("TOPLAM"), QStringLiteral("Toplam"));
     Der->setDisplayLabel(QStringLiteral("YUZDE"), QStringLiteral("Baş.Yzd"));
-    new GridColumns(ui->tsDBGrid1, Bol.get(),
+    m_bolGrid = new GridColumns(ui->tsDBGrid1, Bol.get(),
                     {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
     const QColor ders = windowsColour(10930928);
     const QColor sayi = windowsColour(16762880);
     const QColor oran = windowsColour(12639424);
-    new GridColumns(ui->tsDBGrid2, Der.get(),
+    m_derGrid = new GridColumns(ui->tsDBGrid2, Der.get(),
                     {{QStringLiteral("DERSNO"), ders},
                      {QStringLiteral("YIL"), ders},
                      {QStringLiteral("SUBENO"), ders},
@@ -99,8 +99,6 @@ TForm5::TForm5(QWidget *parent)
                      {QStringLiteral("KALAN"), sayi},
                      {QStringLiteral("TOPLAM"), sayi},
                      {QStringLiteral("YUZDE"), oran, false, 2}});
-    for (QTableView *grid : {ui->tsDBGrid1, ui->tsDBGrid2})
-        grid->horizontalHeader()->setStretchLastSection(true);
     ui->tsDBGrid1->setMaximumWidth(330);
 
     QString error;
@@ -170,8 +168,8 @@ void TForm5::FormShow()
     Bol->open();
     Der->close();
     Der->open();
-    ui->tsDBGrid1->resizeColumnsToContents();
-    ui->tsDBGrid2->resizeColumnsToContents();
+    m_bolGrid->fit();
+    m_derGrid->fit();
 }
 
 void TForm5::SpeedButton3Click()
@@ -181,7 +179,7 @@ void TForm5::SpeedButton3Click()
                      Bol->currentRow() >= 0 ? Bol->field(QStringLiteral("BOLUMSIRANO")) : QVariant());
     Der->setVariable(QStringLiteral("YL"), ui->YLL->value());
     Der->open();
-    ui->tsDBGrid2->resizeColumnsToContents();
+    m_derGrid->fit();
 }
 
 void TForm5::B2Click()

@@ -24,6 +24,8 @@ class TSecClient;
 
 namespace dized {
 
+class GridColumns;
+
 // "Form5": how many passed and failed in each section of a department's courses in a year,
 // printed by term with sums through the template file "liste2.rtm".
 class TForm5 : public ui::Form
@@ -58,6 +60,8 @@ protected:
 
 private:
     const std::unique_ptr<Ui::TForm5> ui;
+    GridColumns *m_bolGrid = nullptr;
+    GridColumns *m_derGrid = nullptr;
     std::shared_ptr<report::MemoryPipeline> m_toplam;
 };
 

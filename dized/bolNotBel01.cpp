@@ -61,11 +61,9 @@ TBolNotBel::TBolNotBel(QWidget *parent)
     Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
     Ogrler->setDisplayLabel(QStringLiteral("OGRNO"), QStringLiteral("No"));
     Ogrler->setDisplayLabel(QStringLiteral("ADI"), QStringLiteral("Adı Soyadı"));
-    new GridColumns(ui->tsDBGrid1, Bol.get(),
+    m_bolGrid = new GridColumns(ui->tsDBGrid1, Bol.get(),
                     {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
-    new GridColumns(ui->tsDBGrid2, Ogrler.get(), {{QStringLiteral("OGRNO")}, {QStringLiteral("ADI")}});
-    for (QTableView *grid : {ui->tsDBGrid1, ui->tsDBGrid2})
-        grid->horizontalHeader()->setStretchLastSection(true);
+    m_ogrGrid = new GridColumns(ui->tsDBGrid2, Ogrler.get(), {{QStringLiteral("OGRNO")}, {QStringLiteral("ADI")}});
 
     // The pop-up menu of the window: each item flips its check mark.
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -123,7 +121,7 @@ void TBolNotBel::FormShow()
     Bol->open();
     if (!Ogrler->isActive())
         Ogrler->open();
-    ui->tsDBGrid1->resizeColumnsToContents();
+    m_bolGrid->fit();
 }
 
 void TBolNotBel::showPosition()

@@ -22,6 +22,8 @@ class TSecClient;
 
 namespace dized {
 
+class GridColumns;
+
 // "Toplu Not Durum Belgesi Yazdırma": prints the grade-status document for every active student
 // of a department, from the one selected on, asking every so many documents whether to go on.
 class TBolNotBel : public ui::Form
@@ -58,6 +60,8 @@ private:
     void showPosition();
 
     const std::unique_ptr<Ui::TBolNotBel> ui;
+    GridColumns *m_bolGrid = nullptr;
+    GridColumns *m_ogrGrid = nullptr;
 };
 
 } // namespace dized

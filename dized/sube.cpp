@@ -42,7 +42,6 @@ TForm2::TForm2(QWidget *parent)
                              {{QStringLiteral("OGRNO"), fixed, false},
                               {QStringLiteral("ADI"), fixed, false},
                               {QStringLiteral("SUBENO"), QColor(Qt::lightGray), true}});
-    ui->Gr->horizontalHeader()->setStretchLastSection(true);
 
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm2::SpeedButton3Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
@@ -75,7 +74,7 @@ void TForm2::SpeedButton3Click()
     Drs->setVariable(QStringLiteral("DRS"), ui->DN->text());
     Drs->setVariable(QStringLiteral("YL"), ui->YLL->value());
     Drs->open();
-    ui->Gr->resizeColumnsToContents();
+    m_grid->fit();
 }
 
 void TForm2::SpeedButton2Click()

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "DizedTestSupport.h"
+#include "GridColumns.h"
 #include "LayoutEditor.h"
 #include "Template.h"
 #include "Unit3.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -344,6 +346,11 @@ private slots:
         QCOMPARE(column(*w->Der, "DERSNO"), QStringList{"0349101"});
         QCOMPARE(column(*w->Der, "TOPLAM"), QStringList{"3"});
         QCOMPARE(w->Der->value(0, "YUZDE").toDouble(), 2.0 / 3.0);
+        auto *grid = w->findChild<QTableView *>("tsDBGrid2");
+        auto *cells = qobject_cast<GridColumns *>(grid->itemDelegate());
+        QVERIFY(cells);
+        QCOMPARE(cells->text(w->Der->index(0, w->Der->fieldIndex("YUZDE"))), QStringLiteral("0,67"));
+        QCOMPARE(cells->colour("YUZDE"), QColor(0xC0, 0xDC, 0xC0));
 
         QVERIFY(w->Bol->locate("BOLUMSIRANO", 188));
         w->findChild<QSpinBox *>("YLL")->setValue(2024);
