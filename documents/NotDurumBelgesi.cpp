@@ -2,6 +2,7 @@
 
 #include "DataSetPipeline.h"
 #include "NumaraKurallari.h"
+#include "Pipeline.h"
 #include "Template.h"
 
 #include <QStringList>
@@ -17,6 +18,7 @@ const QString Ogr01Sql = QStringLiteral(
     " ogrpack.ilcebul(e.askerlikilkod, e.askerlikilcekodu) as askilce,"
     " ogrpack.ilbul(e.adresilkod) as adril,"
     " ogrpack.ilbul(e.ilkod) as nil, ogrpack.ilcebul(e.ilkod, e.ilcekod) as nilce,"
+    " concat_ws(' ', e.adi, e.soyad) as adsoyad,"
     " concat('Yukarıda açık kimliği yazılı olan ', concat_ws(' ', e.adi, e.soyad),"
     "        ' Okulumuz Öğrencisidir.') as sndr,"
     " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
@@ -35,15 +37,22 @@ const QString Ogr01Sql = QStringLiteral(
 // Term parity of a registration: 1 autumn, 0 spring, -1 whole year.
 const QString Parite = QStringLiteral("mod(belvokogr.donembul(e.dersno, e.yil, e.subeno), 2)");
 
-// Every figure of the span comes from one call: ogrpack.ortalamalar gives the values of
-// DonemOrtalama, DonemOrtNot, AGIRNot and KREDITOPLAM (which are defined through it).
+// Every figure of the span comes from one call: ogrpack.ortalamalar gives the figures of
+// DonemOrtalama, DonemOrtNot, AGIRNot, DonemOrtalamaDONECTS, AGIRNotECTS, KREDITOPLAM and
+// KREDITOPLAMDONECTS (which are defined through it), the averages unrounded so that each caption
+// prints the decimals it asks for. The transcripts read ALDUNV and the whole study here.
 const QString QrySql = QStringLiteral(
     "select a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects,"
     " ogrpack.ogrdersalunvbul(:OGRN) as aldunv"
     " from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
 
-const QString Qry1Sql = QStringLiteral(
-    "select a.krd as ort, a.krdects as ortects from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
+// The figures the footers read through `Qry` (ORT, ORT1, ORT2, ORTECTS, ORT2ECTS) and `Qry1`
+// (ORT = KRD, ORTECTS = KRDECTS, the credit totals) for every span they reopen them for: the
+// whole study (0, 14) and each term (YIL, MDON), in one query per student rather than two at
+// each footer.
+const QString SpansSql = QStringLiteral(
+    "select d1, d2, ort, ort1, ort2, ortects, ort2ects, krd, krdects"
+    " from ogrpack.ortalamalartumu(:OGRN)");
 
 QString sqlText(const QString &text)
 {
@@ -51,6 +60,45 @@ QString sqlText(const QString &text)
     quoted.replace(u'\'', QStringLiteral("''"));
     return u'\'' + quoted + u'\'';
 }
+
+// `Qry` or `Qry1` as the footers read them: the figures of the span chosen last (see SpansSql).
+class SpanPipeline : public report::Pipeline
+{
+public:
+    // fields: the dataset's column names; columns: the columns of the spans query they read.
+    SpanPipeline(const data::DataSet &spans, const int &current, QStringList fields,
+                 QStringList columns)
+        : m_spans(spans)
+        , m_current(current)
+        , m_fields(std::move(fields))
+        , m_columns(std::move(columns))
+    {
+    }
+    int rowCount() const override { return 1; }
+    QStringList fieldNames() const override { return m_fields; }
+    QVariant value(int row, const QString &fieldName) const override
+    {
+        return valueAt(row, column(fieldName));
+    }
+    QVariant valueAt(int, int col) const override
+    {
+        if (col < 0 || col >= m_columns.size())
+            return QVariant();
+        // A span without counted rows: ortalamalar's figures for it are 0.
+        if (m_current < 0)
+            return QVariant(0.0);
+        if (m_index.isEmpty())
+            for (const QString &c : m_columns)
+                m_index.append(m_spans.fieldIndex(c));
+        return m_spans.value(m_current, m_index.at(col));
+    }
+
+private:
+    const data::DataSet &m_spans;
+    const int &m_current;
+    QStringList m_fields, m_columns;
+    mutable QVector<int> m_index; // the columns in the spans query, looked up once
+};
 
 } // namespace
 
@@ -125,24 +173,28 @@ NotDurumBelgesi::NotDurumBelgesi(const NotDurumTuru &tur)
     Ogr01.setObjectName(QStringLiteral("Ogr01"));
     OgrNot.setObjectName(QStringLiteral("OgrNot"));
     Qry.setObjectName(QStringLiteral("Qry"));
-    Qry1.setObjectName(QStringLiteral("Qry1"));
+    Spans.setObjectName(QStringLiteral("Spans"));
     Ogr01.setSql(Ogr01Sql);
     OgrNot.setSql(ogrNotSql(m_tur));
     Qry.setSql(QrySql);
-    Qry1.setSql(Qry1Sql);
-    for (data::DataSet *ds : {&Ogr01, &OgrNot, &Qry, &Qry1})
+    Spans.setSql(SpansSql);
+    for (data::DataSet *ds : {&Ogr01, &OgrNot, &Qry, &Spans})
         ds->setReadOnly(true);
+    QryFigures = std::make_shared<SpanPipeline>(
+        Spans, m_span, QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"},
+        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"});
+    Qry1Figures = std::make_shared<SpanPipeline>(Spans, m_span, QStringList{"ORT", "ORTECTS"},
+                                                 QStringList{"KRD", "KRDECTS"});
 
     QString error;
     if (!report::loadBuiltInLayout(Rep3, QStringLiteral("notdrm.xml"), &error))
         qWarning("%s", qPrintable(error));
     Rep3.setPipeline(QStringLiteral("ogrenci"), std::make_shared<report::DataSetPipeline>(&Ogr01));
     Rep3.setPipeline(QStringLiteral("OgrNot"), std::make_shared<report::DataSetPipeline>(&OgrNot));
-    Rep3.setPipeline(QStringLiteral("Qry"), std::make_shared<report::DataSetPipeline>(&Qry));
-    Rep3.setPipeline(QStringLiteral("Qry1"), std::make_shared<report::DataSetPipeline>(&Qry1));
-    if (m_tur.kenarBosluklari >= 0) {
+    Rep3.setPipeline(QStringLiteral("Qry"), QryFigures);
+    Rep3.setPipeline(QStringLiteral("Qry1"), Qry1Figures);
+    if (m_tur.kenarBosluklari >= 0)
         Rep3.page.left = Rep3.page.top = Rep3.page.right = Rep3.page.bottom = m_tur.kenarBosluklari;
-    }
     if (!m_tur.tarihBicimi.isEmpty()) {
         if (report::Band *footer = Rep3.band(report::BandKind::PageFooter)) {
             for (report::Item &i : footer->items) {
@@ -151,7 +203,7 @@ NotDurumBelgesi::NotDurumBelgesi(const NotDurumTuru &tur)
             }
         }
     }
-    kancalariKur(Rep3);
+    kancalariKur(Rep3, QStringLiteral("YILDONEMX"));
 }
 
 NotDurumBelgesi::~NotDurumBelgesi() = default;
@@ -159,77 +211,104 @@ NotDurumBelgesi::~NotDurumBelgesi() = default;
 void NotDurumBelgesi::setSession(data::Session *session)
 {
     m_session = session;
-    for (data::DataSet *ds : {&Ogr01, &OgrNot, &Qry, &Qry1})
+    for (data::DataSet *ds : {&Ogr01, &OgrNot, &Qry, &Spans})
         ds->setSession(session);
     Pack.setSession(session);
 }
 
-bool NotDurumBelgesi::ortalamalar(const QVariant &d1, const QVariant &d2)
+void NotDurumBelgesi::ogrenciSec(const QString &ogrno)
 {
-    bool ok = true;
-    for (data::DataSet *ds : {&Qry, &Qry1}) {
-        ds->close();
-        ds->setVariable(QStringLiteral("OGRN"), m_ogrno);
-        ds->setVariable(QStringLiteral("D1"), d1);
-        ds->setVariable(QStringLiteral("D2"), d2);
-        ok = ds->open() && ok;
-    }
-    return ok;
+    m_ogrno = ogrno;
+    m_spansRead = false;
 }
 
-// Exempt-course bands: the exempt group prints its own header and footer, every other term its
-// term header and footer (with the term's averages); the page footer the whole study's.
-void NotDurumBelgesi::kancalariKur(report::Report &rapor, const QString &donemGrubu)
+bool NotDurumBelgesi::ogr01Ac()
 {
+    Ogr01.close();
+    Ogr01.setVariable(QStringLiteral("OgrN"), m_ogrno);
+    return Ogr01.open();
+}
+
+bool NotDurumBelgesi::dersleriAc(data::DataSet &ds)
+{
+    bool ok = false;
+    const QVariant tp = Pack.callFunction(QStringLiteral("BELVOKOGR.OGRPACK.HARFTIP"),
+                                          {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
+    if (!ok)
+        return false;
+    ds.close();
+    ds.setSession(m_session);
+    ds.setVariable(QStringLiteral("ogrno"), m_ogrno);
+    ds.setVariable(QStringLiteral("TP"), tp);
+    ds.setVariable(QStringLiteral("D"), 0);
+    return ds.open();
+}
+
+void NotDurumBelgesi::donemSec(const QVariant &d1, const QVariant &d2)
+{
+    if (!m_spansRead) {
+        m_spansRead = true;
+        Spans.close();
+        Spans.setVariable(QStringLiteral("OGRN"), m_ogrno);
+        Spans.open();
+    }
+    const int y = d1.toInt();
+    // The spans name a term by its parity as the average routines count it: -1 is autumn.
+    const int t = y == 0 ? d2.toInt() : qAbs(d2.toInt() % 2);
+    m_span = -1;
+    for (int i = 0; i < Spans.recordCount(); ++i) {
+        if (Spans.value(i, 0).toInt() == y && Spans.value(i, 1).toInt() == t) {
+            m_span = i;
+            break;
+        }
+    }
+}
+
+void NotDurumBelgesi::kancalariKur(report::Report &rapor, const QString &donemGrubu,
+                                   bool muafGrubuVar, BandHook donemAltligi,
+                                   std::function<void()> sayfaAltligi)
+{
+    if (!donemAltligi)
+        donemAltligi = [this](const report::BandContext &c) {
+            donemSec(c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+        };
+    if (!sayfaAltligi)
+        sayfaAltligi = [this] { donemSec(0, 14); };
     auto exempt = [](const report::BandContext &c) {
         return muafGrubu(c.value(QStringLiteral("MUAFGRUP")));
     };
-    if (report::Band *b = rapor.band(report::BandKind::GroupHeader, QStringLiteral("MUAFGRUP")))
-        rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
-    if (report::Band *b = rapor.band(report::BandKind::GroupFooter, QStringLiteral("MUAFGRUP")))
-        rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+    if (muafGrubuVar) {
+        if (report::Band *b = rapor.band(report::BandKind::GroupHeader, QStringLiteral("MUAFGRUP")))
+            rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+        if (report::Band *b = rapor.band(report::BandKind::GroupFooter, QStringLiteral("MUAFGRUP")))
+            rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+    }
     if (report::Band *b = rapor.band(report::BandKind::GroupHeader, donemGrubu))
-        rapor.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = !exempt(c); });
+        rapor.setBeforePrint(b->name, [exempt, muafGrubuVar](report::BandContext &c) {
+            c.band.visible = !muafGrubuVar || !exempt(c);
+        });
     if (report::Band *b = rapor.band(report::BandKind::GroupFooter, donemGrubu))
-        rapor.setBeforePrint(b->name, [this, exempt](report::BandContext &c) {
-            c.band.visible = !exempt(c);
+        rapor.setBeforePrint(b->name, [exempt, muafGrubuVar, donemAltligi](report::BandContext &c) {
+            c.band.visible = !muafGrubuVar || !exempt(c);
             if (c.band.visible)
-                ortalamalar(c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+                donemAltligi(c);
         });
     if (report::Band *b = rapor.band(report::BandKind::PageFooter))
-        rapor.setBeforePrint(b->name, [this](report::BandContext &) { ortalamalar(0, 14); });
+        rapor.setBeforePrint(b->name, [sayfaAltligi](report::BandContext &) { sayfaAltligi(); });
+    // Every layout of the document reads the figures afresh.
+    if (report::Band *b = rapor.band(report::BandKind::PageHeader))
+        rapor.setBeforePrint(b->name, [this](report::BandContext &c) {
+            if (c.page == 1)
+                m_spansRead = false;
+        });
 }
 
 bool NotDurumBelgesi::hazirla(const QString &ogrno, const QVariant &ogrtip)
 {
-    m_ogrno = ogrno;
+    ogrenciSec(ogrno);
     const QString etiket = !m_tur.bolumEtiketiKuraldan || yandalNumarasi(ogrno)
         ? QStringLiteral("Bölümü")
         : bolumEtiketi(ogrno);
-    if (report::Item *i = Rep3.item(QStringLiteral("ppLabel68")))
-        i->text = etiket;
-    if (report::Item *i = Rep3.item(QStringLiteral("ppDBText43")))
-        i->field = m_tur.krediOgrTipinden ? krediAlani(ogrtip) : QStringLiteral("ECTS");
-
-    Ogr01.close();
-    Ogr01.setVariable(QStringLiteral("OgrN"), ogrno);
-    if (!Ogr01.open())
-        return false;
-    const QVariant bolumu = Ogr01.field(QStringLiteral("BOLUMU"));
-    bool ok = false;
-    const QVariant tp = Pack.callFunction(QStringLiteral("BELVOKOGR.OGRPACK.HARFTIP"), {bolumu}, &ok);
-    if (!ok)
-        return false;
-    OgrNot.close();
-    OgrNot.setVariable(QStringLiteral("ogrno"), ogrno);
-    OgrNot.setVariable(QStringLiteral("TP"), tp);
-    OgrNot.setVariable(QStringLiteral("D"), 0);
-    if (!OgrNot.open())
-        return false;
-    const int notharf = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF"), {bolumu}, &ok);
-    if (!ok)
-        return false;
-    const bool harf = notharf != 0;
     auto setVisible = [this](const char *name, bool visible) {
         if (report::Item *i = Rep3.item(QLatin1String(name)))
             i->visible = visible;
@@ -238,6 +317,18 @@ bool NotDurumBelgesi::hazirla(const QString &ogrno, const QVariant &ogrtip)
         if (report::Item *i = Rep3.item(QLatin1String(name)))
             i->field = field;
     };
+    if (report::Item *i = Rep3.item(QStringLiteral("ppLabel68")))
+        i->text = etiket;
+    setField("ppDBText43", m_tur.krediOgrTipinden ? krediAlani(ogrtip) : QStringLiteral("ECTS"));
+
+    if (!ogr01Ac() || !dersleriAc(OgrNot))
+        return false;
+    bool ok = false;
+    const int notharf = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF"),
+                                                 {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
+    if (!ok)
+        return false;
+    const bool harf = notharf != 0;
     setVisible("HARFTEXT", harf);
     setVisible("HarfText2", harf); // the exempt group's heading
     setVisible("HarfText1", harf || !m_tur.donemHarfBasligiGizlenir); // the term heading's

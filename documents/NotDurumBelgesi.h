@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace data {
@@ -19,6 +20,9 @@ class Session;
 // others term by term with the term's credit total and averages, then the general average and
 // credit total. StudentDesk prints it for one student, Dized for every active student of a
 // department in one run; what differs between the two is a NotDurumTuru.
+//
+// Its header (Ogr01), course rows (OgrNot) and figures (Qry, and the pipelines "Qry" and "Qry1"
+// the footers read) serve StudentDesk's other course documents as well.
 namespace documents {
 
 struct NotDurumTuru
@@ -56,12 +60,15 @@ public:
 
     const NotDurumTuru &tur() const { return m_tur; }
 
-    // Header, course rows, averages (term or whole study) and credit total.
-    data::DataSet Ogr01, OgrNot, Qry, Qry1;
+    // The header, the course rows, the whole study's figures with the note on courses taken
+    // elsewhere (ALDUNV), and every span's figures (the whole study and each term).
+    data::DataSet Ogr01, OgrNot, Qry, Spans;
     // HARFTIP and NOTHARF of the student's department.
     data::PackageCaller Pack;
-    // The layout, built in; its pipelines are "ogrenci", "OgrNot", "Qry" and "Qry1".
+    // The layout, built in ("notdrm.xml"); its pipelines are "ogrenci", "OgrNot", "Qry", "Qry1".
     report::Report Rep3;
+    // `Qry` and `Qry1` as the footers read them: the figures of the span chosen last.
+    std::shared_ptr<report::Pipeline> QryFigures, Qry1Figures;
 
     // The SQL texts as the variant words them.
     static QString ogr01Sql();
@@ -70,30 +77,43 @@ public:
     void setSession(data::Session *session);
     data::Session *session() const { return m_session; }
 
-    // Opens the student's header and course rows and sets Rep3 up for him: the department
-    // caption, the credit field, letters or scores, the university. ogrtip is the student row's
-    // OGRTIP (read only where the variant takes the credit from it). False when a database call
-    // failed (reported through the data layer).
-    bool hazirla(const QString &ogrno, const QVariant &ogrtip = QVariant());
-    // The student prepared last.
+    // The student whose documents print next; his figures are read afresh.
+    void ogrenciSec(const QString &ogrno);
     QString ogrno() const { return m_ogrno; }
+    // Ogr01 for the student.
+    bool ogr01Ac();
+    // A course-rows query of the student (:ogrno, :TP the department's letter type, :D 0).
+    bool dersleriAc(data::DataSet &ds);
 
-    // The document laid out for the student prepared last.
+    // Chooses the student, opens his header and course rows and sets Rep3 up for him: the
+    // department caption, the credit field, letters or scores, the university. ogrtip is the
+    // student row's OGRTIP (read only where the variant takes the credit from it). False when a
+    // database call failed (reported through the data layer).
+    bool hazirla(const QString &ogrno, const QVariant &ogrtip = QVariant());
+    // Rep3 laid out for the student prepared last.
     report::PageModel sayfalar();
     // Logs the issued document when the variant logs it; true when there was nothing to log.
     bool kaydet();
 
-    // Reopens Qry and Qry1 for a span: a term (YIL, MDON) or the whole study (0, 14). The term
-    // and page footers of Rep3 call it; other layouts over the same datasets may too.
-    bool ortalamalar(const QVariant &d1, const QVariant &d2);
-    // Installs the exempt and term/whole-study hooks on a layout over these datasets whose term
-    // group is `donemGrubu` (the layout is re-read after a template replaced it).
-    void kancalariKur(report::Report &rapor, const QString &donemGrubu = QStringLiteral("YILDONEMX"));
+    // The footers' span: a term (YIL, MDON; a remainder of -1 reads as autumn, as the average
+    // routines read it) or the whole study (0, 14). The figures of every span are read once per
+    // document, at its first footer.
+    void donemSec(const QVariant &d1, const QVariant &d2);
+    // Exempt-course bands on a layout over these rows: the exempt group prints its own header
+    // and footer, every other term its term header and footer. The term footer and the page
+    // footer call the given hooks (by default the term's and the whole study's figures); the
+    // first page header lets the document read the figures afresh. Without an exempt group only
+    // the term bands are hooked.
+    using BandHook = std::function<void(const report::BandContext &)>;
+    void kancalariKur(report::Report &rapor, const QString &donemGrubu, bool muafGrubuVar = true,
+                      BandHook donemAltligi = {}, std::function<void()> sayfaAltligi = {});
 
 private:
     NotDurumTuru m_tur;
     data::Session *m_session = nullptr;
     QString m_ogrno;
+    int m_span = -1;          // row of Spans the footers print
+    bool m_spansRead = false; // Spans holds this document's student
 };
 
 } // namespace documents

@@ -203,7 +203,7 @@ private slots:
                        && p.bolNotBel.Belge.Ogr01.session() == session
                        && p.bolNotBel.Belge.OgrNot.session() == session
                        && p.bolNotBel.Belge.Qry.session() == session
-                       && p.bolNotBel.Belge.Qry1.session() == session
+                       && p.bolNotBel.Belge.Spans.session() == session
                        && p.bolNotBel.Belge.Pack.session() == session
                        && p.bolNotBel.Sc->Security() == p.form1.Sec; }},
             {"SubeBelirleme", &p.form2,
