@@ -46,6 +46,10 @@ bool sablonYukle(report::Report &rep, const QString &fileName, const QStringList
 bool onizle(report::Report &rep, QWidget *owner)
 {
     const report::PageModel model = report::layout(rep);
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return false;
+    }
     report::preview(model, owner);
     return true;
 }

@@ -23,7 +23,8 @@ report::LayoutEditor *raporTasarimcisi(QWidget *owner);
 bool sablonYukle(report::Report &rep, const QString &fileName,
                  const QStringList &required = QStringList());
 
-// Lays the report out and shows the preview.
+// Lays the report out and shows the preview; a layout the engine could not honour is not
+// shown: its reason is, and false.
 bool onizle(report::Report &rep, QWidget *owner);
 
 // Opens the designer on the report as it stands; saving writes the template file.

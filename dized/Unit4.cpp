@@ -69,6 +69,8 @@ TForm4::TForm4(QWidget *parent)
     Rep.setPipeline(QStringLiteral("Der"), std::make_shared<CurrentRowPipeline>(Der.get()));
     Rep.setPipeline(QStringLiteral("OGR"), std::make_shared<CountingPipeline>(OGR.get()));
     Dsg = raporTasarimcisi(this);
+    // The designer refuses to save the grade sheet's file without SON, as the loader refuses it.
+    Dsg->setRequiredItems(DosyaAdi, gerekenOgeler());
 
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm4::SpeedButton3Click);
     connect(ui->B2, &QToolButton::clicked, this, &TForm4::B2Click);

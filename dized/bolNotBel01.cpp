@@ -142,6 +142,10 @@ bool TBolNotBel::Yazdir()
     if (!Belge.hazirla(Ogrler->text(QStringLiteral("OGRNO"))))
         return false;
     const report::PageModel model = Belge.sayfalar();
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return false;
+    }
     if (ui->EkranaYazdir->isChecked())
         report::preview(model, this);
     else

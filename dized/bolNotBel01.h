@@ -47,7 +47,8 @@ public:
     QAction *PrinterDialog() const;
 
     void FormShow();
-    // Prints the current student's document; false when a database call failed.
+    // Prints the current student's document; false when a database call failed or the document
+    // could not be laid out.
     bool Yazdir();
     void B2Click();
     void SpeedButton2Click();

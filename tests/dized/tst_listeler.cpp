@@ -335,6 +335,18 @@ private slots:
         QVERIFY2(dialogs->lastText().contains("SON"), qPrintable(dialogs->lastText()));
         w->findChild<QToolButton *>("SpeedButton1")->click();
         QVERIFY(!w->Dsg->isVisible());
+
+        // Nor does the designer save the file without SON.
+        dialogs->clear();
+        QVERIFY(report::saveTemplate(w->Rep, "DersListe1.rtm", &error));
+        w->findChild<QToolButton *>("SpeedButton1")->click();
+        QVERIFY(w->Dsg->isVisible());
+        for (report::Band &b : w->Dsg->report().bands)
+            b.items.removeIf([](const report::Item &i) { return i.name == u"SON"; });
+        QVERIFY(!w->Dsg->save());
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY2(dialogs->lastText().contains("SON"), qPrintable(dialogs->lastText()));
+        QVERIFY(report::loadTemplate(w->Rep, "DersListe1.rtm", &error, TForm4::gerekenOgeler()));
     }
 
     void successRates()
