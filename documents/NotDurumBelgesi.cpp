@@ -34,8 +34,23 @@ const QString Ogr01Sql = QStringLiteral(
     " cross join belvokogr.universite h"
     " where e.ogrno = :OgrN");
 
-// Term parity of a registration: 1 autumn, 0 spring, -1 whole year.
-const QString Parite = QStringLiteral("mod(belvokogr.donembul(e.dersno, e.yil, e.subeno), 2)");
+// The header as Dized's document reads it: the columns it prints.
+const QString Ogr01BasilanSql = QStringLiteral(
+    "select e.ogrno, e.adi, e.soyad, concat_ws(' ', e.adi, e.soyad) as adsoyad, e.bolumu,"
+    " e.vatandaslikno, f.fakadi, g.bolumadi, h.adi as unvadi, h.logo"
+    " from belvokogr.togrenci e"
+    " join belvokogr.fakulte f on f.fakno = e.fakultesi"
+    " join belvokogr.zirud g on g.bolumsirano = e.bolumu"
+    " cross join belvokogr.universite h"
+    " where e.ogrno = :OgrN");
+
+// Term parity of a registration: 1 autumn, 0 spring, -1 whole year: the remainder of
+// belvokogr.donembul's term, read from the joined course row as donembul reads it (whole-year
+// course -1, summer section 2, else the course's term), once per row.
+const QString Parite = QStringLiteral("d.parite");
+const QString PariteSorgusu = QStringLiteral(
+    " cross join lateral (select mod(case when f.yildonem = 1 then -1 when e.subeno >= 90 then 2"
+    " else coalesce(f.donem, 0) end, 2) as parite offset 0) d");
 
 // Every figure of the span comes from one call: ogrpack.ortalamalar gives the figures of
 // DonemOrtalama, DonemOrtNot, AGIRNot, DonemOrtalamaDONECTS, AGIRNotECTS, KREDITOPLAM and
@@ -126,13 +141,14 @@ NotDurumTuru NotDurumTuru::dized()
     t.kenarBosluklari = 6.35;
     t.tarihBicimi = QStringLiteral("dd.MM.yyyy hh:mm");
     t.donemHarfBasligiGizlenir = false;
+    t.yalnizBasilanSutunlar = true;
     t.belgeKodu.clear();
     return t;
 }
 
-QString NotDurumBelgesi::ogr01Sql()
+QString NotDurumBelgesi::ogr01Sql(const NotDurumTuru &tur)
 {
-    return Ogr01Sql;
+    return tur.yalnizBasilanSutunlar ? Ogr01BasilanSql : Ogr01Sql;
 }
 
 QString NotDurumBelgesi::ogrNotSql(const NotDurumTuru &tur)
@@ -145,8 +161,12 @@ QString NotDurumBelgesi::ogrNotSql(const NotDurumTuru &tur)
     const QString muafListesi = muaf.join(QStringLiteral(", "));
     const QString yillik = tur.yillikDonemAdi.isEmpty() ? QStringLiteral("NULL")
                                                         : sqlText(tur.yillikDonemAdi);
+    const QString sutunlar = tur.yalnizBasilanSutunlar
+        ? QStringLiteral("e.ogrno, e.dersno, e.yil, e.subeno, e.dersdurumkodu, e.gn, e.harf, e.muaf,"
+                         " e.vize1, e.final1, e.but1, e.tekders, e.eksinav1, e.eksinav2, f.adi, f.ects")
+        : QStringLiteral("e.*, f.*");
     return QStringLiteral(
-               "select e.*, f.*,"
+               "select %6,"
                " concat(e.yil - 1, '-', e.yil, ' ', case %1 when 0 then 'Bahar' when 1 then 'Güz'"
                "   when -1 then %2 end, ' Dönemi') as yildonemx,"
                " concat(e.yil - 1, '-', e.yil, ' ', case %1 when 0 then 'Spring' when 1 then 'Fall'"
@@ -159,12 +179,13 @@ QString NotDurumBelgesi::ogrNotSql(const NotDurumTuru &tur)
                " nullif(e.alunvkod::text, '0') as alunkod1"
                " from belvokogr.tderskaydi e"
                " join belvokogr.tders f on f.dersno = e.dersno and f.yil = e.yil"
+               "%5"
                " where e.ogrno = :ogrno"
                " and ogrpack.transharf(e.harf, e.gn, f.bolumsirano, :D, e.dersdurumkodu) = 1"
                " order by case when e.dersdurumkodu in (%4) then 0 else 1 end,"
                " concat(f.yil, case %1 when 1 then '1' when 0 then '2' else '' end),"
                " e.dersno, e.yil")
-        .arg(Parite, yillik, QString::number(tur.yillikMdon), muafListesi);
+        .arg(Parite, yillik, QString::number(tur.yillikMdon), muafListesi, PariteSorgusu, sutunlar);
 }
 
 NotDurumBelgesi::NotDurumBelgesi(const NotDurumTuru &tur)
@@ -174,7 +195,7 @@ NotDurumBelgesi::NotDurumBelgesi(const NotDurumTuru &tur)
     OgrNot.setObjectName(QStringLiteral("OgrNot"));
     Qry.setObjectName(QStringLiteral("Qry"));
     Spans.setObjectName(QStringLiteral("Spans"));
-    Ogr01.setSql(Ogr01Sql);
+    Ogr01.setSql(ogr01Sql(m_tur));
     OgrNot.setSql(ogrNotSql(m_tur));
     Qry.setSql(QrySql);
     Spans.setSql(SpansSql);

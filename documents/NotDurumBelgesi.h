@@ -43,6 +43,10 @@ struct NotDurumTuru
     // Scores only: besides the letter column and the exempt heading's "HR", the term heading's
     // "HR" is hidden too.
     bool donemHarfBasligiGizlenir = true;
+    // The header and course rows select only the columns this document prints (Dized's own
+    // texts); false: every column of the student's and the courses' rows, which StudentDesk's
+    // other documents read from the same datasets.
+    bool yalnizBasilanSutunlar = false;
     // Issued-document code logged after the print; empty: not logged.
     QString belgeKodu;
 
@@ -71,7 +75,7 @@ public:
     std::shared_ptr<report::Pipeline> QryFigures, Qry1Figures;
 
     // The SQL texts as the variant words them.
-    static QString ogr01Sql();
+    static QString ogr01Sql(const NotDurumTuru &tur);
     static QString ogrNotSql(const NotDurumTuru &tur);
 
     void setSession(data::Session *session);
