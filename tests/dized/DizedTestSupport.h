@@ -7,21 +7,11 @@
 #include "Session.h"
 #include "TestDb.h"
 
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVector>
 #include <memory>
 
 namespace dizedtest {
-
-// Each test program keeps the per-user version records in a folder of its own, so that the
-// many logons of these tests never race with another test program over one settings file.
-inline void ayriAyarlar(const QString &folder)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-}
 
 // Dized's rights component on a session panel logged on as the fixture's administrator (user 1),
 // who sees the departments 121, 149, 188 and 189 besides his own.

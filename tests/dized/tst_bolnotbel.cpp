@@ -22,7 +22,6 @@ class tst_BolNotBel : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_ayarlar;
     Oturum m_oturum;
 
     std::unique_ptr<TBolNotBel> openForm(int bolum)
@@ -66,7 +65,7 @@ class tst_BolNotBel : public QObject
 private slots:
     void initTestCase()
     {
-        ayriAyarlar(m_ayarlar.path());
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     void init()

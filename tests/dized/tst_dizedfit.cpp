@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -28,7 +29,6 @@ class tst_DizedFit : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_ayarlar;
     QTemporaryDir m_dir;
     Oturum m_oturum;
 
@@ -48,7 +48,7 @@ class tst_DizedFit : public QObject
 private slots:
     void initTestCase()
     {
-        ayriAyarlar(m_ayarlar.path());
+        QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
         QFile fixture(QStringLiteral(FIT_FIXTURE));

@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -76,8 +75,6 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        // The version records in a folder of this program's own (see DizedTestSupport.h).
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("ayarlar"));
         QDir::setCurrent(m_dir.path());
     }
 

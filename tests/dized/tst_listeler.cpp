@@ -62,7 +62,6 @@ class tst_Listeler : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_ayarlar;
     Oturum m_oturum;
 
     template<typename W>
@@ -92,7 +91,7 @@ class tst_Listeler : public QObject
 private slots:
     void initTestCase()
     {
-        ayriAyarlar(m_ayarlar.path());
+        QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
     }
 

@@ -22,7 +22,6 @@ class tst_Sube : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_ayarlar;
     Oturum m_oturum;
 
     std::unique_ptr<TForm2> listed(const QString &dersno, int yil)
@@ -65,7 +64,7 @@ class tst_Sube : public QObject
 private slots:
     void initTestCase()
     {
-        ayriAyarlar(m_ayarlar.path());
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     void init()
