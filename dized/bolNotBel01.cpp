@@ -10,6 +10,7 @@
 #include "SecClient.h"
 
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusTipEvent>
 #include <QTableView>
@@ -161,6 +162,9 @@ void TBolNotBel::B2Click()
     if (!Ogrler->isActive() || Ogrler->currentRow() < 0)
         return;
     Duraklama duraklama(ui->Say->value());
+    // The students are all of one department: its letter type and grading are read once.
+    Belge.topluBaslat();
+    const auto bitir = qScopeGuard([this] { Belge.topluBitir(); });
     for (;;) {
         if (duraklama.sorulacak() && !ui::dialogs().question(DevamSorusu))
             break;

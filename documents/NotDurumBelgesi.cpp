@@ -250,6 +250,40 @@ bool NotDurumBelgesi::ogr01Ac()
     return Ogr01.open();
 }
 
+void NotDurumBelgesi::topluBaslat()
+{
+    m_toplu = true;
+    m_bolum = QVariant();
+}
+
+void NotDurumBelgesi::topluBitir()
+{
+    m_toplu = false;
+    m_bolum = QVariant();
+}
+
+bool NotDurumBelgesi::bolumKurallari(const QVariant &bolumu, QVariant &harfTipi, int &notHarf)
+{
+    if (m_toplu && m_bolum.isValid() && m_bolum == bolumu) {
+        harfTipi = m_harfTipi;
+        notHarf = m_notHarf;
+        return true;
+    }
+    bool ok = false;
+    harfTipi = Pack.callFunction(QStringLiteral("BELVOKOGR.OGRPACK.HARFTIP"), {bolumu}, &ok);
+    if (!ok)
+        return false;
+    notHarf = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF"), {bolumu}, &ok);
+    if (!ok)
+        return false;
+    if (m_toplu) {
+        m_bolum = bolumu;
+        m_harfTipi = harfTipi;
+        m_notHarf = notHarf;
+    }
+    return true;
+}
+
 bool NotDurumBelgesi::dersleriAc(data::DataSet &ds)
 {
     bool ok = false;
@@ -257,10 +291,15 @@ bool NotDurumBelgesi::dersleriAc(data::DataSet &ds)
                                           {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
     if (!ok)
         return false;
+    return dersleriAc(ds, tp);
+}
+
+bool NotDurumBelgesi::dersleriAc(data::DataSet &ds, const QVariant &harfTipi)
+{
     ds.close();
     ds.setSession(m_session);
     ds.setVariable(QStringLiteral("ogrno"), m_ogrno);
-    ds.setVariable(QStringLiteral("TP"), tp);
+    ds.setVariable(QStringLiteral("TP"), harfTipi);
     ds.setVariable(QStringLiteral("D"), 0);
     return ds.open();
 }
@@ -342,12 +381,12 @@ bool NotDurumBelgesi::hazirla(const QString &ogrno, const QVariant &ogrtip)
         i->text = etiket;
     setField("ppDBText43", m_tur.krediOgrTipinden ? krediAlani(ogrtip) : QStringLiteral("ECTS"));
 
-    if (!ogr01Ac() || !dersleriAc(OgrNot))
+    if (!ogr01Ac())
         return false;
-    bool ok = false;
-    const int notharf = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.NOTHARF"),
-                                                 {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
-    if (!ok)
+    QVariant harfTipi;
+    int notharf = 0;
+    if (!bolumKurallari(Ogr01.field(QStringLiteral("BOLUMU")), harfTipi, notharf)
+        || !dersleriAc(OgrNot, harfTipi))
         return false;
     const bool harf = notharf != 0;
     setVisible("HARFTEXT", harf);

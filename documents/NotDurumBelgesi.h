@@ -88,12 +88,17 @@ public:
     bool ogr01Ac();
     // A course-rows query of the student (:ogrno, :TP the department's letter type, :D 0).
     bool dersleriAc(data::DataSet &ds);
+    bool dersleriAc(data::DataSet &ds, const QVariant &harfTipi);
 
     // Chooses the student, opens his header and course rows and sets Rep3 up for him: the
     // department caption, the credit field, letters or scores, the university. ogrtip is the
     // student row's OGRTIP (read only where the variant takes the credit from it). False when a
     // database call failed (reported through the data layer).
     bool hazirla(const QString &ogrno, const QVariant &ogrtip = QVariant());
+    // A run over many students (Dized's bulk print): while it lasts, a department's letter type
+    // and grading (HARFTIP, NOTHARF) are read once, at its first student, not for every one.
+    void topluBaslat();
+    void topluBitir();
     // Rep3 laid out for the student prepared last.
     report::PageModel sayfalar();
     // Logs the issued document when the variant logs it; true when there was nothing to log.
@@ -113,7 +118,13 @@ public:
                       BandHook donemAltligi = {}, std::function<void()> sayfaAltligi = {});
 
 private:
+    // HARFTIP and NOTHARF of the department (read once per department in a run).
+    bool bolumKurallari(const QVariant &bolumu, QVariant &harfTipi, int &notHarf);
+
     NotDurumTuru m_tur;
+    bool m_toplu = false;
+    QVariant m_bolum, m_harfTipi;
+    int m_notHarf = 0;
     data::Session *m_session = nullptr;
     QString m_ogrno;
     int m_span = -1;          // row of Spans the footers print

@@ -91,6 +91,21 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.alinanbelge"
                                 " WHERE ogrno = '2403880001' AND belgekodu = '4'").toInt(), logged);
     }
+
+    // A run reads a department's rules once; a student of another department gets his own.
+    void runOverDepartments()
+    {
+        NotDurumBelgesi belge(NotDurumTuru::dized());
+        belge.setSession(&m_session);
+        belge.topluBaslat();
+        for (const auto &[ogrno, letters] : {std::pair{"2403880001", true}, {"2403880002", true},
+                                             {"2403890001", false}, {"2403880003", true}}) {
+            QVERIFY(belge.hazirla(QLatin1String(ogrno)));
+            QCOMPARE(belge.Rep3.item("HARFTEXT")->visible, letters);
+            QCOMPARE(belge.OgrNot.variable("TP").toInt(), letters ? 1 : 0);
+        }
+        belge.topluBitir();
+    }
 };
 
 QTEST_MAIN(tst_NotDurumBelgesi)
