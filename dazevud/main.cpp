@@ -1,22 +1,15 @@
 #include "main.h"
 #include "ui_main.h"
 
-#include "AppControl.h"
 #include "DataSet.h"
 #include "DipBil01.h"
 #include "Dialogs.h"
 #include "DpYz01.h"
 #include "Kurallar.h"
-#include "MainShell.h"
-#include "MainWindowParts.h"
 #include "Security.h"
 #include "Session.h"
 #include "Unit3.h"
 #include "Unit4.h"
-
-#include <QMenuBar>
-#include <QShowEvent>
-#include <QStatusBar>
 
 namespace dazevud {
 
@@ -38,11 +31,10 @@ QStringList TForm1::rightsCatalogue()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+    : ShellMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui->tip->setCurrentIndex(-1);
 
     shell::MainWindowConfig config;
@@ -53,33 +45,24 @@ TForm1::TForm1(QWidget *parent)
     config.userPanelWidth = 230;
     config.dateFormat = QStringLiteral("dd.MM.yyyy");
     config.newerCopyName = QStringLiteral("diplomay");
-    m_parts = new shell::MainWindowParts(this, ui->centralwidget, width() - 4, ui->Sb, config);
-    m_parts->setVersionLabel(ui->versiyon);
-    m_parts->setSwitchedMenu(ui->GenelSabitler1->menuAction());
-    Ses = m_parts->Ses;
-    Sec = m_parts->Sec;
-    Sc = m_parts->Sc;
-    SpeedButton1 = m_parts->SpeedButton1;
-    Panel0 = m_parts->Panel0;
-    Panel1 = m_parts->Panel1;
-    ver = m_parts->ver.get();
-    verprog = m_parts->verprog.get();
-    Timer1 = m_parts->Timer1;
-
-    connect(Ses, &shell::TSesControl::btn2Click, this, &TForm1::SesBtn2Click);
-    connect(m_parts, &shell::MainWindowParts::changePasswordRequested, this,
-            &TForm1::SpeedButton1Click);
-    m_parts->connectTaggedActions();
-    m_parts->setOpener(QStringLiteral("BlmrenciListesi1"), [this] { BlmrenciListesi1Click(); });
-    m_parts->setOpener(QStringLiteral("N1"), [this] { N1Click(); });
-    m_parts->setOpener(QStringLiteral("SnavGiriBelgesi1"), [this] { SnavGiriBelgesi1Click(); });
-    m_parts->setOpener(QStringLiteral("OnurBelgesiYazdr1"), [this] { OnurBelgesiYazdr1Click(); });
+    config.aboutText = QStringLiteral("Belvok Üniversitesi Öğrenci İşleri\n"
+                                      "Öğrenci İşleri Mezuniyet Modülü\n"
+                                      "Version      6.001\n"
+                                      "Alt Version 1.001");
+    config.aboutTitle = QStringLiteral("Proğram Hakkında");
+    buildShell(ui->centralwidget, width() - 4, config);
+    setVersionLabel(ui->versiyon);
+    setSwitchedMenu(ui->GenelSabitler1->menuAction());
+    setOpener(QStringLiteral("BlmrenciListesi1"), [this] { BlmrenciListesi1Click(); });
+    setOpener(QStringLiteral("N1"), [this] { N1Click(); });
+    setOpener(QStringLiteral("SnavGiriBelgesi1"), [this] { SnavGiriBelgesi1Click(); });
+    setOpener(QStringLiteral("OnurBelgesiYazdr1"), [this] { OnurBelgesiYazdr1Click(); });
     connect(ui->OnurBelgesiYazdr1, &QAction::triggered, this,
             [this] { MenuClick(ui->OnurBelgesiYazdr1); });
     connect(ui->ProramHakknda1, &QAction::triggered, this, &TForm1::ProramHakknda1Click);
     connect(ui->k2, &QAction::triggered, this, &TForm1::k2Click);
 
-    setFixedSize(width(), menuBar()->sizeHint().height() + 96 + ui->Sb->sizeHint().height());
+    setFixedClientSize(width(), 96);
     FormCreate();
 }
 
@@ -105,51 +88,16 @@ int TForm1::yil() const
     return ui->YLL->value();
 }
 
-shell::MainShell &TForm1::shell()
+shell::ChangePasswordForm *TForm1::passwordForm() const
 {
-    return m_parts->shell();
-}
-
-QAction *TForm1::action(const QString &name) const
-{
-    return m_parts->action(name);
-}
-
-void TForm1::FormCreate()
-{
-    m_parts->FormCreate();
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm1::FormShow()
-{
-    m_parts->FormShow();
+    return Form3;
 }
 
 void TForm1::SesBtn2Click(QObject *sender, bool durum)
 {
-    m_parts->shell().SesBtn2Click(sender, durum);
+    ShellMainWindow::SesBtn2Click(sender, durum);
     // Fixed until the next logon or log-off: choosing another type later changes nothing.
     ui->OnurBelgesiYazdr1->setEnabled(onurBelgesiMenusuAcik(tipIndex(), Sec->UserGurupNo()));
-}
-
-void TForm1::SpeedButton1Click()
-{
-    if (!Ses->Session()->isConnected() || !Form3)
-        return;
-    Form3->Ses = Ses;
-    Form3->exec();
-}
-
-void TForm1::MenuClick(QAction *item)
-{
-    m_parts->MenuClick(item);
 }
 
 bool TForm1::tipSecildi()
@@ -238,16 +186,12 @@ void TForm1::OnurBelgesiYazdr1Click()
 
 void TForm1::ProramHakknda1Click()
 {
-    ui::dialogs().information(QStringLiteral("Belvok Üniversitesi Öğrenci İşleri\n"
-                                             "Öğrenci İşleri Mezuniyet Modülü\n"
-                                             "Version      6.001\n"
-                                             "Alt Version 1.001"),
-                              QStringLiteral("Proğram Hakkında"));
+    AboutClick();
 }
 
 void TForm1::k2Click()
 {
-    shell::requestTerminate();
+    CikisClick();
 }
 
 } // namespace dazevud

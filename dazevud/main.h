@@ -1,31 +1,15 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ShellMainWindow.h"
+
 #include <QPointer>
-#include <functional>
 #include <memory>
 
-class QAction;
 class QComboBox;
-class QLabel;
 class QSpinBox;
-class QTimer;
-class QToolButton;
 
 namespace Ui {
 class TForm1;
-}
-
-namespace data {
-class DataSet;
-}
-
-namespace shell {
-class MainShell;
-class MainWindowParts;
-class TPrgSecurity;
-class TSecClient;
-class TSesControl;
 }
 
 namespace dazevud {
@@ -38,7 +22,7 @@ class TOnurYAz;
 // Dazevud's main window: the session panel and rights component, the graduation year and
 // document type the clerk works on, and the menu that opens the texts, diploma printing and
 // honour-certificate windows.
-class TForm1 : public QMainWindow
+class TForm1 : public shell::ShellMainWindow
 {
     Q_OBJECT
 public:
@@ -48,15 +32,6 @@ public:
     // The program's rights catalogue (line n = right n).
     static QStringList rightsCatalogue();
 
-    shell::TSesControl *Ses;
-    shell::TPrgSecurity *Sec;
-    shell::TSecClient *Sc;
-    QToolButton *SpeedButton1;
-    QLabel *Panel0; // status bar panel 0: the user's display text
-    QLabel *Panel1; // status bar panel 1: the date
-    data::DataSet *ver;
-    data::DataSet *verprog;
-    QTimer *Timer1;
     QSpinBox *YLL() const;
     QComboBox *tip() const;
 
@@ -66,17 +41,12 @@ public:
     QPointer<TDpYz> DpYz;
     QPointer<TOnurYAz> OnurYAz;
 
-    shell::MainShell &shell();
-    QAction *action(const QString &name) const;
     // The document type (index of `tip`, -1 while "Seçiniz" shows) and the year.
     int tipIndex() const;
     int yil() const;
 
-    void FormCreate();
-    void FormShow();
-    void SesBtn2Click(QObject *sender, bool durum);
-    void SpeedButton1Click();
-    void MenuClick(QAction *item);
+    // The shell's after-logon sequence, then the honour item's rule.
+    void SesBtn2Click(QObject *sender, bool durum) override;
     void BlmrenciListesi1Click();
     void N1Click();
     void SnavGiriBelgesi1Click();
@@ -85,14 +55,13 @@ public:
     void k2Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    shell::ChangePasswordForm *passwordForm() const override;
 
 private:
     bool tipSecildi();
     void yazdirmaPenceresi(const QString &baslik, int yazildi);
 
     const std::unique_ptr<Ui::TForm1> ui;
-    shell::MainWindowParts *m_parts;
 };
 
 } // namespace dazevud

@@ -1,22 +1,7 @@
 #include "main.h"
 #include "ui_main.h"
 
-#include "AppControl.h"
-#include "DataSet.h"
-#include "Dialogs.h"
-#include "MainShell.h"
-#include "MainWindowParts.h"
-#include "Security.h"
-#include "Session.h"
 #include "Unit8.h"
-
-#include <QDateTime>
-#include <QLabel>
-#include <QMenuBar>
-#include <QShowEvent>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolButton>
 
 namespace studentdesk {
 
@@ -82,11 +67,10 @@ QStringList TForm1::rightsCatalogue()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+    : ShellMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui->Ogrenci->setDefaultAction(ui->DersBilgileri);
 
     shell::MainWindowConfig config;
@@ -95,99 +79,31 @@ TForm1::TForm1(QWidget *parent)
     config.catalogue = rightsCatalogue();
     config.hak = QStringLiteral("3FFFFFFFFFFC00FF");
     config.userPanelWidth = 205;
-    m_parts = new shell::MainWindowParts(this, ui->centralwidget, 316, ui->Sb, config);
-    m_parts->setVersionLabel(ui->versiyon);
-    m_parts->setNotice(ui->Label1);
-    m_parts->setSwitchedMenu(ui->Ogrenci->menuAction());
-    Ses = m_parts->Ses;
-    Sec = m_parts->Sec;
-    Sc = m_parts->Sc;
-    SpeedButton1 = m_parts->SpeedButton1;
-    Panel0 = m_parts->Panel0;
-    Panel1 = m_parts->Panel1;
-    ver = m_parts->ver.get();
-    verprog = m_parts->verprog.get();
-    Timer1 = m_parts->Timer1;
-
-    connect(Ses, &shell::TSesControl::btn2Click, this, &TForm1::SesBtn2Click);
-    connect(m_parts, &shell::MainWindowParts::changePasswordRequested, this,
-            &TForm1::SpeedButton1Click);
-    m_parts->connectTaggedActions();
+    config.aboutText = QStringLiteral("StudentDesk\nVersion 1.012");
+    buildShell(ui->centralwidget, 316, config);
+    setVersionLabel(ui->versiyon);
+    setNotice(ui->Label1);
+    setSwitchedMenu(ui->Ogrenci->menuAction());
     connect(ui->ProgramHakkinda, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->Cikis1, &QAction::triggered, this, &TForm1::CikisClick);
 
     // Client area 316 x 94 between the menu and the status bar, wider where the status bar's
     // panels need more in this font.
     ui->Sb->setSizeGripEnabled(false);
-    setFixedSize(m_parts->fitWidth(316), menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
+    setFixedClientSize(fitWidth(316), 94);
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-shell::MainShell &TForm1::shell()
+shell::ChangePasswordForm *TForm1::passwordForm() const
 {
-    return m_parts->shell();
-}
-
-void TForm1::FormCreate()
-{
-    m_parts->FormCreate();
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm1::FormShow()
-{
-    m_parts->FormShow();
-}
-
-void TForm1::SesBtn2Click(QObject *sender, bool durum)
-{
-    m_parts->shell().SesBtn2Click(sender, durum);
-}
-
-void TForm1::SpeedButton1Click()
-{
-    if (!Ses->Session()->isConnected() || !Form8)
-        return;
-    Form8->Ses = Ses;
-    Form8->exec();
-}
-
-void TForm1::setOpener(const QString &actionName, std::function<void()> open)
-{
-    m_parts->setOpener(actionName, std::move(open));
-}
-
-QAction *TForm1::action(const QString &name) const
-{
-    return m_parts->action(name);
+    return Form8;
 }
 
 QAction *TForm1::OgrenciMenu() const
 {
     return ui->Ogrenci->menuAction();
-}
-
-void TForm1::MenuClick(QAction *item)
-{
-    m_parts->MenuClick(item);
-}
-
-void TForm1::AboutClick()
-{
-    ui::dialogs().information(QStringLiteral("StudentDesk\nVersion 1.012"), windowTitle());
-}
-
-void TForm1::CikisClick()
-{
-    shell::requestTerminate();
 }
 
 } // namespace studentdesk

@@ -1,30 +1,12 @@
 #pragma once
 
-#include <QHash>
-#include <QMainWindow>
-#include <QPointer>
-#include <functional>
-#include <memory>
+#include "ShellMainWindow.h"
 
-class QAction;
-class QLabel;
-class QTimer;
-class QToolButton;
+#include <QPointer>
+#include <memory>
 
 namespace Ui {
 class TForm1;
-}
-
-namespace data {
-class DataSet;
-}
-
-namespace shell {
-class MainShell;
-class MainWindowParts;
-class TPrgSecurity;
-class TSecClient;
-class TSesControl;
 }
 
 namespace studentdesk {
@@ -33,7 +15,7 @@ class TForm8;
 
 // StudentDesk's main window: the session panel, the rights component and the menu that
 // opens the desk's windows.
-class TForm1 : public QMainWindow
+class TForm1 : public shell::ShellMainWindow
 {
     Q_OBJECT
 public:
@@ -43,40 +25,16 @@ public:
     // The program's rights catalogue (line n = right n).
     static QStringList rightsCatalogue();
 
-    shell::TSesControl *Ses;
-    shell::TPrgSecurity *Sec;
-    shell::TSecClient *Sc;
-    QToolButton *SpeedButton1;
-    QLabel *Panel0; // status bar panel 0: the user's display text
-    QLabel *Panel1; // status bar panel 1: date and time
-    data::DataSet *ver;
-    data::DataSet *verprog;
-    QTimer *Timer1;
-
     // The windows the program creates at start-up and hands to the main window.
     QPointer<TForm8> Form8;
-    // Opens the window behind a menu item (by the action's object name). Items without an
-    // opener do nothing.
-    void setOpener(const QString &actionName, std::function<void()> open);
 
-    shell::MainShell &shell();
-    QAction *action(const QString &name) const;
     QAction *OgrenciMenu() const;
 
-    void FormCreate();
-    void FormShow();
-    void SesBtn2Click(QObject *sender, bool durum);
-    void SpeedButton1Click();
-    void MenuClick(QAction *item);
-    void AboutClick();
-    void CikisClick();
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    shell::ChangePasswordForm *passwordForm() const override;
 
 private:
     const std::unique_ptr<Ui::TForm1> ui;
-    shell::MainWindowParts *m_parts;
 };
 
 } // namespace studentdesk

@@ -1,13 +1,9 @@
 #include "main.h"
 #include "ui_main.h"
 
-#include "AppControl.h"
 #include "BolMes.h"
 #include "Dialogs.h"
-#include "LogonDialog.h"
 #include "LogonHook.h"
-#include "MainShell.h"
-#include "MainWindowParts.h"
 #include "Security.h"
 #include "Session.h"
 #include "UnvMes.h"
@@ -15,11 +11,9 @@
 #include "fakmes.h"
 
 #include <QLabel>
-#include <QMenuBar>
-#include <QShowEvent>
-#include <QStatusBar>
 #include <QLayout>
-#include <QToolButton>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace zezud {
@@ -50,12 +44,10 @@ QString TForm1::abaText()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+    : ShellMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    // Single border, no title-bar buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     shell::MainWindowConfig config;
     config.prgName = QStringLiteral("Zezud.EXE");
@@ -66,18 +58,9 @@ TForm1::TForm1(QWidget *parent)
     config.userPanelWidth = 230;
     config.dateFormat = QStringLiteral("dd.MM.yyyy");
     config.selfUpdate = false;
-    m_parts = new shell::MainWindowParts(this, ui->centralwidget, ClientWidth, ui->Sb, config);
-    Ses = m_parts->Ses;
-    Sec = m_parts->Sec;
-    Sc = m_parts->Sc;
-    SpeedButton1 = m_parts->SpeedButton1;
-    Panel0 = m_parts->Panel0;
-    Panel1 = m_parts->Panel1;
-
-    connect(Ses, &shell::TSesControl::btn2Click, this, &TForm1::SesBtn2Click);
-    connect(m_parts, &shell::MainWindowParts::changePasswordRequested, this,
-        &TForm1::SpeedButton1Click);
-    m_parts->connectTaggedActions();
+    config.aboutText = abaText();
+    config.aboutTitle = abaTitle();
+    buildShell(ui->centralwidget, ClientWidth, config);
     connect(ui->ProgramHakkinda, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->Cikis1, &QAction::triggered, this, &TForm1::CikisClick);
 
@@ -87,9 +70,8 @@ TForm1::TForm1(QWidget *parent)
     ui->Sb->layout()->activate();
     const int width = std::max(
         { ClientWidth, menuBar()->sizeHint().width(), ui->Sb->layout()->minimumSize().width() });
-    if (width > ClientWidth)
-        Ses->move(width - Ses->width(), 0);
-    setFixedSize(width, menuBar()->sizeHint().height() + ClientHeight + ui->Sb->sizeHint().height());
+    placeSessionPanel(width);
+    setFixedClientSize(width, ClientHeight);
     FormCreate();
 }
 
@@ -102,42 +84,30 @@ void TForm1::setWindows(TUnvMes *unvMes, Tfakmes *fakMes, TBolMes *bolMes, TForm
     BolMes = bolMes;
     Form2 = form2;
     // The message windows get no rights component: their rights clients govern nothing.
-    m_parts->setOpener(QStringLiteral("UnvMesajlari"), [this] {
+    setOpener(QStringLiteral("UnvMesajlari"), [this] {
         if (UnvMes)
             UnvMes->exec();
     });
-    m_parts->setOpener(QStringLiteral("FakMesajlari"), [this] {
+    setOpener(QStringLiteral("FakMesajlari"), [this] {
         if (fakmes)
             fakmes->exec();
     });
-    m_parts->setOpener(QStringLiteral("BolMesajlari"), [this] {
+    setOpener(QStringLiteral("BolMesajlari"), [this] {
         if (BolMes)
             BolMes->exec();
     });
 }
 
-QAction *TForm1::action(const QString &name) const
+shell::ChangePasswordForm *TForm1::passwordForm() const
 {
-    return m_parts->action(name);
+    return Form2;
 }
 
 void TForm1::FormCreate()
 {
     // The shell's preparation (logon dialog without retries), with Zezud's own hook.
-    m_parts->FormCreate();
+    ShellMainWindow::FormCreate();
     installLogonHook(*Ses->Session());
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm1::FormShow()
-{
-    m_parts->FormShow();
 }
 
 void TForm1::SesBtn2Click(QObject *sender, bool durum)
@@ -145,32 +115,9 @@ void TForm1::SesBtn2Click(QObject *sender, bool durum)
     if (!durum)
         return;
     // LogonState 0, Sec.Start, the user's display text; the passwords of the logon cleared.
-    m_parts->shell().SesBtn2Click(sender, durum);
+    ShellMainWindow::SesBtn2Click(sender, durum);
     if (Sec->VersionUpdate())
         ui::dialogs().information(QStringLiteral("Update Var..."));
-}
-
-void TForm1::SpeedButton1Click()
-{
-    if (!Ses->Session()->isConnected() || !Form2)
-        return;
-    Form2->Ses = Ses;
-    Form2->exec();
-}
-
-void TForm1::MenuClick(QAction *item)
-{
-    m_parts->MenuClick(item);
-}
-
-void TForm1::AboutClick()
-{
-    ui::dialogs().information(abaText(), abaTitle());
-}
-
-void TForm1::CikisClick()
-{
-    shell::requestTerminate();
 }
 
 } // namespace zezud

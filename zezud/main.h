@@ -1,23 +1,12 @@
 #pragma once
 
-#include <QMainWindow>
-#include <QPointer>
-#include <QStringList>
-#include <memory>
+#include "ShellMainWindow.h"
 
-class QAction;
-class QLabel;
-class QToolButton;
+#include <QPointer>
+#include <memory>
 
 namespace Ui {
 class TForm1;
-}
-
-namespace shell {
-class MainWindowParts;
-class TPrgSecurity;
-class TSecClient;
-class TSesControl;
 }
 
 namespace zezud {
@@ -30,7 +19,7 @@ class Tfakmes;
 // Zezud's main window: the session panel with the older logon scheme, the rights component,
 // and the menu that opens the three message windows. It never checks its version or
 // replaces itself.
-class TForm1 : public QMainWindow
+class TForm1 : public shell::ShellMainWindow
 {
     Q_OBJECT
 public:
@@ -43,13 +32,6 @@ public:
     static QString abaTitle();
     static QString abaText();
 
-    shell::TSesControl *Ses;
-    shell::TPrgSecurity *Sec;
-    shell::TSecClient *Sc;
-    QToolButton *SpeedButton1;
-    QLabel *Panel0; // status bar panel 0: the user's display text
-    QLabel *Panel1; // status bar panel 1: the date
-
     // The windows the program creates at start-up after the main window.
     QPointer<TUnvMes> UnvMes;
     QPointer<Tfakmes> fakmes;
@@ -57,22 +39,16 @@ public:
     QPointer<TForm2> Form2;
     void setWindows(TUnvMes *unvMes, Tfakmes *fakMes, TBolMes *bolMes, TForm2 *form2);
 
-    QAction *action(const QString &name) const;
-
-    void FormCreate();
-    void FormShow();
-    void SesBtn2Click(QObject *sender, bool durum);
-    void SpeedButton1Click();
-    void MenuClick(QAction *item);
-    void AboutClick();
-    void CikisClick();
+    // The shell's preparation with Zezud's own logon hook.
+    void FormCreate() override;
+    // Only a logon: the shell's after-logon sequence, then the rights component's update flag.
+    void SesBtn2Click(QObject *sender, bool durum) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    shell::ChangePasswordForm *passwordForm() const override;
 
 private:
     const std::unique_ptr<Ui::TForm1> ui;
-    shell::MainWindowParts *m_parts;
 };
 
 } // namespace zezud

@@ -1,29 +1,12 @@
 #pragma once
 
-#include <QMainWindow>
-#include <QPointer>
-#include <functional>
-#include <memory>
+#include "ShellMainWindow.h"
 
-class QAction;
-class QLabel;
-class QTimer;
-class QToolButton;
+#include <QPointer>
+#include <memory>
 
 namespace Ui {
 class TForm1;
-}
-
-namespace data {
-class DataSet;
-}
-
-namespace shell {
-class MainShell;
-class MainWindowParts;
-class TPrgSecurity;
-class TSecClient;
-class TSesControl;
 }
 
 namespace zirud {
@@ -32,7 +15,7 @@ class TForm7;
 
 // Zirud's main window: the session panel, the rights component and the menu "Genel" that
 // opens the department windows.
-class TForm1 : public QMainWindow
+class TForm1 : public shell::ShellMainWindow
 {
     Q_OBJECT
 public:
@@ -42,39 +25,19 @@ public:
     // The program's rights catalogue (line n = right n).
     static QStringList rightsCatalogue();
 
-    shell::TSesControl *Ses;
-    shell::TPrgSecurity *Sec;
-    shell::TSecClient *Sc;
-    QToolButton *SpeedButton1;
-    QLabel *Panel0; // status bar panel 0: the user's display text
-    QLabel *Panel1; // status bar panel 1: the date
-    data::DataSet *ver;
-    data::DataSet *verprog;
-    QTimer *Timer1;
-
     // The change-password form, created at start-up.
     QPointer<TForm7> Form7;
-    // Opens the window behind a menu item (by the action's object name).
-    void setOpener(const QString &actionName, std::function<void()> open);
 
-    shell::MainShell &shell();
-    QAction *action(const QString &name) const;
     QAction *GenelMenu() const;
 
-    void FormCreate();
-    void FormShow();
-    void SesBtn2Click(QObject *sender, bool durum);
-    void SpeedButton1Click();
-    void MenuClick(QAction *item);
-    void AbaClick();
+    void AbaClick(); // the about box Aba
     void k2Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    shell::ChangePasswordForm *passwordForm() const override;
 
 private:
     const std::unique_ptr<Ui::TForm1> ui;
-    shell::MainWindowParts *m_parts;
 };
 
 } // namespace zirud
