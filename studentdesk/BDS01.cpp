@@ -31,10 +31,7 @@ const char *const SqlSube =
     "Where E.DersNo=:DN And E.SubeNo=:SB And E.Yil=:YL And "
     "G.DersNo=:DN And G.Yil=:YL";
 
-const char *const DersBolumuBul = "BelvokOgr.OgrPack.DersBolumuBUL";
 const char *const UserDersKontrol = "BelvokOgr.UserPack.UserDersKontrol";
-const char *const HarfTip = "BelvokOgr.OgrPack.HarfTip";
-const char *const NotHarf = "BelvokOgr.OgrPack.NotHarf";
 const char *const DersKilidi = "BelvokOgr.OgrPack.DersKilidi";
 const char *const SubeKilidi = "BelvokOgr.OgrPack.SubeKilidi";
 const char *const NotKilidi = "BelvokOgr.OgrPack.NotKilidi";
@@ -139,45 +136,21 @@ void TBds::DrsBClick()
     const QString kod = ui->DKod->text();
     const int yil = ui->YL->value();
     const int sb = ui->SB->value();
-    bool ok = false;
-    const int bolum = Pac->callIntegerFunction(s(DersBolumuBul), { kod, yil }, &ok);
-    if (!ok)
+    const std::optional<int> bolum = bdsDersBolumu(*Pac, kod, yil);
+    if (!bolum)
         return;
-    if (bolum == -1) {
-        ui::dialogs().information(QStringLiteral("Ders Bulunamadı !..."));
-        return;
-    }
-    if (bolum == -2) {
-        ui::dialogs().information(QStringLiteral("Bölüm Bulunamadı !..."));
-        return;
-    }
     shell::TPrgSecurity *sec = Sc->Security();
-    const int hak = Pac->callIntegerFunction(s(UserDersKontrol), { bolum, sec ? sec->UserNo() : 0 }, &ok);
+    bool ok = false;
+    const int hak = Pac->callIntegerFunction(s(UserDersKontrol), { *bolum, sec ? sec->UserNo() : 0 }, &ok);
     if (!ok)
         return;
     if (hak != 1) {
         ui::dialogs().information(QStringLiteral("Ders Üzerinde İşlem Yapma Hakkınız Yok !..."));
         return;
     }
-    const int t = Pac->callIntegerFunction(s(HarfTip), { bolum }, &ok);
-    if (!ok)
+    const std::optional<bool> harfli = bdsNotlariAc(*Pac, *Der, *bolum, kod, sb, yil);
+    if (!harfli)
         return;
-    const int n = Pac->callIntegerFunction(s(NotHarf), { bolum }, &ok);
-    if (!ok)
-        return;
-
-    Der->close();
-    Der->setVariable(QStringLiteral("DN"), kod);
-    Der->setVariable(QStringLiteral("SB"), sb);
-    Der->setVariable(QStringLiteral("YL"), yil);
-    Der->setVariable(QStringLiteral("Tp"), t);
-    if (!Der->open())
-        return;
-    if (Der->isEmpty()) {
-        ui::dialogs().information(QStringLiteral("Dersin Şubesi Üzerine Kayıtlı Öğrenci Bulunamadı !..."));
-        Der->close();
-        return;
-    }
 
     Sube->close();
     Sube->setVariable(QStringLiteral("DN"), kod);
@@ -201,7 +174,7 @@ void TBds::DrsBClick()
     }
 
     setGridEditing(ui->Gr, true);
-    m_grid->setHarfli(n != 0);
+    m_grid->setHarfli(*harfli);
     m_posted = false;
     m_postedOgrNo.clear();
 
@@ -240,13 +213,7 @@ bool TBds::finishCorrection()
 {
     if (Der->state() == data::DataSet::Edit && !Der->post())
         return false;
-    if (m_posted && Sube->isActive()) {
-        const QString ogrno = m_postedOgrNo;
-        m_posted = false;
-        m_postedOgrNo.clear();
-        correct(ogrno);
-        Der->refresh();
-    }
+    DerRowChanged();
     return true;
 }
 

@@ -33,9 +33,6 @@ const char *const SqlSube = "Select E.*,E.RowId,G.* From BelvokOgr.Sube E "
                             "LEFT JOIN BelvokPer.PersGenel G ON E.SicilNo=G.SicilNo "
                             "Where DersNo=:DN And Yil=:YL And SubeNo=:SB";
 
-const char *const DersBolumuBul = "BelvokOgr.OgrPack.DersBolumuBUL";
-const char *const HarfTip = "BelvokOgr.OgrPack.HarfTip";
-const char *const NotHarf = "BelvokOgr.OgrPack.NotHarf";
 const char *const DersKilidi = "BelvokOgr.OgrPack.DersKilidi";
 const char *const SubeKilidi = "BelvokOgr.OgrPack.SubeKilidi";
 const char *const NotKilidi = "BelvokOgr.OgrPack.NotKilidi";
@@ -196,37 +193,12 @@ void TBdsders::DrsBClick()
     const QString kod = ui->DKod->text();
     const int yil = ui->YL->value();
     const int sb = ui->SB->value();
-    bool ok = false;
-    const int bolum = Pac->callIntegerFunction(s(DersBolumuBul), { kod, yil }, &ok);
-    if (!ok)
+    const std::optional<int> bolum = bdsDersBolumu(*Pac, kod, yil);
+    if (!bolum)
         return;
-    if (bolum == -1) {
-        ui::dialogs().information(QStringLiteral("Ders Bulunamadı !..."));
+    const std::optional<bool> harfli = bdsNotlariAc(*Pac, *Der, *bolum, kod, sb, yil);
+    if (!harfli)
         return;
-    }
-    if (bolum == -2) {
-        ui::dialogs().information(QStringLiteral("Bölüm Bulunamadı !..."));
-        return;
-    }
-    const int t = Pac->callIntegerFunction(s(HarfTip), { bolum }, &ok);
-    if (!ok)
-        return;
-    const int n = Pac->callIntegerFunction(s(NotHarf), { bolum }, &ok);
-    if (!ok)
-        return;
-
-    Der->close();
-    Der->setVariable(QStringLiteral("DN"), kod);
-    Der->setVariable(QStringLiteral("SB"), sb);
-    Der->setVariable(QStringLiteral("YL"), yil);
-    Der->setVariable(QStringLiteral("Tp"), t);
-    if (!Der->open())
-        return;
-    if (Der->isEmpty()) {
-        ui::dialogs().information(QStringLiteral("Dersin Şubesi Üzerine Kayıtlı Öğrenci Bulunamadı !..."));
-        Der->close();
-        return;
-    }
 
     Ders->close();
     Ders->setVariable(QStringLiteral("DN"), kod);
@@ -238,7 +210,7 @@ void TBdsders::DrsBClick()
     if (!Ders->open() || !Sube->open())
         return;
 
-    m_grid->setHarfli(n != 0);
+    m_grid->setHarfli(*harfli);
 
     const BdsDurum durum = bdsDurumu(Sube->text(QStringLiteral("FLAG")));
     if (const auto cols = bdsSubeSutunlari(durum))

@@ -1,7 +1,9 @@
 #include "BdsGrid.h"
 
 #include "DataSet.h"
+#include "Dialogs.h"
 #include "Navigator.h"
+#include "PackageCaller.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -12,12 +14,59 @@ namespace studentdesk {
 
 namespace {
 
+const char *const DersBolumuBul = "BelvokOgr.OgrPack.DersBolumuBUL";
+const char *const HarfTip = "BelvokOgr.OgrPack.HarfTip";
+const char *const NotHarf = "BelvokOgr.OgrPack.NotHarf";
+
 bool inList(const QStringList &list, const QString &name)
 {
     return list.contains(name, Qt::CaseInsensitive);
 }
 
 } // namespace
+
+std::optional<int> bdsDersBolumu(data::PackageCaller &pac, const QString &kod, int yil)
+{
+    bool ok = false;
+    const int bolum = pac.callIntegerFunction(QString::fromLatin1(DersBolumuBul), { kod, yil }, &ok);
+    if (!ok)
+        return std::nullopt;
+    if (bolum == -1) {
+        ui::dialogs().information(QStringLiteral("Ders Bulunamadı !..."));
+        return std::nullopt;
+    }
+    if (bolum == -2) {
+        ui::dialogs().information(QStringLiteral("Bölüm Bulunamadı !..."));
+        return std::nullopt;
+    }
+    return bolum;
+}
+
+std::optional<bool> bdsNotlariAc(data::PackageCaller &pac, data::DataSet &der, int bolum,
+                                 const QString &kod, int sb, int yil)
+{
+    bool ok = false;
+    const int t = pac.callIntegerFunction(QString::fromLatin1(HarfTip), { bolum }, &ok);
+    if (!ok)
+        return std::nullopt;
+    const int n = pac.callIntegerFunction(QString::fromLatin1(NotHarf), { bolum }, &ok);
+    if (!ok)
+        return std::nullopt;
+
+    der.close();
+    der.setVariable(QStringLiteral("DN"), kod);
+    der.setVariable(QStringLiteral("SB"), sb);
+    der.setVariable(QStringLiteral("YL"), yil);
+    der.setVariable(QStringLiteral("Tp"), t);
+    if (!der.open())
+        return std::nullopt;
+    if (der.isEmpty()) {
+        ui::dialogs().information(QStringLiteral("Dersin Şubesi Üzerine Kayıtlı Öğrenci Bulunamadı !..."));
+        der.close();
+        return std::nullopt;
+    }
+    return n != 0;
+}
 
 const QStringList &bdsSkorAlanlari()
 {

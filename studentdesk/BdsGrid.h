@@ -7,17 +7,28 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QTableView;
 class QWidget;
 
 namespace data {
 class DataSet;
+class PackageCaller;
 }
 
 // The grade grid the two relative-evaluation windows share: its columns, the score cells'
-// colours and editability, and the grid's place in its panel.
+// colours and editability, the grid's place in its panel, and the first steps of a load.
 namespace studentdesk {
+
+// A load's first step: the course's department (DersBolumuBUL). nullopt when the call failed,
+// or after the message when the course or its department is not found.
+std::optional<int> bdsDersBolumu(data::PackageCaller &pac, const QString &kod, int yil);
+// The next: the department's letter type and grading, then the section's grades opened in
+// `der`. nullopt when a call or the opening failed, or after the message (and closed again)
+// when nobody is registered; else whether the department grades with letters.
+std::optional<bool> bdsNotlariAc(data::PackageCaller &pac, data::DataSet &der, int bolum,
+                                 const QString &kod, int sb, int yil);
 
 // The five score columns, in grid order.
 const QStringList &bdsSkorAlanlari();
