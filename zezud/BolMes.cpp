@@ -3,8 +3,6 @@
 
 #include "DataSet.h"
 
-#include <QStyle>
-
 namespace zezud {
 
 namespace {
@@ -21,19 +19,7 @@ TBolMes::TBolMes(shell::TSesControl *ses, shell::TPrgSecurity *sec, QWidget *par
     , ui(std::make_unique<Ui::TBolMes>())
 {
     ui->setupUi(this);
-    Controls c;
-    c.grid = ui->DBGrid1;
-    c.tip = ui->DBRadioGroup2;
-    c.aktif = ui->DBRadioGroup1;
-    c.tarih = ui->DBDateEdit1;
-    c.mesaj = ui->DBEdit1;
-    c.navigator = ui->DBNavigator1;
-    c.cancelButton = true;
-    c.exitButton = ui->SpeedButton2;
-    c.statusBar = ui->StatusBar1;
-    ui->SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    setupControls(c, MesSql, QString());
-    ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    setupControls(*ui, true, MesSql, QString());
     setupPicker(ui->DBGrid2, ui->SpeedButton1);
 }
 

@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -66,6 +67,7 @@ MesajFormu::~MesajFormu() = default;
 
 void MesajFormu::setupControls(const Controls &c, const QString &sql, const QString &keyField)
 {
+    c.exitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_statusBar = c.statusBar;
     Mes->setSql(sql);
     Mes->setLockOnEdit(true);
@@ -159,6 +161,7 @@ BirimMesajFormu::~BirimMesajFormu() = default;
 
 void BirimMesajFormu::setupPicker(QTableView *grid, QToolButton *reload)
 {
+    reload->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     data::linkGrid(grid, Bol.get())
         ->setVisibleColumns(
             { QStringLiteral("FAKNO"), QStringLiteral("BOLUMNO"), QStringLiteral("BOLUMADI") });

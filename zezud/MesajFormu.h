@@ -65,6 +65,22 @@ protected:
     // Binds the controls to Mes, whose text is `sql`; the grid shows `keyField` first when
     // it is given.
     void setupControls(const Controls &c, const QString &sql, const QString &keyField);
+    // The same for a message window's form, whose controls all carry the same names.
+    template<class Form>
+    void setupControls(const Form &ui, bool cancelButton, const QString &sql, const QString &keyField)
+    {
+        Controls c;
+        c.grid = ui.DBGrid1;
+        c.tip = ui.DBRadioGroup2;
+        c.aktif = ui.DBRadioGroup1;
+        c.tarih = ui.DBDateEdit1;
+        c.mesaj = ui.DBEdit1;
+        c.navigator = ui.DBNavigator1;
+        c.cancelButton = cancelButton;
+        c.exitButton = ui.SpeedButton2;
+        c.statusBar = ui.StatusBar1;
+        setupControls(c, sql, keyField);
+    }
     data::Session *session() const;
 
     void showEvent(QShowEvent *event) override;

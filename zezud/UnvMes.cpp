@@ -4,8 +4,6 @@
 #include "DataSet.h"
 #include "SecClient.h"
 
-#include <QStyle>
-
 namespace zezud {
 
 namespace {
@@ -21,18 +19,7 @@ TUnvMes::TUnvMes(shell::TSesControl *ses, shell::TPrgSecurity *sec, QWidget *par
     , ui(std::make_unique<Ui::TUnvMes>())
 {
     ui->setupUi(this);
-    Controls c;
-    c.grid = ui->DBGrid1;
-    c.tip = ui->DBRadioGroup2;
-    c.aktif = ui->DBRadioGroup1;
-    c.tarih = ui->DBDateEdit1;
-    c.mesaj = ui->DBEdit1;
-    c.navigator = ui->DBNavigator1;
-    c.cancelButton = false;
-    c.exitButton = ui->SpeedButton2;
-    c.statusBar = ui->StatusBar1;
-    ui->SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    setupControls(c, MesSql, QString());
+    setupControls(*ui, false, MesSql, QString());
 }
 
 TUnvMes::~TUnvMes() = default;
