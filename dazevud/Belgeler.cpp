@@ -1,6 +1,7 @@
 #include "Belgeler.h"
 
 #include "DataSet.h"
+#include "LayoutEditor.h"
 #include "Navigator.h"
 #include "Output.h"
 #include "PageModel.h"
@@ -9,6 +10,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 
 namespace dazevud {
@@ -62,6 +64,47 @@ void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList 
     view->setWordWrap(false);
     view->horizontalHeader()->setStretchLastSection(true);
     diz();
+}
+
+QMenu *yazdirmaMenusu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct
+    {
+        const char *name;
+        const char *text;
+        int tag;
+    } items[] = {{"E", "Ekran", 0},
+                 {"P", "Yazıcı", 0},
+                 {"PDialog", "Printer Dialog", 0},
+                 {"Ortt", "Ortalama Yazdır", 10},
+                 {"Sb", "Bakanlık İmzası Yazdır", 11}};
+    for (const auto &i : items) {
+        QAction *a = menu->addAction(QString::fromUtf8(i.text));
+        a->setObjectName(QString::fromLatin1(i.name));
+        a->setCheckable(true);
+        if (i.tag > 0)
+            a->setProperty("tag", i.tag);
+    }
+    return menu;
+}
+
+report::LayoutEditor *sekilTasarimcisi(QWidget *parent)
+{
+    auto *designer = new report::LayoutEditor(parent);
+    designer->setObjectName(QStringLiteral("Rep01"));
+    designer->setWindowModality(Qt::ApplicationModal);
+    return designer;
+}
+
+QStringList alanAdlari(std::initializer_list<const data::DataSet *> dataSets)
+{
+    QStringList fields;
+    for (const data::DataSet *ds : dataSets)
+        for (int i = 0; i < ds->fieldCount(); ++i)
+            fields.append(ds->fieldName(i).toUpper());
+    return fields;
 }
 
 QString diplomaSablonu()

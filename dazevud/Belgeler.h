@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
+class QMenu;
 class QTableView;
 class QWidget;
 
@@ -12,11 +14,12 @@ class DataSet;
 }
 
 namespace report {
+class LayoutEditor;
 class Report;
 }
 
 // What Dazevud's printing windows share: the fonts the texts and layouts name, the built-in
-// layouts, and sending a document to the screen or the printer.
+// layouts, sending a document to the screen or the printer, the pop-up menu and the designer.
 namespace dazevud {
 
 // Fonts the layouts and texts name but the machine lacks print in Liberation Serif.
@@ -32,6 +35,18 @@ bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *pa
 // Shows the data set in the list with these columns in this order, sized to their contents,
 // after every reopening too.
 void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList &fields);
+
+// The printing windows' pop-up menu PopupMenu1: "Ekran" (E), "Yazıcı" (P), "Printer Dialog"
+// (PDialog), "Ortalama Yazdır" (Ortt, right 10) and "Bakanlık İmzası Yazdır" (Sb, right 11), in
+// this order, each with a check mark, none set.
+QMenu *yazdirmaMenusu(QWidget *parent);
+
+// A printing window's designer Rep01. It blocks the rest of the program while the clerk
+// edits, as a modal one would.
+report::LayoutEditor *sekilTasarimcisi(QWidget *parent);
+
+// The designer's field list: the columns of the data sets, upper case.
+QStringList alanAdlari(std::initializer_list<const data::DataSet *> dataSets);
 
 // Template files beside the program and the items each document addresses by name.
 QString diplomaSablonu();

@@ -146,22 +146,15 @@ TDpYz::TDpYz(QWidget *parent)
     Dip->afterScroll = [this](data::DataSet &) { DipAfterScroll(); };
     Dip->afterOpen = [this](data::DataSet &) { DipAfterScroll(); };
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto menuItem = [this](const char *name, const QString &text, bool checked, int tag) {
-        QAction *a = PopupMenu1->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(true);
-        a->setChecked(checked);
-        if (tag > 0)
-            a->setProperty("tag", tag);
-        return a;
-    };
-    E = menuItem("E", QStringLiteral("Ekran"), true, 0);
-    P = menuItem("P", QStringLiteral("Yazıcı"), false, 0);
-    PDialog = menuItem("PDialog", QStringLiteral("Printer Dialog"), false, 0);
-    Ortt = menuItem("Ortt", QStringLiteral("Ortalama Yazdır"), true, 10);
-    Sb = menuItem("Sb", QStringLiteral("Bakanlık İmzası Yazdır"), false, 11);
+    PopupMenu1 = yazdirmaMenusu(this);
+    const QList<QAction *> items = PopupMenu1->actions();
+    E = items.at(0);
+    P = items.at(1);
+    PDialog = items.at(2);
+    Ortt = items.at(3);
+    Sb = items.at(4);
+    E->setChecked(true);
+    Ortt->setChecked(true);
     connect(E, &QAction::triggered, this, &TDpYz::EClick);
     connect(P, &QAction::triggered, this, &TDpYz::PClick);
     connect(PDialog, &QAction::triggered, this, &TDpYz::PDialogClick);
@@ -207,10 +200,7 @@ TDpYz::TDpYz(QWidget *parent)
             adet->text = QString::number(c.detail ? c.detail->rowCount() : 0);
     });
 
-    // The designer blocks the rest of the program while the clerk edits, as a modal one would.
-    m_designer = new report::LayoutEditor(this);
-    m_designer->setObjectName(QStringLiteral("Rep01"));
-    m_designer->setWindowModality(Qt::ApplicationModal);
+    m_designer = sekilTasarimcisi(this);
     m_designer->installEventFilter(this);
 
     resize(qMax(width(), sizeHint().width()), height());
@@ -521,11 +511,7 @@ void TDpYz::SpeedButton4Click()
     m_tutanakDuzenleniyor = false;
     if (!m_designer->openTemplate(diplomaSablonu(), diplomaOgeleri()))
         return;
-    QStringList fields;
-    for (data::DataSet *ds : {Dip.get(), DipHz.get()})
-        for (int i = 0; i < ds->fieldCount(); ++i)
-            fields.append(ds->fieldName(i).toUpper());
-    m_designer->setFieldNames(fields);
+    m_designer->setFieldNames(alanAdlari({Dip.get(), DipHz.get()}));
     m_designer->show();
 }
 
@@ -533,10 +519,7 @@ void TDpYz::SpeedButton3Click()
 {
     m_tutanakDuzenleniyor = true;
     m_designer->setReport(*m_rep1, QString());
-    QStringList fields;
-    for (int i = 0; i < Dip->fieldCount(); ++i)
-        fields.append(Dip->fieldName(i).toUpper());
-    m_designer->setFieldNames(fields);
+    m_designer->setFieldNames(alanAdlari({Dip.get()}));
     m_designer->show();
 }
 

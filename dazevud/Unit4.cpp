@@ -84,25 +84,7 @@ TOnurYAz::TOnurYAz(QWidget *parent)
     ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     // The printing window's pop-up menu, carried here without a control or an action.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const struct
-    {
-        const char *name;
-        const char *text;
-        int tag;
-    } items[] = {{"E", "Ekran", 0},
-                 {"P", "Yazıcı", 0},
-                 {"PDialog", "Printer Dialog", 0},
-                 {"Ortt", "Ortalama Yazdır", 10},
-                 {"Sb", "Bakanlık İmzası Yazdır", 11}};
-    for (const auto &i : items) {
-        QAction *a = PopupMenu1->addAction(QString::fromUtf8(i.text));
-        a->setObjectName(QString::fromLatin1(i.name));
-        a->setCheckable(true);
-        if (i.tag > 0)
-            a->setProperty("tag", i.tag);
-    }
+    PopupMenu1 = yazdirmaMenusu(this);
 
     ui->SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->SpeedButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -117,9 +99,7 @@ TOnurYAz::TOnurYAz(QWidget *parent)
     m_rep->setPipeline(QStringLiteral("DipHz"), m_dipHzSatiri);
     m_rep->setPipeline(QStringLiteral("Dip"), m_dipSatiri);
 
-    m_designer = new report::LayoutEditor(this);
-    m_designer->setObjectName(QStringLiteral("Rep01"));
-    m_designer->setWindowModality(Qt::ApplicationModal);
+    m_designer = sekilTasarimcisi(this);
 
     resize(qMax(width(), sizeHint().width()), height());
     FormCreate();
@@ -249,11 +229,7 @@ void TOnurYAz::SpeedButton4Click()
     if (!m_designer->openTemplate(onurSablonu(), onurOgeleri()))
         return;
     sablonYukle();
-    QStringList fields;
-    for (data::DataSet *ds : {Dip.get(), DipHz.get()})
-        for (int i = 0; i < ds->fieldCount(); ++i)
-            fields.append(ds->fieldName(i).toUpper());
-    m_designer->setFieldNames(fields);
+    m_designer->setFieldNames(alanAdlari({Dip.get(), DipHz.get()}));
     m_designer->show();
 }
 
