@@ -125,4 +125,10 @@ void GridColumns::arrange()
     fit();
 }
 
+GridColumns *bolumIzgarasi(QTableView *view, data::DataSet *bol)
+{
+    return new GridColumns(view, bol,
+                           {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
+}
+
 } // namespace dized

@@ -59,4 +59,7 @@ private:
     data::GridLink *m_link;
 };
 
+// The department picker's grid: faculty, department number and name.
+GridColumns *bolumIzgarasi(QTableView *view, data::DataSet *bol);
+
 } // namespace dized

@@ -3,10 +3,10 @@
 
 #include "DataSet.h"
 #include "GridColumns.h"
+#include "KullaniciBolumleri.h"
 #include "LayoutEditor.h"
 #include "ListePipelines.h"
 #include "ListeRaporu.h"
-#include "PrgSecurity.h"
 #include "SecClient.h"
 #include "Template.h"
 
@@ -16,15 +16,6 @@
 namespace dized {
 
 namespace {
-
-const QString BolSql = QStringLiteral(
-    "Select E.*,F.* from BelvokOgr.Zirud E,BelvokOgr.Fakulte F "
-    "Where BolumSiraNo In "
-    "( Select BolumSiraNo From BelvokOgr.KullaniciFak "
-    "Where UserNo=:USRN "
-    ") "
-    "And E.Fakno=F.FakNo "
-    "Order By E.FakNo,BolumNo");
 
 // One statement for every filter: a negative class or year means no filter on it (class 0,
 // the preparatory class, is a filter); without a department nothing is listed. The student's
@@ -51,16 +42,11 @@ TForm3::TForm3(QWidget *parent)
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
     Bol->setObjectName(QStringLiteral("Bol"));
-    Bol->setSql(BolSql);
-    Bol->setReadOnly(true);
+    shell::kullaniciBolumleriKur(*Bol);
     OGR->setObjectName(QStringLiteral("OGR"));
     OGR->setSql(OgrSql);
     OGR->setReadOnly(true);
-    Bol->setDisplayLabel(QStringLiteral("FAKNO"), QStringLiteral("Fak"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMNO"), QStringLiteral("Böl"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
-    m_bolGrid = new GridColumns(ui->tsDBGrid1, Bol.get(),
-                    {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
+    m_bolGrid = bolumIzgarasi(ui->tsDBGrid1, Bol.get());
 
     QString error;
     if (!report::loadBuiltInLayout(Rep, QStringLiteral("liste1.xml"), &error))
@@ -94,10 +80,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::FormShow()
 {
     Sc->setActive(true);
-    shell::TPrgSecurity *sec = Sc->Security();
-    Bol->close();
-    Bol->setVariable(QStringLiteral("USRN"), sec ? sec->UserNo() : 0);
-    Bol->open();
+    shell::kullaniciBolumleriAc(*Bol, Sc->Security());
     m_bolGrid->fit();
 }
 

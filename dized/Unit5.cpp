@@ -4,12 +4,12 @@
 #include "DataSet.h"
 #include "DataSetPipeline.h"
 #include "GridColumns.h"
+#include "KullaniciBolumleri.h"
 #include "LayoutEditor.h"
 #include "ListeKurallari.h"
 #include "ListePipelines.h"
 #include "ListeRaporu.h"
 #include "Pipeline.h"
-#include "PrgSecurity.h"
 #include "SecClient.h"
 #include "Template.h"
 
@@ -19,15 +19,6 @@
 namespace dized {
 
 namespace {
-
-const QString BolSql = QStringLiteral(
-    "Select E.*,F.* from BelvokOgr.Zirud E,BelvokOgr.Fakulte F "
-    "Where BolumSiraNo In "
-    "( Select BolumSiraNo From BelvokOgr.KullaniciFak "
-    "Where UserNo=:USRN "
-    ") "
-    "And E.Fakno=F.FakNo "
-    "Order By E.FakNo,BolumNo");
 
 // YUZDE is the passed share of the total as a fraction (a real division); sections nobody
 // finished yet (total 0) are left out.
@@ -65,8 +56,7 @@ TForm5::TForm5(QWidget *parent)
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
     Bol->setObjectName(QStringLiteral("Bol"));
-    Bol->setSql(BolSql);
-    Bol->setReadOnly(true);
+    shell::kullaniciBolumleriKur(*Bol);
     Der->setObjectName(QStringLiteral("Der"));
     Der->setSql(DerSql);
     Der->setReadOnly(true);
@@ -74,9 +64,6 @@ TForm5::TForm5(QWidget *parent)
     Der->setVariable(QStringLiteral("BLM"), 149);
     Der->setVariable(QStringLiteral("YL"), 2002);
 
-    Bol->setDisplayLabel(QStringLiteral("FAKNO"), QStringLiteral("Fak"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMNO"), QStringLiteral("Böl"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
     Der->setDisplayLabel(QStringLiteral("DERSNO"), QStringLiteral("DersNO"));
     Der->setDisplayLabel(QStringLiteral("YIL"), QStringLiteral("Yıl"));
     Der->setDisplayLabel(QStringLiteral("SUBENO"), QStringLiteral("Şb."));
@@ -85,8 +72,7 @@ TForm5::TForm5(QWidget *parent)
     Der->setDisplayLabel(QStringLiteral("KALAN"), QStringLiteral("Kalan"));
     Der->setDisplayLabel(QStringLiteral("TOPLAM"), QStringLiteral("Toplam"));
     Der->setDisplayLabel(QStringLiteral("YUZDE"), QStringLiteral("Baş.Yzd"));
-    m_bolGrid = new GridColumns(ui->tsDBGrid1, Bol.get(),
-                    {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
+    m_bolGrid = bolumIzgarasi(ui->tsDBGrid1, Bol.get());
     const QColor ders = windowsColour(10930928);
     const QColor sayi = windowsColour(16762880);
     const QColor oran = windowsColour(12639424);
@@ -162,10 +148,7 @@ void TForm5::showEvent(QShowEvent *event)
 void TForm5::FormShow()
 {
     Sc->setActive(true);
-    shell::TPrgSecurity *sec = Sc->Security();
-    Bol->close();
-    Bol->setVariable(QStringLiteral("USRN"), sec ? sec->UserNo() : 0);
-    Bol->open();
+    shell::kullaniciBolumleriAc(*Bol, Sc->Security());
     Der->close();
     Der->open();
     m_bolGrid->fit();

@@ -4,9 +4,9 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "GridColumns.h"
+#include "KullaniciBolumleri.h"
 #include "ListeKurallari.h"
 #include "Output.h"
-#include "PrgSecurity.h"
 #include "SecClient.h"
 
 #include <QHeaderView>
@@ -18,15 +18,6 @@
 namespace dized {
 
 namespace {
-
-const QString BolSql = QStringLiteral(
-    "Select E.*,F.* from BelvokOgr.Zirud E,BelvokOgr.Fakulte F "
-    "Where BolumSiraNo In "
-    "( Select BolumSiraNo From BelvokOgr.KullaniciFak "
-    "Where UserNo=:USRN "
-    ") "
-    "And E.Fakno=F.FakNo "
-    "Order By E.FakNo,BolumNo");
 
 // The student's name as the list shows it: given name and surname.
 const QString OgrlerSql = QStringLiteral(
@@ -50,20 +41,15 @@ TBolNotBel::TBolNotBel(QWidget *parent)
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
     Bol->setObjectName(QStringLiteral("Bol"));
-    Bol->setSql(BolSql);
-    Bol->setReadOnly(true);
+    shell::kullaniciBolumleriKur(*Bol);
     Ogrler->setObjectName(QStringLiteral("Ogrler"));
     Ogrler->setSql(OgrlerSql);
     Ogrler->setReadOnly(true);
     Ogrler->setMaster(Bol.get(), {QStringLiteral("BOLUMSIRANO")}, {QStringLiteral("bolumu")});
 
-    Bol->setDisplayLabel(QStringLiteral("FAKNO"), QStringLiteral("Fak"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMNO"), QStringLiteral("Böl"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
     Ogrler->setDisplayLabel(QStringLiteral("OGRNO"), QStringLiteral("No"));
     Ogrler->setDisplayLabel(QStringLiteral("ADI"), QStringLiteral("Adı Soyadı"));
-    m_bolGrid = new GridColumns(ui->tsDBGrid1, Bol.get(),
-                    {{QStringLiteral("FAKNO")}, {QStringLiteral("BOLUMNO")}, {QStringLiteral("BOLUMADI")}});
+    m_bolGrid = bolumIzgarasi(ui->tsDBGrid1, Bol.get());
     m_ogrGrid = new GridColumns(ui->tsDBGrid2, Ogrler.get(), {{QStringLiteral("OGRNO")}, {QStringLiteral("ADI")}});
 
     // The pop-up menu of the window: each item flips its check mark.
@@ -116,10 +102,7 @@ bool TBolNotBel::event(QEvent *event)
 void TBolNotBel::FormShow()
 {
     Sc->setActive(true);
-    shell::TPrgSecurity *sec = Sc->Security();
-    Bol->close();
-    Bol->setVariable(QStringLiteral("USRN"), sec ? sec->UserNo() : 0);
-    Bol->open();
+    shell::kullaniciBolumleriAc(*Bol, Sc->Security());
     if (!Ogrler->isActive())
         Ogrler->open();
     m_bolGrid->fit();

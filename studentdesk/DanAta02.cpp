@@ -3,6 +3,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "KullaniciBolumleri.h"
 #include "Navigator.h"
 #include "PrgSecurity.h"
 #include "SecClient.h"
@@ -14,15 +15,6 @@
 namespace studentdesk {
 
 namespace {
-
-const QString BolSql = QStringLiteral(
-    "Select E.*,F.* from BelvokOgr.Zirud E,BelvokOgr.Fakulte F "
-    "Where BolumSiraNo In "
-    "( Select BolumSiraNo From BelvokOgr.KullaniciFak "
-    "Where UserNo=:USRN "
-    ") "
-    "And E.Fakno=F.FakNo "
-    "Order By E.FakNo,BolumNo");
 
 const QString DanSql = QStringLiteral(
     "Select SICIL SICILNO,concat(AD,' ',SOYAD) ADSOY from PerBelvok.Personel "
@@ -76,17 +68,13 @@ TForm3::TForm3(QWidget *parent)
     Sc->setObjectName(QStringLiteral("Sc"));
 
     Bol->setObjectName(QStringLiteral("Bol"));
-    Bol->setSql(BolSql);
-    Bol->setReadOnly(true);
+    shell::kullaniciBolumleriKur(*Bol);
     Ogr->setObjectName(QStringLiteral("Ogr"));
     Ogr->setSql(OgrSql);
     Dan->setObjectName(QStringLiteral("Dan"));
     Dan->setSql(DanSql);
     Dan->setReadOnly(true);
 
-    Bol->setDisplayLabel(QStringLiteral("FAKNO"), QStringLiteral("Fak"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMNO"), QStringLiteral("Böl"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
     Ogr->setDisplayLabel(QStringLiteral("OGRNO"), QStringLiteral("Öğr.NO"));
     Ogr->setDisplayLabel(QStringLiteral("ADI"), QStringLiteral("Adı SOYADI"));
     Ogr->setDisplayLabel(QStringLiteral("DANISMANI"), QStringLiteral("Danış."));
@@ -134,10 +122,8 @@ void TForm3::FormShow()
     Bol->setSession(session);
     Dan->setSession(session);
     Ogr->setSession(session);
-    Bol->close();
     Dan->close();
-    Bol->setVariable(QStringLiteral("USRN"), sec ? sec->UserNo() : 0);
-    Bol->open();
+    shell::kullaniciBolumleriAc(*Bol, sec);
     Dan->open();
 }
 

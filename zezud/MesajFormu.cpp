@@ -2,6 +2,7 @@
 
 #include "Binders.h"
 #include "DataSet.h"
+#include "KullaniciBolumleri.h"
 #include "Navigator.h"
 #include "PrgSecurity.h"
 #include "SecClient.h"
@@ -23,16 +24,6 @@
 namespace zezud {
 
 namespace {
-
-// The department picker: the departments listed for the user, by faculty and number.
-const QString BolSql = QStringLiteral(
-    "Select E.*,F.* from BelvokOgr.Zirud E,BelvokOgr.Fakulte F\n"
-    "Where BolumSiraNo In\n"
-    "( Select BolumSiraNo From BelvokOgr.KullaniciFak\n"
-    "Where UserNo=:USRN\n"
-    ")\n"
-    "And E.Fakno=F.FakNo\n"
-    "Order By E.FakNo,BolumNo");
 
 // The longest text the grid and the edit take.
 const int MesajUzunlugu = 4000;
@@ -149,11 +140,8 @@ BirimMesajFormu::BirimMesajFormu(const QString &keyField, shell::TSesControl *se
     , m_keyField(keyField)
 {
     Bol->setObjectName(QStringLiteral("Bol"));
-    Bol->setSql(BolSql);
-    Bol->setReadOnly(true);
-    Bol->setDisplayLabel(QStringLiteral("FAKNO"), QStringLiteral("Fak"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMNO"), QStringLiteral("Böl"));
-    Bol->setDisplayLabel(QStringLiteral("BOLUMADI"), QStringLiteral("Bölüm ADI"));
+    // The department picker.
+    shell::kullaniciBolumleriKur(*Bol);
     Mes->onNewRecord = [this](data::DataSet &) { MesAfterInsert(); };
 }
 
@@ -189,9 +177,7 @@ void BirimMesajFormu::FormShow()
 {
     Mes->setSession(session());
     Bol->setSession(session());
-    Bol->close();
-    Bol->setVariable(QStringLiteral("USRN"), Sec ? Sec->UserNo() : 0);
-    Bol->open();
+    shell::kullaniciBolumleriAc(*Bol, Sec);
     loadMessages();
     Sc->setActive(true);
 }
