@@ -16,15 +16,12 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QShowEvent>
 
 namespace studentdesk {
 
 namespace {
 
-// SQL texts, in the order the window opens them.
-const char *const SqlOgr = "Select E.*,E.RowId From BelvokOgr.TOgrenci E "
-                           "Where OgrNo=:OgrN";
+// SQL texts, in the order the window opens them (after the student's).
 const char *const SqlCez = "Select E.*,E.RowId From BelvokOgr.TCeza E "
                            "where ogrno = :ogrno";
 const char *const SqlCEzaSab = "Select * from BelvokOgr.TCezaSabit "
@@ -40,29 +37,12 @@ const char *const PdfFilter = "Pdf files (*.pdf);;Pdf files (*.pdf)";
 } // namespace
 
 TKarar::TKarar(QWidget *parent)
-    : ui::Form(parent)
-    , Sc(new shell::TSecClient(this))
-    , Ogr(std::make_unique<data::DataSet>())
-    , Cez(std::make_unique<data::DataSet>())
-    , CEzaSab(std::make_unique<data::DataSet>())
+    : CezaFormu(SqlCez, SqlCEzaSab, parent)
     , kararyukle(std::make_unique<data::DataSet>())
     , ID(std::make_unique<data::DataSet>())
     , ui(std::make_unique<Ui::TKarar>())
 {
     ui->setupUi(this);
-    Sc->setObjectName(QStringLiteral("Sc"));
-
-    Ogr->setObjectName(QStringLiteral("Ogr"));
-    Ogr->setSql(QString::fromUtf8(SqlOgr));
-    Cez->setObjectName(QStringLiteral("Cez"));
-    Cez->setSql(QString::fromUtf8(SqlCez));
-    Cez->setMaster(Ogr.get(), { QStringLiteral("OGRNO") }, { QStringLiteral("ogrno") });
-    Cez->onNewRecord = [this](data::DataSet &ds) {
-        ds.setField(QStringLiteral("OGRNO"), Ogr->field(QStringLiteral("OGRNO")));
-    };
-    CEzaSab->setObjectName(QStringLiteral("CEzaSab"));
-    CEzaSab->setSql(QString::fromUtf8(SqlCEzaSab));
-    CEzaSab->setReadOnly(true);
     kararyukle->setObjectName(QStringLiteral("kararyukle"));
     kararyukle->setSql(QString::fromUtf8(SqlKararyukle));
     ID->setObjectName(QStringLiteral("ID"));
@@ -72,8 +52,6 @@ TKarar::TKarar(QWidget *parent)
     showColumns(ui->DBGrid1, Cez.get(),
                 { { "CEZANO", "No" }, { "BASTAR", "Bşl.Tarihi" }, { "BITTAR", "Bit.Tarihi" },
                   { "KARTAR", "Karar Tar." }, { "KARSAY", "Karar Sayısı" }, { "YERNO", "Sıra" } });
-    setGridEditing(ui->DBGrid1, false);
-
     data::bindLookupComboBox(ui->DBLookupCombo1, Cez.get(), QStringLiteral("CEZANO"), CEzaSab.get(),
                              QStringLiteral("CEZANO"), QStringLiteral("ICERIK"));
     data::bindDateEdit(ui->DBDateEdit1, Cez.get(), QStringLiteral("KARTAR"));
@@ -81,14 +59,10 @@ TKarar::TKarar(QWidget *parent)
     data::bindDateEdit(ui->DBDateEdit2, Cez.get(), QStringLiteral("BASTAR"));
     data::bindDateEdit(ui->DBDateEdit3, Cez.get(), QStringLiteral("BITTAR"));
     data::bindMemo(ui->DBMemo1, Cez.get(), QStringLiteral("ACIKLAMA"));
-    ui->DBNavigator1->setDataSet(Cez.get());
-    ui->DBNavigator1->setVisibleButtons(data::Navigator::Insert | data::Navigator::Delete
-                                        | data::Navigator::Edit | data::Navigator::Post
-                                        | data::Navigator::Cancel | data::Navigator::Refresh);
+    setupControls(ui->DBGrid1, ui->DBNavigator1, ui->SpeedButton8);
 
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TKarar::SpeedButton1Click);
     connect(ui->SPT2, &QToolButton::clicked, this, &TKarar::SPT2Click);
-    connect(ui->SpeedButton8, &QToolButton::clicked, this, &TKarar::SpeedButton8Click);
 }
 
 TKarar::~TKarar() = default;
@@ -96,15 +70,7 @@ TKarar::~TKarar() = default;
 void TKarar::openFor(data::Session *session, shell::TPrgSecurity *sec, const QString &ogrno)
 {
     m_ogrno = ogrno;
-    for (data::DataSet *ds : { Ogr.get(), Cez.get(), CEzaSab.get() }) {
-        ds->setSession(session);
-        ds->close();
-    }
-    Sc->setSecurity(sec);
-    Ogr->setVariable(QStringLiteral("OgrN"), ogrno);
-    Ogr->open();
-    Cez->open();
-    CEzaSab->open();
+    CezaFormu::openFor(session, sec, ogrno);
     kararyukle->setSession(session);
     kararyukle->close();
     kararyukle->setVariable(QStringLiteral("OGNO"), ogrno);
@@ -112,24 +78,6 @@ void TKarar::openFor(data::Session *session, shell::TPrgSecurity *sec, const QSt
     showFileNotice();
     ID->setSession(session);
     ID->open();
-}
-
-int TKarar::execFor(data::Session *session, shell::TPrgSecurity *sec, const QString &ogrno)
-{
-    openFor(session, sec, ogrno);
-    return exec();
-}
-
-void TKarar::showEvent(QShowEvent *event)
-{
-    ui::Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TKarar::FormShow()
-{
-    Sc->setActive(true);
 }
 
 void TKarar::showFileNotice()
@@ -209,11 +157,6 @@ void TKarar::SPT2Click()
 {
     if (Form10)
         Form10->execFor(kararyukle->session(), m_ogrno);
-}
-
-void TKarar::SpeedButton8Click()
-{
-    done(QDialog::Accepted);
 }
 
 } // namespace studentdesk
