@@ -65,6 +65,16 @@ QTextEdit *BicimCubugu::editor() const
     return m_editor;
 }
 
+void BicimCubugu::tumunuKopyala()
+{
+    if (!m_editor)
+        return;
+    const QTextCursor kept = m_editor->textCursor();
+    m_editor->selectAll();
+    m_editor->copy();
+    m_editor->setTextCursor(kept);
+}
+
 void BicimCubugu::uygula(const QTextCharFormat &format)
 {
     if (!m_editor)

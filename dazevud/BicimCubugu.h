@@ -24,6 +24,14 @@ struct BicimDugmeleri
     QAbstractButton *LeftBtn = nullptr;
     QAbstractButton *CenterBtn = nullptr;
     QAbstractButton *RightBtn = nullptr;
+
+    // The buttons of an editor's form, which carry these names.
+    template<class Form>
+    static BicimDugmeleri of(const Form &ui)
+    {
+        return {ui.FontName,     ui.FontSize, ui.BoldBtn,   ui.ItalicBtn,
+                ui.UnderlineBtn, ui.LeftBtn,  ui.CenterBtn, ui.RightBtn};
+    }
 };
 
 // Paragraph alignment by the codes of the alignment buttons: 0 left, 1 right, 2 centre.
@@ -49,6 +57,8 @@ public:
     void AlignButtonClick(QAbstractButton *button);
     // Shows the current text's format on the bar (every caret move of the signature editor).
     void SelectionChange();
+    // The editors' copy button: the whole text to the clipboard, the caret kept.
+    void tumunuKopyala();
 
 private:
     void uygula(const QTextCharFormat &format);

@@ -73,16 +73,7 @@ TDipBil::TDipBil(QWidget *parent)
     data::bindRichText(ui->A1, Dip.get(), QStringLiteral("DIPTEXT1"));
     data::bindRichText(ui->A2, Dip.get(), QStringLiteral("DIPTEXT2"));
 
-    BicimDugmeleri d;
-    d.FontName = ui->FontName;
-    d.FontSize = ui->FontSize;
-    d.BoldBtn = ui->BoldBtn;
-    d.ItalicBtn = ui->ItalicBtn;
-    d.UnderlineBtn = ui->UnderlineBtn;
-    d.LeftBtn = ui->LeftBtn;
-    d.CenterBtn = ui->CenterBtn;
-    d.RightBtn = ui->RightBtn;
-    m_bicim = new BicimCubugu(d, ui->A1, this);
+    m_bicim = new BicimCubugu(BicimDugmeleri::of(*ui), ui->A1, this);
 
     m_yzz = yerlesikSekil(QStringLiteral("yzz.xml"));
     m_yzz->setPipeline(QStringLiteral("Dip"), std::make_shared<report::DataSetPipeline>(Dip.get()));
@@ -163,10 +154,7 @@ void TDipBil::SpeedItem1Click()
 
 void TDipBil::SpeedButton5Click()
 {
-    const QTextCursor kept = ui->A1->textCursor();
-    ui->A1->selectAll();
-    ui->A1->copy();
-    ui->A1->setTextCursor(kept);
+    m_bicim->tumunuKopyala();
 }
 
 void TDipBil::SpeedButton4Click()

@@ -19,16 +19,7 @@ TForm2::TForm2(QWidget *parent)
     ui->setupUi(this);
     yaziTipleriniKur();
     ui->a2->setFont(QFont(QStringLiteral("Weidemann Bk BT"), 10));
-    BicimDugmeleri d;
-    d.FontName = ui->FontName;
-    d.FontSize = ui->FontSize;
-    d.BoldBtn = ui->BoldBtn;
-    d.ItalicBtn = ui->ItalicBtn;
-    d.UnderlineBtn = ui->UnderlineBtn;
-    d.LeftBtn = ui->LeftBtn;
-    d.CenterBtn = ui->CenterBtn;
-    d.RightBtn = ui->RightBtn;
-    m_bicim = new BicimCubugu(d, ui->a2, this);
+    m_bicim = new BicimCubugu(BicimDugmeleri::of(*ui), ui->a2, this);
     connect(ui->a2, &QTextEdit::cursorPositionChanged, this, &TForm2::SelectionChange);
     connect(ui->a2, &QTextEdit::selectionChanged, this, &TForm2::SelectionChange);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
@@ -66,10 +57,7 @@ void TForm2::SelectionChange()
 
 void TForm2::SpeedButton5Click()
 {
-    const QTextCursor kept = ui->a2->textCursor();
-    ui->a2->selectAll();
-    ui->a2->copy();
-    ui->a2->setTextCursor(kept);
+    m_bicim->tumunuKopyala();
 }
 
 void TForm2::SpeedButton4Click()
