@@ -1,9 +1,9 @@
-#include "../ReportFit.h"
 #include "../ZirudTestSupport.h"
 
 #include "DataSet.h"
 #include "DersTanim.h"
 #include "Dialogs.h"
+#include "FitCheck.h"
 #include "FormSupport.h"
 #include "Grids.h"
 #include "Komite01.h"
@@ -492,7 +492,7 @@ private slots:
         for (const report::PageItem *i : page.findAll(QStringLiteral("ppDBText3")))
             terms << i->text;
         QCOMPARE(terms, (QStringList { "1", "2", "3", "4", "5", "6", "7", "8" }));
-        QVERIFY(reportfit::problems(m).isEmpty());
+        QVERIFY(report::fitProblems(m).isEmpty());
     }
 
     void courseListFitsForTheLongestValues()
@@ -520,7 +520,7 @@ private slots:
         for (const report::PageItem *i : m.pages.at(0).findAll(QStringLiteral("ppDBText3")))
             lefts << i->rect.left();
         QVERIFY(lefts.contains(6.35) && lefts.contains(105.0));
-        const QStringList problems = reportfit::problems(m);
+        const QStringList problems = report::fitProblems(m);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

@@ -1,8 +1,8 @@
-#include "../ReportFit.h"
 #include "../ZirudTestSupport.h"
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "FitCheck.h"
 #include "Grids.h"
 #include "Navigator.h"
 #include "Output.h"
@@ -272,7 +272,7 @@ private slots:
         r.setPipeline(QStringLiteral("Bol"), bol);
         const report::PageModel m = report::layout(r);
         QVERIFY(m.pages.size() > 1);
-        const QStringList problems = reportfit::problems(m);
+        const QStringList problems = report::fitProblems(m);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
