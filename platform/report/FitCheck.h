@@ -15,7 +15,19 @@ namespace report {
 // meant to show, or one frames the other).
 using OverlapPair = std::pair<QString, QString>;
 
+struct FitRules
+{
+    QList<OverlapPair> mayOverlap;
+    // false: a text's lines are measured against its box, and no two text boxes may meet.
+    // true: what is drawn is measured: a plain text's letters where its alignment sets them, a
+    // rich text's written lines, a picture where it is scaled to; pictures count among what may
+    // not meet. So a document may set a text in the blank lines of a rich text around it, and a
+    // line of capitals may stand in a box a hair lower than its font's line.
+    bool drawn = false;
+};
+
 // One line per problem found: "page N: ...". Empty when the document fits.
+QStringList fitProblems(const PageModel &model, const FitRules &rules);
 QStringList fitProblems(const PageModel &model, const QList<OverlapPair> &mayOverlap = {});
 
 } // namespace report

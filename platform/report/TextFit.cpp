@@ -143,6 +143,9 @@ RichTextLines richTextLines(const QString &text, const QFont &font, double width
             const QTextLine line = l->lineAt(i);
             const double top = origin.y() + line.y();
             r.lines.append({top / measurePxPerMm, (top + line.height()) / measurePxPerMm});
+            const QRectF drawn = line.naturalTextRect();
+            r.across.append({(origin.x() + drawn.left()) / measurePxPerMm,
+                             (origin.x() + drawn.right()) / measurePxPerMm});
             widest = qMax(widest, origin.x() + line.naturalTextWidth());
         }
     }

@@ -40,13 +40,15 @@ QStringList breakLines(const QString &text, const QFont &font, double widthMm);
 void setRichText(QTextDocument &doc, const QString &text);
 void prepareRichText(QTextDocument &doc, const QString &text, const QFont &font, double widthMm);
 
-// A rich text laid out for a width: the width it needs, its height and where each of its lines
-// begins and ends vertically (mm from its top).
+// A rich text laid out for a width: the width it needs, its height, where each of its lines
+// begins and ends vertically (mm from its top) and where the text it draws begins and ends
+// across (mm from its left; an empty line has none).
 struct RichTextLines
 {
     double width = 0;
     double height = 0;
     QVector<std::pair<double, double>> lines;
+    QVector<std::pair<double, double>> across;
 };
 RichTextLines richTextLines(const QString &text, const QFont &font, double widthMm);
 

@@ -3,11 +3,11 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "DpYz01.h"
+#include "FitCheck.h"
 #include "Kurallar.h"
 #include "PrgSecurity.h"
 #include "SecClient.h"
 #include "Session.h"
-#include "SigKontrol.h"
 #include "TestDb.h"
 #include "Unit4.h"
 
@@ -68,14 +68,20 @@ class tst_DazevudBelge : public QObject
         w->show();
         return w;
     }
+    // What is drawn is what must fit: the documents set the name in the blank lines of their
+    // texts.
+    static report::FitRules cizilen()
+    {
+        report::FitRules rules;
+        rules.drawn = true;
+        return rules;
+    }
     static void uygun(const report::PageModel &m, const char *belge)
     {
         QVERIFY2(!m.pages.isEmpty(), belge);
-        for (int p = 0; p < m.pages.size(); ++p) {
-            const QStringList problems = sigKontrol(m, p);
-            QVERIFY2(problems.isEmpty(),
-                     qPrintable(QStringLiteral("%1, page %2: %3").arg(QLatin1String(belge)).arg(p + 1).arg(problems.join(QStringLiteral("; ")))));
-        }
+        const QStringList problems = report::fitProblems(m, cizilen());
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(belge), problems.join(QStringLiteral("; ")))));
     }
 
 private slots:
@@ -137,12 +143,11 @@ private slots:
         off.rect = QRectF(205, 20, 10, 6);
         b.items = {wide, under, off};
         r.bands.append(b);
-        const QStringList problems = sigKontrol(report::layout(r), 0);
-        QVERIFY2(problems.contains(QStringLiteral("alt overlaps genis"))
-                     || problems.contains(QStringLiteral("genis overlaps alt")),
+        const QStringList problems = report::fitProblems(report::layout(r), cizilen());
+        QVERIFY2(problems.contains(QStringLiteral("page 1: \"genis\" (BU METİN KUTUSUNA SIĞMAZ) and \"alt\" (X) overlap")),
                  qPrintable(problems.join('|')));
-        QVERIFY(problems.contains(QStringLiteral("disarida lies off the paper")));
-        QVERIFY(problems.first().startsWith(QStringLiteral("genis \"BU METİN")));
+        QVERIFY(!problems.filter(QStringLiteral("page 1: \"disarida\" (Y) lies off the paper")).isEmpty());
+        QVERIFY(problems.first().startsWith(QStringLiteral("page 1: \"genis\" (BU METİN")));
     }
 
     void diplomaAndSampleFitWithTheLongestValues()

@@ -165,6 +165,7 @@ private slots:
     void stretchingFooterTakesItsRoom();
     void nothingPrintedPastThePage();
     void fitProblemsFound();
+    void fitProblemsOfWhatIsDrawn();
     void imageFromField();
 };
 
@@ -608,6 +609,62 @@ void tst_Layout::fitProblemsFound()
     QVERIFY(problems.at(1).contains(QStringLiteral("\"Disari\" (D) lies off the paper")));
     QVERIFY(problems.at(2).contains(QStringLiteral("\"Bir\" (A) and \"Iki\" (B) overlap")));
     QVERIFY(problems.at(3).contains(QStringLiteral("\"Bir\" (A) and \"Uc\" (C) overlap")));
+}
+
+void tst_Layout::fitProblemsOfWhatIsDrawn()
+{
+    PageModel m;
+    const int font = m.fontIndex(FontSpec());
+    const QFont f = m.fonts.at(font);
+    auto item = [font](const QString &name, ItemKind kind, const QString &t, QRectF rect) {
+        PageItem i;
+        i.name = name;
+        i.kind = kind;
+        i.text = t;
+        i.rect = rect;
+        i.font = font;
+        return i;
+    };
+    // A name set in the blank lines of a text around it; capitals in a box a hair lower than
+    // the font's line.
+    const QString text = QStringLiteral("BELGE\n\n\n\nile verilmiştir.");
+    const RichTextLines rt = richTextLines(text, f, 150);
+    QCOMPARE(rt.lines.size(), 5);
+    Page first;
+    first.items = {item(QStringLiteral("Metin"), ItemKind::RichText, text, QRectF(10, 10, 150, rt.height)),
+                   item(QStringLiteral("Ad"), ItemKind::Label, QStringLiteral("AYŞE KAYA"),
+                        QRectF(20, 10 + rt.lines.at(1).first, 60, rt.lines.at(3).second - rt.lines.at(1).first)),
+                   item(QStringLiteral("Baslik"), ItemKind::Label, QStringLiteral("BELGE NO"),
+                        QRectF(10, 100, 150, lineHeightMm(f) - 0.1))};
+    // A picture under a text.
+    PageItem photo = item(QStringLiteral("Foto"), ItemKind::Image, QString(), QRectF(10, 10, 30, 40));
+    photo.font = -1;
+    photo.image = QImage(30, 40, QImage::Format_RGB32);
+    photo.image.fill(Qt::red);
+    Page second;
+    second.items = {photo, item(QStringLiteral("Yazi"), ItemKind::Label, QStringLiteral("X"), QRectF(20, 20, 50, 5))};
+    m.pages = {first, second};
+
+    FitRules drawn;
+    drawn.drawn = true;
+    QCOMPARE(fitProblems(m, drawn),
+             QStringList{QStringLiteral("page 2: \"Foto\" () and \"Yazi\" (X) overlap")});
+    const QStringList boxes = fitProblems(m);
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(0).startsWith(QStringLiteral("page 1: \"Baslik\" (BELGE NO) is taller than its box")),
+             qPrintable(boxes.join(u'\n')));
+    QCOMPARE(boxes.at(1), QStringLiteral("page 1: \"Metin\" (BELGE ile verilmiştir.) and \"Ad\" (AYŞE KAYA) overlap"));
+
+    // What is drawn past its box, or over another text's written line, is still found.
+    m.pages = {first};
+    m.pages[0].items[1].rect.moveTop(10);
+    m.pages[0].items[1].alignment = Qt::AlignLeft | Qt::AlignTop;
+    m.pages[0].items[2].rect.setHeight(lineHeightMm(f) / 2);
+    const QStringList faults = fitProblems(m, drawn);
+    QCOMPARE(faults.size(), 2);
+    QVERIFY2(faults.at(0).startsWith(QStringLiteral("page 1: \"Baslik\" (BELGE NO) is drawn past its box")),
+             qPrintable(faults.join(u'\n')));
+    QCOMPARE(faults.at(1), QStringLiteral("page 1: \"Metin\" (BELGE ile verilmiştir.) and \"Ad\" (AYŞE KAYA) overlap"));
 }
 
 void tst_Layout::imageFromField()
