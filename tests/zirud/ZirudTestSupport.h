@@ -5,6 +5,7 @@
 #include "LogonScheme.h"
 #include "PrgSecurity.h"
 #include "SesControl.h"
+#include "ShellLogon.h"
 #include "Session.h"
 #include "TestDb.h"
 
@@ -32,23 +33,14 @@ inline bool showDepartment108()
 }
 
 // The main window's session panel and rights component for Zirud, logged on as `user`.
-struct Oturum
+struct Oturum : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
-
     explicit Oturum(const QString &user = QStringLiteral("tyonetici"))
+        : ShellLogon(user, shell::MD5Hex13(typedPassword(user)), 3)
     {
-        if (!testsupport::TestDb::logon(*panel.Session(), user,
-                                        shell::MD5Hex13(typedPassword(user))))
+        if (!ok)
             qFatal("logon failed");
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(3);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
     }
-    data::Session *session() { return panel.Session(); }
     // Replaces the loaded rights by exactly these.
     void haklar(const QList<int> &rights)
     {

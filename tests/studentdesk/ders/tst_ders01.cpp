@@ -6,6 +6,7 @@
 #include "PrgSecurity.h"
 #include "SecClient.h"
 #include "SesControl.h"
+#include "ShellLogon.h"
 #include "Session.h"
 #include "TestDb.h"
 
@@ -50,21 +51,15 @@ QString typedPassword(const QString &user)
 }
 
 // The window as the main window hands it over: its rights component on a logged-on session.
-struct Desk
+struct Desk : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
     TDers w;
 
     explicit Desk(const QString &user)
+        : ShellLogon(user, shell::MD5Hex13(typedPassword(user)), 2)
     {
-        if (!TestDb::logon(*panel.Session(), user, shell::MD5Hex13(typedPassword(user))))
+        if (!ok)
             qFatal("logon failed");
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(2);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
         w.Sc->setSecurity(&sec);
         w.FormShow();
     }

@@ -3,6 +3,7 @@
 #include "LogonScheme.h"
 #include "Security.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 
 #include <QList>
@@ -65,22 +66,14 @@ inline QList<int> allRights()
 }
 
 // The main window's session panel and rights component, logged on as the user.
-struct Sec
+struct Sec : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
-
     explicit Sec(const User &u)
+        : ShellLogon(u.role, u.password, 2)
     {
-        if (!TestDb::logon(*panel.Session(), u.role, u.password))
+        if (!ok)
             qFatal("logon failed");
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(2);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
     }
-    data::Session *session() { return panel.Session(); }
 };
 
 // Makes the named routines ("schema.name") write each call to a log before they run, so that

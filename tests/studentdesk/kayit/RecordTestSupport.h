@@ -8,6 +8,7 @@
 #include "PrgSecurity.h"
 #include "ProcessLauncher.h"
 #include "SesControl.h"
+#include "ShellLogon.h"
 #include "Session.h"
 #include "TestDb.h"
 
@@ -31,25 +32,17 @@ inline QString typedPassword(const QString &user)
 }
 
 // The main window's session panel and rights component, logged on as a test user.
-struct Logon
+struct Logon : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
-
     explicit Logon(const QString &user)
+        : ShellLogon(user,
+                     user == QLatin1String("teski") ? QStringLiteral("#!~E~|ski.1~#~")
+                                                     : shell::MD5Hex13(typedPassword(user)),
+                     2)
     {
-        const QString password = user == QLatin1String("teski")
-            ? QStringLiteral("#!~E~|ski.1~#~")
-            : shell::MD5Hex13(typedPassword(user));
-        if (!TestDb::logon(*panel.Session(), user, password))
+        if (!ok)
             qFatal("logon as %s failed", qPrintable(user));
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(2);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
     }
-    data::Session *session() { return panel.Session(); }
 };
 
 // Installs a recording launcher for a scope.
