@@ -11,6 +11,7 @@
 #include "SecClient.h"
 #include "SesControl.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 
 #include <QApplication>
@@ -30,12 +31,6 @@ using testsupport::TestDb;
 inline const QString User = QStringLiteral("tyonetici"); // every right
 inline const QString TypedPassword = QStringLiteral("Yonetici.1");
 inline constexpr int Yil = 2023;
-
-inline void offscreenUnlessSet()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 // A course of department 105 (letters) with one section of students first..first+count-1
 // (numbers 240305nnnn), each with a midterm and a final; the grade trigger derives GN.
@@ -87,29 +82,19 @@ inline bool evaluated(const QString &dersno, int count)
 }
 
 // The window as the main window hands it over, shown (offscreen).
-struct Window
+struct Window : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
     studentdesk::TBdsders w;
-    bool ok = false;
 
     explicit Window(const QString &alias)
+        : ShellLogon(User, shell::MD5Hex13(TypedPassword), 2, alias)
     {
-        data::Session *s = panel.Session();
-        s->beforeLogon = nullptr;
-        if (!s->logon(User, shell::MD5Hex13(TypedPassword), alias)) {
+        if (!ok) {
             std::fprintf(stderr, "logon to %s failed\n", qPrintable(alias));
             return;
         }
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(2);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
         w.Sc->setSecurity(&sec);
         w.show();
-        ok = true;
     }
 
     QSqlDatabase database() { return panel.Session()->database(); }
@@ -162,10 +147,10 @@ inline const char *const Sube = "Select E.*,E.RowId,G.* From BelvokOgr.Sube E "
                                 "Where DersNo=:DN And Yil=:YL And SubeNo=:SB";
 } // namespace sql
 
-class Plain
+class Plain : public PlainStatements
 {
 public:
-    explicit Plain(QSqlDatabase db) : m_db(db) { }
+    explicit Plain(QSqlDatabase db) : PlainStatements(db) { }
 
     bool run(const QString &dersno, int count, double *ms)
     {
@@ -198,25 +183,6 @@ public:
     }
 
 private:
-    QSqlQuery prepare(const char *text)
-    {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        if (!q.prepare(QString::fromUtf8(text)))
-            fail(q);
-        return q;
-    }
-    QVariant scalar(const char *text, const QVariantList &args)
-    {
-        QSqlQuery q = prepare(text);
-        for (int i = 0; i < args.size(); ++i)
-            q.bindValue(i, args.at(i));
-        if (!q.exec() || !q.next()) {
-            fail(q);
-            return QVariant();
-        }
-        return q.value(0);
-    }
     // Reads every row whole; returns the students whose grade is open.
     std::vector<QString> der(const QString &dersno, int tip)
     {
@@ -247,28 +213,6 @@ private:
         q.bindValue(QStringLiteral(":SB"), 1);
         walk(q);
     }
-    template<typename F = void (*)()> void walk(QSqlQuery &q, F each = [] {})
-    {
-        if (!q.exec()) {
-            fail(q);
-            return;
-        }
-        const int cols = q.record().count();
-        while (q.next()) {
-            for (int c = 0; c < cols; ++c)
-                m_sink += q.value(c).isNull() ? 0 : 1;
-            each();
-        }
-    }
-    void fail(const QSqlQuery &q)
-    {
-        m_ok = false;
-        std::fprintf(stderr, "%s\n-> %s\n", qPrintable(q.lastQuery()), qPrintable(q.lastError().text()));
-    }
-
-    QSqlDatabase m_db;
-    bool m_ok = true;
-    long long m_sink = 0;
 };
 
 } // namespace bdsbench

@@ -11,6 +11,7 @@
 #include "SecClient.h"
 #include "SesControl.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 
 #include <QApplication>
@@ -107,40 +108,25 @@ inline QString generatorSql(int students)
 inline const QStringList SettleSql = { QStringLiteral("VACUUM (FREEZE, ANALYZE)"),
                                        QStringLiteral("CHECKPOINT") };
 
-inline void offscreenUnlessSet()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 // The window as the main window hands it over: a logged-on rights component and FormShow run.
-struct Desk
+struct Desk : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
     studentdesk::TDers w;
-    bool ok = false;
 
     explicit Desk(const QString &alias)
+        : ShellLogon(User, shell::MD5Hex13(TypedPassword), 2, alias)
     {
-        data::Session *s = panel.Session();
-        s->beforeLogon = nullptr;
-        if (!s->logon(User, shell::MD5Hex13(TypedPassword), alias)) {
+        if (!ok) {
             std::fprintf(stderr, "logon to %s failed\n", qPrintable(alias));
             return;
         }
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(2);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
         if (sec.UserNo() != UserNo) {
             std::fprintf(stderr, "unexpected user number %d\n", sec.UserNo());
+            ok = false;
             return;
         }
         w.Sc->setSecurity(&sec);
         w.FormShow();
-        ok = true;
     }
 
     QSqlDatabase database() { return panel.Session()->database(); }
@@ -214,10 +200,10 @@ inline const char *const Hzr =
 inline const char *const Hrf = "select * from belvokogr.Harfdeger Where HarfTip=:TP Order By NO";
 } // namespace sql
 
-class PlainLookup
+class PlainLookup : public PlainStatements
 {
 public:
-    explicit PlainLookup(QSqlDatabase db) : m_db(db) { }
+    explicit PlainLookup(QSqlDatabase db) : PlainStatements(db) { }
 
     // Runs the statements above; false on an error or when the target was not found whole.
     bool run(double *ms)
@@ -277,51 +263,6 @@ public:
         *ms = t.nsecsElapsed() / 1e6;
         return m_ok && ogrno.toString() == Target;
     }
-
-private:
-    QSqlQuery prepare(const char *text)
-    {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        if (!q.prepare(QString::fromUtf8(text)))
-            fail(q);
-        return q;
-    }
-    template<typename F = void (*)()> void walk(QSqlQuery &q, F each = [] {})
-    {
-        if (!q.exec()) {
-            fail(q);
-            return;
-        }
-        const int cols = q.record().count();
-        while (q.next()) {
-            ++m_rows;
-            for (int c = 0; c < cols; ++c)
-                m_sink += q.value(c).isNull() ? 0 : 1;
-            each();
-        }
-    }
-    QVariant scalar(const char *text, const QVariantList &args)
-    {
-        QSqlQuery q = prepare(text);
-        for (int i = 0; i < args.size(); ++i)
-            q.bindValue(i, args.at(i));
-        if (!q.exec() || !q.next()) {
-            fail(q);
-            return QVariant();
-        }
-        return q.value(0);
-    }
-    void fail(const QSqlQuery &q)
-    {
-        m_ok = false;
-        std::fprintf(stderr, "%s\n-> %s\n", qPrintable(q.lastQuery()), qPrintable(q.lastError().text()));
-    }
-
-    QSqlDatabase m_db;
-    bool m_ok = true;
-    int m_rows = 0;
-    long long m_sink = 0;
 };
 
 } // namespace lookupbench

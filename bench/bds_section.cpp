@@ -37,12 +37,8 @@ int main(int argc, char **argv)
                    timed([&](double *ms) { return plain.run(dersno, students, ms); }), viaWindow, direct))
         return 1;
     const double mw = median(viaWindow), mp = median(direct);
-    const auto spread = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return std::pair { v.front(), v.back() };
-    };
-    const auto [wlo, whi] = spread(viaWindow);
-    const auto [plo, phi] = spread(direct);
+    const auto [wlo, whi] = range(viaWindow);
+    const auto [plo, phi] = range(direct);
     std::printf("window, load + BDS Uygula, %d students: %.1f ms (median of %d, %.1f-%.1f)\n", students, mw, runs,
                 wlo, whi);
     std::printf("plain QSqlQuery statements:            %.1f ms (median of %d, %.1f-%.1f)\n", mp, runs, plo,

@@ -32,10 +32,10 @@ int main(int argc, char **argv)
     if (!alternate(runs, run(small, 100), run(large, 1000), onSmall, onLarge))
         return 1;
     const double ms = median(onSmall), ml = median(onLarge);
-    std::printf("per student, 100 students:   %.3f ms (median of %d, %.3f-%.3f)\n", ms, runs,
-                *std::min_element(onSmall.begin(), onSmall.end()), *std::max_element(onSmall.begin(), onSmall.end()));
-    std::printf("per student, 1,000 students: %.3f ms (median of %d, %.3f-%.3f)\n", ml, runs,
-                *std::min_element(onLarge.begin(), onLarge.end()), *std::max_element(onLarge.begin(), onLarge.end()));
+    const auto [slo, shi] = range(onSmall);
+    const auto [llo, lhi] = range(onLarge);
+    std::printf("per student, 100 students:   %.3f ms (median of %d, %.3f-%.3f)\n", ms, runs, slo, shi);
+    std::printf("per student, 1,000 students: %.3f ms (median of %d, %.3f-%.3f)\n", ml, runs, llo, lhi);
     std::printf("bds_section_scale ratio %.2f goal 1.2\n", ml / ms);
     return 0;
 }

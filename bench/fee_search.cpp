@@ -12,6 +12,7 @@
 #include "SecClient.h"
 #include "SesControl.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 #include "Unit5.h"
 
@@ -56,23 +57,15 @@ QString generatorSql()
 }
 
 // The window as the main window hands it over, on department 106 with its students listed.
-struct Window
+struct Window : testsupport::ShellLogon
 {
-    shell::TSesControl panel;
-    shell::TPrgSecurity sec;
     zirud::TForm5 f;
-    bool ok = false;
 
     Window()
+        : ShellLogon(QStringLiteral("tyonetici"), shell::MD5Hex13(QStringLiteral("Yonetici.1")), 3)
     {
-        if (!TestDb::logon(*panel.Session(), QStringLiteral("tyonetici"),
-                           shell::MD5Hex13(QStringLiteral("Yonetici.1"))))
+        if (!ok)
             return;
-        sec.setSuiteDefaults();
-        sec.setTableOwner(QStringLiteral("BelvokOgr"));
-        sec.setPrgNumber(3);
-        sec.setSession(&panel);
-        sec.LoadUserRights();
         f.Sc->setSecurity(&sec);
         f.setSession(panel.Session());
         f.show();
@@ -150,8 +143,7 @@ struct Plain
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessSet();
     QApplication app(argc, argv);
     ui::Dialogs::install(std::make_unique<ui::ScriptedDialogs>());
     if (TestDb::create().isEmpty() || !TestDb::exec(generatorSql()))
@@ -169,15 +161,13 @@ int main(int argc, char **argv)
         std::printf("fee_search: a search did not stop at the last student\n");
         return 1;
     }
-    const auto spread = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return std::make_pair(v.front(), v.back());
-    };
     const double mw = median(window), mp = median(direct);
+    const auto [wlo, whi] = range(window);
+    const auto [plo, phi] = range(direct);
     std::printf("window search (SpeedButton9Click): %.2f ms median of %d (%.2f-%.2f)\n", mw, runs,
-                spread(window).first, spread(window).second);
+                wlo, whi);
     std::printf("plain statement and two reads:     %.2f ms median of %d (%.2f-%.2f)\n", mp, runs,
-                spread(direct).first, spread(direct).second);
+                plo, phi);
     std::printf("fee_search ratio %.2f goal 2.0\n", mw / mp);
     return 0;
 }

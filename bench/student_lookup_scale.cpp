@@ -13,53 +13,6 @@ using namespace lookupbench;
 
 namespace {
 
-QString env(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
-
-QSqlDatabase adminTo(const QString &connection, const QString &db)
-{
-    QSqlDatabase d = QSqlDatabase::contains(connection)
-        ? QSqlDatabase::database(connection, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-    if (d.isOpen())
-        return d;
-    d.setHostName(env("BELVOK_PGHOST"));
-    d.setPort(env("BELVOK_PGPORT").toInt());
-    d.setUserName(env("BELVOK_PGADMIN"));
-    d.setPassword(env("BELVOK_PGADMINPW"));
-    d.setDatabaseName(db);
-    if (!d.open())
-        std::fprintf(stderr, "cannot connect to %s: %s\n", qPrintable(db), qPrintable(d.lastError().text()));
-    return d;
-}
-
-bool run(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n-> %s\n", qPrintable(sql.left(300)), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
-// The large database lives beside the TestDb clone (which TestDb drops at exit) and is dropped
-// here.
-struct BigDb
-{
-    QString name;
-    ~BigDb()
-    {
-        if (name.isEmpty())
-            return;
-        QSqlDatabase::database(QStringLiteral("big-admin"), false).close();
-        run(adminTo(QStringLiteral("big-drop"), QStringLiteral("postgres")),
-            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    }
-};
-
 // Sequential and index scans of the tables the lookup reads, in the large database.
 struct ScanCounts
 {
@@ -153,35 +106,22 @@ int main(int argc, char **argv)
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
     BigDb big;
-    if (!run(adminTo(QStringLiteral("big-create"), QStringLiteral("postgres")),
-             QStringLiteral("CREATE DATABASE %1_big TEMPLATE %2").arg(small, env("BELVOK_TEMPLATE_DB"))))
+    if (!big.create(small))
         return 1;
-    big.name = small + QStringLiteral("_big");
-    QSqlDatabase::database(QStringLiteral("big-create"), false).close();
     gen.restart();
-    if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000)))
+    if (!big.exec(generatorSql(100000)))
         return 1;
     for (const QString &settle : SettleSql) {
-        if (!run(adminTo(QStringLiteral("big-admin"), big.name), settle))
+        if (!big.exec(settle))
             return 1;
     }
     std::printf("100,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
     // Both databases by alias; sessions read the service file when they connect.
-    QTemporaryDir dir;
-    QFile service(dir.filePath(QStringLiteral("pg_service.conf")));
-    if (!dir.isValid() || !service.open(QIODevice::WriteOnly))
+    if (!big.writeAliases(small))
         return 1;
-    for (const auto &[alias, db] : { std::pair{ QStringLiteral("SMALL"), small },
-                                     std::pair{ QStringLiteral("BIG"), big.name } }) {
-        service.write(QStringLiteral("[%1]\nhost=%2\nport=%3\ndbname=%4\n")
-                          .arg(alias, env("BELVOK_PGHOST"), env("BELVOK_PGPORT"), db)
-                          .toUtf8());
-    }
-    service.close();
-    qputenv("PGSERVICEFILE", service.fileName().toLocal8Bit());
 
-    const ScanCounts before = scanCounts(adminTo(QStringLiteral("big-admin"), big.name));
+    const ScanCounts before = scanCounts(big.admin());
     // Rounds of fresh windows: each round's two server processes start anew, so one that the
     // machine happens to place on a busy core does not decide a whole run.
     const int rounds = 5;
@@ -209,7 +149,7 @@ int main(int argc, char **argv)
         std::printf("window lookup, 10,000 students:  %s\n", medianText(onSmall).c_str());
         std::printf("window lookup, 100,000 students: %s\n", medianText(onBig).c_str());
 
-        QSqlDatabase admin = adminTo(QStringLiteral("big-admin"), big.name);
+        QSqlDatabase admin = big.admin();
         const bool plansOk = explainLookup(admin, firstDersNo, firstYil);
         // Counters of the ended session arrive shortly after it closes.
         ScanCounts after;

@@ -29,38 +29,6 @@ const QString NumberPrefix = QStringLiteral("2403019");
 const QString IdentityPrefix = QStringLiteral("9876543");
 const int Matches = 30;
 
-QString env(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
-
-QSqlDatabase adminTo(const QString &connection, const QString &db)
-{
-    QSqlDatabase d = QSqlDatabase::contains(connection)
-        ? QSqlDatabase::database(connection, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-    if (d.isOpen())
-        return d;
-    d.setHostName(env("BELVOK_PGHOST"));
-    d.setPort(env("BELVOK_PGPORT").toInt());
-    d.setUserName(env("BELVOK_PGADMIN"));
-    d.setPassword(env("BELVOK_PGADMINPW"));
-    d.setDatabaseName(db);
-    if (!d.open())
-        std::fprintf(stderr, "cannot connect to %s: %s\n", qPrintable(db), qPrintable(d.lastError().text()));
-    return d;
-}
-
-bool run(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n-> %s\n", qPrintable(sql.left(300)), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
 // Students spread over seven departments and the entry years 2018-2024 (numbers YY FF BB 5xxx-7xxx,
 // clear of the fixture's; identity numbers beginning with 2), and the 30 students both
 // searches find, the same in both databases. Run as the superuser.
@@ -101,19 +69,6 @@ bool counted(QSqlDatabase db, int students)
     }
     return true;
 }
-
-struct BigDb
-{
-    QString name;
-    ~BigDb()
-    {
-        if (name.isEmpty())
-            return;
-        QSqlDatabase::database(QStringLiteral("big-admin"), false).close();
-        run(adminTo(QStringLiteral("big-drop"), QStringLiteral("postgres")),
-            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    }
-};
 
 // The dialog on a logged-on session.
 struct Dialog
@@ -156,12 +111,10 @@ struct Dialog
     }
 };
 
-double spread(std::vector<double> v)
+double spread(const std::vector<double> &v)
 {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.back() - v.front();
+    const auto [lo, hi] = range(v);
+    return hi - lo;
 }
 
 // Prints the scan lines of the search's plan on the large database; false when it reads the
@@ -195,8 +148,7 @@ bool explainSearch(QSqlDatabase db)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessSet();
     QApplication app(argc, argv);
     ui::ScriptedDialogsScope dialogs; // a failure shows as text, never as a window
     const QString small = TestDb::create();
@@ -209,32 +161,18 @@ int main(int argc, char **argv)
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
     BigDb big;
-    if (!run(adminTo(QStringLiteral("big-create"), QStringLiteral("postgres")),
-             QStringLiteral("CREATE DATABASE %1_big TEMPLATE %2").arg(small, env("BELVOK_TEMPLATE_DB"))))
+    if (!big.create(small))
         return 1;
-    big.name = small + QStringLiteral("_big");
-    QSqlDatabase::database(QStringLiteral("big-create"), false).close();
     gen.restart();
-    if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000))
-        || !counted(adminTo(QStringLiteral("big-admin"), big.name), 100000))
+    if (!big.exec(generatorSql(100000)) || !counted(big.admin(), 100000))
         return 1;
     std::printf("100,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
-    QTemporaryDir dir;
-    QFile service(dir.filePath(QStringLiteral("pg_service.conf")));
-    if (!dir.isValid() || !service.open(QIODevice::WriteOnly))
+    if (!big.writeAliases(small))
         return 1;
-    for (const auto &[alias, db] : { std::pair{ QStringLiteral("SMALL"), small },
-                                     std::pair{ QStringLiteral("BIG"), big.name } }) {
-        service.write(QStringLiteral("[%1]\nhost=%2\nport=%3\ndbname=%4\n")
-                          .arg(alias, env("BELVOK_PGHOST"), env("BELVOK_PGPORT"), db)
-                          .toUtf8());
-    }
-    service.close();
-    qputenv("PGSERVICEFILE", service.fileName().toLocal8Bit());
 
     std::printf("plans on the 100,000-student database:\n");
-    if (!explainSearch(adminTo(QStringLiteral("big-admin"), big.name))) {
+    if (!explainSearch(big.admin())) {
         std::fprintf(stderr, "the search reads the student table whole\n");
         return 1;
     }

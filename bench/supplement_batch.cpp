@@ -52,9 +52,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const double me = median(engine), md = median(direct);
-    auto spread = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return QStringLiteral("%1-%2").arg(v.front(), 0, 'f', 0).arg(v.back(), 0, 'f', 0);
+    auto spread = [](const std::vector<double> &v) {
+        const auto [lo, hi] = range(v);
+        return QStringLiteral("%1-%2").arg(lo, 0, 'f', 0).arg(hi, 0, 'f', 0);
     };
     std::printf("supplement_batch graduates %d pages %d\n", graduates, pages);
     std::printf("supplement_batch engine (window's batch, layout, PDF) median %.0f ms (runs %s ms)\n",

@@ -33,9 +33,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const double mb = median(big), mf = median(few);
-    auto spread = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return QStringLiteral("%1-%2").arg(v.front(), 0, 'f', 1).arg(v.back(), 0, 'f', 1);
+    auto spread = [](const std::vector<double> &v) {
+        const auto [lo, hi] = range(v);
+        return QStringLiteral("%1-%2").arg(lo, 0, 'f', 1).arg(hi, 0, 'f', 1);
     };
     std::printf("supplement_batch_scale 200 graduates median %.1f ms per student (runs %s)\n", mb,
                 qPrintable(spread(big)));
