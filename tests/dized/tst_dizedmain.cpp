@@ -6,6 +6,7 @@
 #include "ProcessLauncher.h"
 #include "Security.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -61,14 +62,7 @@ class tst_DizedMain : public QObject
 
     static void logon(TForm1 &w, const QString &user, const QString &typed)
     {
-        w.Ses->LogonDialog()->setPrompter([user, typed](QString &u, QString &p, QString &a) {
-            u = user;
-            p = typed;
-            a = TestDb::alias();
-            return true;
-        });
-        w.Ses->A2()->click();
-        QCoreApplication::sendPostedEvents(); // the rights message
+        testsupport::logonThroughPanel(*w.Ses, user, typed);
     }
 
 private slots:

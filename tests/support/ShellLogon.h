@@ -1,9 +1,13 @@
 #pragma once
 
+#include "LogonDialog.h"
 #include "PrgSecurity.h"
 #include "SesControl.h"
 #include "Session.h"
 #include "TestDb.h"
+
+#include <QCoreApplication>
+#include <QToolButton>
 
 // The main window's session panel and rights component as a shell program hands them to its
 // windows, for the tests and benchmarks that drive those windows: logged on as `user` with the
@@ -34,5 +38,20 @@ struct ShellLogon
 
     data::Session *session() { return panel.Session(); }
 };
+
+// Logs a main window's session panel on as a clerk does: its logon button, the dialog answered
+// with the user and the password as typed (the program's password scheme applies); the rights
+// message that follows is delivered.
+inline void logonThroughPanel(shell::TSesControl &panel, const QString &user, const QString &typed)
+{
+    panel.LogonDialog()->setPrompter([user, typed](QString &u, QString &password, QString &alias) {
+        u = user;
+        password = typed;
+        alias = TestDb::alias();
+        return true;
+    });
+    panel.A2()->click();
+    QCoreApplication::sendPostedEvents();
+}
 
 } // namespace testsupport

@@ -8,6 +8,7 @@
 #include "Security.h"
 #include "Session.h"
 #include "Settings.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 #include "UnvMes.h"
 #include "Unit2.h"
@@ -56,15 +57,7 @@ class tst_ZezudMain : public QObject
 
     static void logonThroughPanel(TForm1 &w, const QString &user, const QString &typed)
     {
-        w.Ses->LogonDialog()->setPrompter(
-            [user, typed](QString &u, QString &password, QString &alias) {
-                u = user;
-                password = typed;
-                alias = TestDb::alias();
-                return true;
-            });
-        w.Ses->A2()->click();
-        QCoreApplication::sendPostedEvents(); // the rights message
+        testsupport::logonThroughPanel(*w.Ses, user, typed);
     }
 
     static QStringList enabledItems(TForm1 &w)

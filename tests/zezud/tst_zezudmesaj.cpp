@@ -8,6 +8,7 @@
 #include "Navigator.h"
 #include "Security.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 #include "UnvMes.h"
 #include "fakmes.h"
@@ -40,15 +41,7 @@ struct Clerk
     TForm1 w;
     explicit Clerk(const QString &user, const QString &typed)
     {
-        w.Ses->LogonDialog()->setPrompter(
-            [user, typed](QString &u, QString &password, QString &alias) {
-                u = user;
-                password = typed;
-                alias = TestDb::alias();
-                return true;
-            });
-        w.Ses->A2()->click();
-        QCoreApplication::sendPostedEvents();
+        testsupport::logonThroughPanel(*w.Ses, user, typed);
     }
     bool connected() const { return w.Ses->Session()->isConnected(); }
 };

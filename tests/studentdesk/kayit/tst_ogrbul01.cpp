@@ -177,14 +177,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         TForm1 main;
         createWindows(main);
-        main.Ses->LogonDialog()->setPrompter([](QString &user, QString &password, QString &alias) {
-            user = QStringLiteral("tkayit");
-            password = QStringLiteral("Kayit.1");
-            alias = TestDb::alias();
-            return true;
-        });
-        main.Ses->A2()->click();
-        QCoreApplication::sendPostedEvents();
+        testsupport::logonThroughPanel(*main.Ses, QStringLiteral("tkayit"), QStringLiteral("Kayit.1"));
         QVERIFY(main.action(QStringLiteral("OgrenciBilgileri"))->isEnabled());
         QVERIFY(main.action(QStringLiteral("OsymKayitlari"))->isEnabled());
         dialogs->clear();

@@ -8,6 +8,7 @@
 #include "ProcessLauncher.h"
 #include "Security.h"
 #include "Session.h"
+#include "ShellLogon.h"
 #include "TestDb.h"
 #include "Unit4.h"
 #include "Unit7.h"
@@ -44,16 +45,7 @@ class tst_ZirudMain : public QObject
 
     void logonThroughPanel(TForm1 &w, const QString &typed)
     {
-        const QString role = m_role;
-        w.Ses->LogonDialog()->setPrompter(
-            [role, typed](QString &user, QString &password, QString &alias) {
-                user = role;
-                password = typed;
-                alias = TestDb::alias();
-                return true;
-            });
-        w.Ses->A2()->click();
-        QCoreApplication::sendPostedEvents(); // the rights message
+        testsupport::logonThroughPanel(*w.Ses, m_role, typed);
     }
 
     void setMask(const QString &mask)
