@@ -18,28 +18,6 @@ QStringList fieldsOf(const data::DataSet *ds)
 
 } // namespace
 
-CurrentRowPipeline::CurrentRowPipeline(data::DataSet *dataSet)
-    : m_dataSet(dataSet)
-{
-}
-
-int CurrentRowPipeline::rowCount() const
-{
-    return m_dataSet && m_dataSet->currentRow() >= 0 ? 1 : 0;
-}
-
-QStringList CurrentRowPipeline::fieldNames() const
-{
-    return fieldsOf(m_dataSet);
-}
-
-QVariant CurrentRowPipeline::value(int row, const QString &fieldName) const
-{
-    if (!m_dataSet || row != 0 || m_dataSet->currentRow() < 0)
-        return QVariant();
-    return m_dataSet->field(fieldName);
-}
-
 const QString CountingPipeline::CountField = QStringLiteral("SN");
 
 CountingPipeline::CountingPipeline(data::DataSet *dataSet)

@@ -2,6 +2,7 @@
 #include "ui_Unit3.h"
 
 #include "DataSet.h"
+#include "DataSetPipeline.h"
 #include "GridColumns.h"
 #include "KullaniciBolumleri.h"
 #include "LayoutEditor.h"
@@ -51,7 +52,7 @@ TForm3::TForm3(QWidget *parent)
     QString error;
     if (!report::loadBuiltInLayout(Rep, QStringLiteral("liste1.xml"), &error))
         qWarning("%s", qPrintable(error));
-    Rep.setPipeline(QStringLiteral("Bol"), std::make_shared<CurrentRowPipeline>(Bol.get()));
+    Rep.setPipeline(QStringLiteral("Bol"), std::make_shared<report::CurrentRowPipeline>(Bol.get()));
     Rep.setPipeline(QStringLiteral("OGR"), std::make_shared<CountingPipeline>(OGR.get()));
     Dsg = raporTasarimcisi(this);
 

@@ -2,6 +2,7 @@
 #include "ui_Unit4.h"
 
 #include "DataSet.h"
+#include "DataSetPipeline.h"
 #include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "ListeKurallari.h"
@@ -66,7 +67,7 @@ TForm4::TForm4(QWidget *parent)
     QString error;
     if (!report::loadBuiltInLayout(Rep, QStringLiteral("dersliste1.xml"), &error, gerekenOgeler()))
         qWarning("%s", qPrintable(error));
-    Rep.setPipeline(QStringLiteral("Der"), std::make_shared<CurrentRowPipeline>(Der.get()));
+    Rep.setPipeline(QStringLiteral("Der"), std::make_shared<report::CurrentRowPipeline>(Der.get()));
     Rep.setPipeline(QStringLiteral("OGR"), std::make_shared<CountingPipeline>(OGR.get()));
     Dsg = raporTasarimcisi(this);
     // The designer refuses to save the grade sheet's file without SON, as the loader refuses it.

@@ -90,7 +90,7 @@ TForm5::TForm5(QWidget *parent)
     QString error;
     if (!report::loadBuiltInLayout(Rep, QStringLiteral("liste2.xml"), &error))
         qWarning("%s", qPrintable(error));
-    Rep.setPipeline(QStringLiteral("Bol"), std::make_shared<CurrentRowPipeline>(Bol.get()));
+    Rep.setPipeline(QStringLiteral("Bol"), std::make_shared<report::CurrentRowPipeline>(Bol.get()));
     Rep.setPipeline(QStringLiteral("Der"), std::make_shared<report::DataSetPipeline>(Der.get()));
     Rep.setPipeline(QStringLiteral("Toplam"), m_toplam);
     toplamlariKur();

@@ -115,7 +115,7 @@ TDerTan::TDerTan(QWidget *parent)
     report::loadBuiltInLayout(Rep, QString::fromLatin1(DersListeYerlesik), &error);
     Rep.setPipeline(QStringLiteral("ppDBPipeline1"),
                     std::make_shared<report::DataSetPipeline>(Ders.get()));
-    Rep.setPipeline(QStringLiteral("ppDBPipeline2"), std::make_shared<CurrentRowPipeline>(Bol.get()));
+    Rep.setPipeline(QStringLiteral("ppDBPipeline2"), std::make_shared<report::CurrentRowPipeline>(Bol.get()));
 
     connect(ui->YLL, &QSpinBox::valueChanged, this, &TDerTan::YLLChange);
     connect(ui->YL1, &QCheckBox::toggled, this, &TDerTan::YL1Click);

@@ -88,7 +88,7 @@ TForm4::TForm4(QWidget *parent)
     applyMode();
 
     Rep.setPipeline(QStringLiteral("Sb"), std::make_shared<report::DataSetPipeline>(Sb.get()));
-    Rep.setPipeline(QStringLiteral("Bol"), std::make_shared<CurrentRowPipeline>(Bol.get()));
+    Rep.setPipeline(QStringLiteral("Bol"), std::make_shared<report::CurrentRowPipeline>(Bol.get()));
     QString error;
     report::loadBuiltInLayout(Rep, QString::fromLatin1(SinavCizelgesiYerlesik), &error);
 

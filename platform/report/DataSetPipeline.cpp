@@ -44,4 +44,26 @@ QVariant DataSetPipeline::valueAt(int row, int col) const
     return m_dataSet ? m_dataSet->value(row, col) : QVariant();
 }
 
+CurrentRowPipeline::CurrentRowPipeline(data::DataSet *dataSet)
+    : m_dataSet(dataSet)
+{
+}
+
+int CurrentRowPipeline::rowCount() const
+{
+    return m_dataSet && m_dataSet->currentRow() >= 0 ? 1 : 0;
+}
+
+QStringList CurrentRowPipeline::fieldNames() const
+{
+    return DataSetPipeline(m_dataSet).fieldNames();
+}
+
+QVariant CurrentRowPipeline::value(int row, const QString &fieldName) const
+{
+    if (row != 0 || rowCount() == 0)
+        return QVariant();
+    return m_dataSet->field(fieldName);
+}
+
 } // namespace report

@@ -27,4 +27,19 @@ private:
     QPointer<data::DataSet> m_dataSet;
 };
 
+// A data set's current row alone, as a one-row pipeline (none without one): the row chosen in
+// a picker heads a document.
+class CurrentRowPipeline : public Pipeline
+{
+public:
+    explicit CurrentRowPipeline(data::DataSet *dataSet);
+
+    int rowCount() const override;
+    QStringList fieldNames() const override;
+    QVariant value(int row, const QString &fieldName) const override;
+
+private:
+    QPointer<data::DataSet> m_dataSet;
+};
+
 } // namespace report
