@@ -32,6 +32,7 @@
 #include <QToolButton>
 
 using namespace dized;
+using testsupport::logonThroughPanel;
 using testsupport::TestDb;
 
 namespace {
@@ -59,11 +60,6 @@ class tst_DizedMain : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-
-    static void logon(TForm1 &w, const QString &user, const QString &typed)
-    {
-        testsupport::logonThroughPanel(*w.Ses, user, typed);
-    }
 
 private slots:
     void initTestCase()
@@ -141,7 +137,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         Program p;
         p.form1.show();
-        logon(p.form1, user, typed);
+        logonThroughPanel(*p.form1.Ses, user, typed);
         QVERIFY2(p.form1.Ses->Session()->isConnected(), qPrintable(dialogs->texts().join('|')));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
         QVERIFY(p.form1.GenelMenu()->isEnabled());
@@ -170,7 +166,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         Program p;
         p.form1.show();
-        logon(p.form1, "tyonetici", "Yonetici.1");
+        logonThroughPanel(*p.form1.Ses, "tyonetici", "Yonetici.1");
         data::Session *session = p.form1.Ses->Session();
         QVERIFY(session->isConnected());
         struct Case
@@ -221,7 +217,7 @@ private slots:
             "INSERT INTO belvokogr.kullanici VALUES (9501, upper('%1'), 1, 'Şifre Deneyen')").arg(role)));
         Program p;
         p.form1.show();
-        logon(p.form1, role, "Eski.9");
+        logonThroughPanel(*p.form1.Ses, role, "Eski.9");
         QVERIFY(p.form1.Ses->Session()->isConnected());
         QCOMPARE(p.form6.windowTitle(), QStringLiteral("Şifre"));
         QTimer::singleShot(0, &p.form6, [&] {
@@ -233,7 +229,7 @@ private slots:
         QVERIFY(p.form6.isHidden());
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
         p.form1.Ses->A3()->click();
-        logon(p.form1, role, "Yeni.9");
+        logonThroughPanel(*p.form1.Ses, role, "Yeni.9");
         QVERIFY(p.form1.Ses->Session()->isConnected());
     }
 
@@ -247,7 +243,7 @@ private slots:
         sys::ProcessLauncher::install(std::unique_ptr<sys::ProcessLauncher>(launcher));
         Program p;
         p.form1.show();
-        logon(p.form1, "tyonetici", "Yonetici.1");
+        logonThroughPanel(*p.form1.Ses, "tyonetici", "Yonetici.1");
         QVERIFY(!p.form1.GenelMenu()->isEnabled());
         QVERIFY(!p.form1.findChild<QLabel *>("Label1")->isHidden());
         QFile copy(QStringLiteral("studentdesky"));

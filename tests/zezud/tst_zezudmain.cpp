@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 using namespace zezud;
+using testsupport::logonThroughPanel;
 using testsupport::TestDb;
 
 namespace {
@@ -54,11 +55,6 @@ class tst_ZezudMain : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-
-    static void logonThroughPanel(TForm1 &w, const QString &user, const QString &typed)
-    {
-        testsupport::logonThroughPanel(*w.Ses, user, typed);
-    }
 
     static QStringList enabledItems(TForm1 &w)
     {
@@ -149,7 +145,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         TForm1 w;
         w.show();
-        logonThroughPanel(w, role, QStringLiteral("Sade.1"));
+        logonThroughPanel(*w.Ses, role, QStringLiteral("Sade.1"));
         QVERIFY2(w.Ses->Session()->isConnected(), qPrintable(dialogs->texts().join('|')));
         QCOMPARE(dialogs->texts(), QStringList { UpdateVar });
         QCOMPARE(shell::LogonState, 0);
@@ -174,7 +170,7 @@ private slots:
         dialogs->clear();
         w.Ses->A3()->click();
         QVERIFY(!w.Ses->Session()->isConnected());
-        logonThroughPanel(w, role.toUpper(), QStringLiteral("Sade.1"));
+        logonThroughPanel(*w.Ses, role.toUpper(), QStringLiteral("Sade.1"));
         QVERIFY(w.Ses->Session()->isConnected());
         QVERIFY(dialogs->shown.isEmpty());
 
@@ -183,7 +179,7 @@ private slots:
         QVERIFY(TestDb::exec(
             QStringLiteral("UPDATE belvokogr.version SET versiyon = '1.002' WHERE programid = 6")));
         w.Ses->A3()->click();
-        logonThroughPanel(w, role, QStringLiteral("Sade.1"));
+        logonThroughPanel(*w.Ses, role, QStringLiteral("Sade.1"));
         QCOMPARE(dialogs->texts(), QStringList { UpdateVar });
         QVERIFY(!shell::terminateRequested());
         QVERIFY(w.action("BolMesajlari")->isEnabled());
@@ -199,13 +195,13 @@ private slots:
         TForm1 w;
         int opened = 0;
         w.show();
-        logonThroughPanel(w, QStringLiteral("tmemur"), QStringLiteral("Yanlış"));
+        logonThroughPanel(*w.Ses, QStringLiteral("tmemur"), QStringLiteral("Yanlış"));
         QVERIFY(!w.Ses->Session()->isConnected());
         QCOMPARE(shell::LogonState, 0);
         QVERIFY(enabledItems(w).isEmpty());
         dialogs->clear();
 
-        logonThroughPanel(w, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
+        logonThroughPanel(*w.Ses, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
         QVERIFY2(w.Ses->Session()->isConnected(), qPrintable(dialogs->texts().join('|')));
         QVERIFY(takes(QStringLiteral("tmemur"), shell::MD5Hex13(QStringLiteral("Şifre.1"))));
         QCOMPARE(enabledItems(w), QStringList { "UnvMesajlari" });
@@ -238,7 +234,7 @@ private slots:
         TForm2 form2(&w);
         w.setWindows(nullptr, nullptr, nullptr, &form2);
         w.show();
-        logonThroughPanel(w, role, QStringLiteral("Eski.1"));
+        logonThroughPanel(*w.Ses, role, QStringLiteral("Eski.1"));
         QVERIFY(w.Ses->Session()->isConnected());
         dialogs->clear();
         QCOMPARE(form2.windowTitle(), QStringLiteral("Form2"));
@@ -269,9 +265,9 @@ private slots:
         QVERIFY(takes(role, shell::olderForm(newTyped)));
 
         w.Ses->A3()->click();
-        logonThroughPanel(w, role, QStringLiteral("Eski.1"));
+        logonThroughPanel(*w.Ses, role, QStringLiteral("Eski.1"));
         QVERIFY(!w.Ses->Session()->isConnected());
-        logonThroughPanel(w, role, newTyped);
+        logonThroughPanel(*w.Ses, role, newTyped);
         QVERIFY(w.Ses->Session()->isConnected());
         QCOMPARE(shell::LogonState, 0);
     }

@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 using namespace dazevud;
+using testsupport::logonThroughPanel;
 using testsupport::TestDb;
 
 namespace {
@@ -41,10 +42,6 @@ class tst_DazevudMain : public QObject
 
     QTemporaryDir m_dir;
 
-    static void logon(TForm1 &w, const QString &user, const QString &typed)
-    {
-        testsupport::logonThroughPanel(*w.Ses, user, typed);
-    }
 private slots:
     void initTestCase()
     {
@@ -120,7 +117,7 @@ private slots:
         createWindows(w);
         w.show();
         w.tip()->setCurrentIndex(tipAtLogon);
-        logon(w, user, typed);
+        logonThroughPanel(*w.Ses, user, typed);
         QVERIFY2(w.Ses->Session()->isConnected(), qPrintable(dialogs->texts().join('|')));
         QCOMPARE(w.action("OnurBelgesiYazdr1")->isEnabled(), enabled);
         // Choosing the type later changes nothing until the next logon or log-off.
@@ -139,7 +136,7 @@ private slots:
         createWindows(w);
         w.show();
         w.YLL()->setValue(2025);
-        logon(w, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
+        logonThroughPanel(*w.Ses, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
         QVERIFY(w.Ses->Session()->isConnected());
         // The clerk's group prints but defines no texts.
         QVERIFY(!w.action("BlmrenciListesi1")->isEnabled());
@@ -162,7 +159,7 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Onur Belgeleri Bu Menüden Tekrar Yazdırılamaz..")});
 
         w.Ses->A3()->click(); // the rule again: honour type, group 2
-        logon(w, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
+        logonThroughPanel(*w.Ses, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
         QVERIFY(w.action("OnurBelgesiYazdr1")->isEnabled());
         QString caption;
         int rows = -1;
@@ -184,7 +181,7 @@ private slots:
         w.show();
         w.YLL()->setValue(2024);
         w.tip()->setCurrentIndex(1);
-        logon(w, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
+        logonThroughPanel(*w.Ses, QStringLiteral("tmemur"), QStringLiteral("Şifre.1"));
         QStringList seen;
         auto capture = [&] {
             QTimer::singleShot(0, w.DpYz, [&] {
@@ -220,7 +217,7 @@ private slots:
         createWindows(w);
         w.show();
         w.tip()->setCurrentIndex(2);
-        logon(w, QStringLiteral("tdipyon"), QStringLiteral("Dipyon.1"));
+        logonThroughPanel(*w.Ses, QStringLiteral("tdipyon"), QStringLiteral("Dipyon.1"));
         QVERIFY(w.action("BlmrenciListesi1")->isEnabled());
         QString caption;
         QVariant tip;
