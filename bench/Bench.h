@@ -1,6 +1,10 @@
 #pragma once
 
+#include "PageModel.h"
+
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +17,8 @@
 #include <vector>
 
 // Shared by the benchmarks: medians (never single runs), the alternating timing loop, the
-// plain statements a benchmark compares with, and the scale benchmarks' second database.
+// plain statements and the directly drawn PDF a benchmark compares with, and the scale
+// benchmarks' second database.
 
 // Each benchmark prints medians, never single runs.
 inline double median(std::vector<double> v)
@@ -64,6 +69,58 @@ bool alternate(int runs, A &&first, B &&second, std::vector<double> &firstTimes,
     }
     return true;
 }
+
+// How many counted runs: BELVOK_BENCH_RUNS when it is set (more runs, for a profiler), else
+// `usual`.
+inline int benchRuns(int usual)
+{
+    const int asked = qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS");
+    return asked > 0 ? asked : usual;
+}
+
+// A PDF at the engine's resolution whose pages follow one another, the painter begun with the
+// first. drawTexts is the document benchmarks' baseline: every text of a page model drawn where
+// the model put it (`wrap`: word-wrapped items wrap).
+struct OpenPdf
+{
+    static constexpr double PixelsPerMm = 1200 / 25.4;
+
+    explicit OpenPdf(const QString &file, QPageSize::PageSizeId size = QPageSize::A4,
+                     QPageLayout::Orientation orientation = QPageLayout::Portrait)
+        : writer(file)
+    {
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(size));
+        writer.setPageOrientation(orientation);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    void newPage()
+    {
+        if (!painter.isActive())
+            painter.begin(&writer);
+        else
+            writer.newPage();
+    }
+    void drawTexts(const report::PageModel &m, bool wrap = false)
+    {
+        for (const report::Page &page : m.pages) {
+            newPage();
+            for (const report::PageItem &item : page.items) {
+                if (item.text.isEmpty() || item.font < 0)
+                    continue;
+                painter.setFont(m.fonts.at(item.font));
+                painter.drawText(QRectF(item.rect.x() * PixelsPerMm, item.rect.y() * PixelsPerMm,
+                                        item.rect.width() * PixelsPerMm, item.rect.height() * PixelsPerMm),
+                                 int(item.alignment) | (wrap && item.wordWrap ? Qt::TextWordWrap : 0),
+                                 item.text);
+            }
+        }
+    }
+    bool finish() { return !painter.isActive() || painter.end(); }
+
+    QPdfWriter writer;
+    QPainter painter;
+};
 
 // Windows are shown offscreen unless the caller asked for a platform.
 inline void offscreenUnlessSet()

@@ -16,8 +16,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -158,25 +156,6 @@ struct Prepared
     }
 };
 
-// Every text of the page model drawn where the model put it.
-inline void drawDirect(const report::PageModel &m, QPdfWriter &w, QPainter &p, bool &first)
-{
-    const double px = 1200 / 25.4;
-    for (int i = 0; i < m.pages.size(); ++i) {
-        if (!first)
-            w.newPage();
-        first = false;
-        for (const report::PageItem &item : m.pages.at(i).items) {
-            if (item.text.isEmpty() || item.font < 0)
-                continue;
-            p.setFont(m.fonts.at(item.font));
-            p.drawText(QRectF(item.rect.x() * px, item.rect.y() * px, item.rect.width() * px,
-                              item.rect.height() * px),
-                       int(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0), item.text);
-        }
-    }
-}
-
 // The batch by hand, each statement prepared where it is run, as the window opens its
 // datasets: the list, then per student the five statements, and the pages drawn straight onto
 // one QPdfWriter.
@@ -197,13 +176,7 @@ inline bool directBatch(QSqlDatabase db, const Statements &s, const QDate &date,
         while (rows.next())
             numbers.append(rows.value(QStringLiteral("ogrno")).toString());
     }
-    QPdfWriter w(pdf);
-    w.setResolution(1200);
-    w.setPageSize(QPageSize(QPageSize::A3));
-    w.setPageOrientation(QPageLayout::Landscape);
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&w);
-    bool first = true;
+    OpenPdf out(pdf, QPageSize::A3, QPageLayout::Landscape);
     int n = 0;
     auto run = [&db](const QString &sql, const QVariantMap &values) {
         return Prepared(db, sql).run(values);
@@ -217,7 +190,7 @@ inline bool directBatch(QSqlDatabase db, const Statements &s, const QDate &date,
                                  {QStringLiteral("ogr"), ogrno}}) != 1)
             return false;
         if (n < models.size())
-            drawDirect(models.at(n), w, p, first);
+            out.drawTexts(models.at(n), true);
         ++n;
     }
     return n == models.size();

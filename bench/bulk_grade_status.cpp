@@ -14,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -27,49 +25,13 @@ using testsupport::TestDb;
 namespace {
 
 constexpr int Students = 300;
-constexpr double PixelsPerMm = 1200 / 25.4;
-
-// One open PDF for a whole run: every document's pages follow the previous ones.
-struct OpenPdf
-{
-    explicit OpenPdf(const QString &file)
-        : writer(file)
-    {
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    }
-    void newPage()
-    {
-        if (!painter.isActive())
-            painter.begin(&writer);
-        else
-            writer.newPage();
-    }
-    bool finish() { return !painter.isActive() || painter.end(); }
-
-    QPdfWriter writer;
-    QPainter painter;
-};
 
 // The baseline: every text of the page models drawn where the models put them.
 void drawDirect(const QVector<report::PageModel> &models, const QString &file)
 {
     OpenPdf pdf(file);
-    for (const report::PageModel &m : models) {
-        for (const report::Page &page : m.pages) {
-            pdf.newPage();
-            for (const report::PageItem &item : page.items) {
-                if (item.text.isEmpty() || item.font < 0)
-                    continue;
-                pdf.painter.setFont(m.fonts.at(item.font));
-                pdf.painter.drawText(QRectF(item.rect.x() * PixelsPerMm, item.rect.y() * PixelsPerMm,
-                                            item.rect.width() * PixelsPerMm,
-                                            item.rect.height() * PixelsPerMm),
-                                     int(item.alignment), item.text);
-            }
-        }
-    }
+    for (const report::PageModel &m : models)
+        pdf.drawTexts(m);
     pdf.finish();
 }
 
@@ -139,7 +101,7 @@ int main(int argc, char **argv)
     report::setPrintHandler([&](const report::PageModel &m, bool, QWidget *) {
         for (int i = 0; i < m.pages.size(); ++i) {
             pdf->newPage();
-            report::paint(m, i, pdf->painter, PixelsPerMm);
+            report::paint(m, i, pdf->painter, OpenPdf::PixelsPerMm);
         }
         if (keep)
             printed.append(m);
@@ -173,9 +135,7 @@ int main(int argc, char **argv)
     };
 
     // BELVOK_BENCH_RUNS: more runs, for a profiler.
-    const int runs = qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS") > 0
-        ? qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS")
-        : 5;
+    const int runs = benchRuns(5);
     std::vector<double> bulk, direct;
     if (!alternate(runs, bulkRun, straight, bulk, direct))
         return 1;

@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -24,24 +22,9 @@ using testsupport::TestDb;
 // The baseline: every text of the page model drawn where the model put it.
 static void drawDirect(const report::PageModel &m, const QString &file)
 {
-    QPdfWriter w(file);
-    w.setResolution(1200);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&w);
-    const double px = 1200 / 25.4;
-    for (int i = 0; i < m.pages.size(); ++i) {
-        if (i > 0)
-            w.newPage();
-        for (const report::PageItem &item : m.pages.at(i).items) {
-            if (item.text.isEmpty() || item.font < 0)
-                continue;
-            p.setFont(m.fonts.at(item.font));
-            p.drawText(QRectF(item.rect.x() * px, item.rect.y() * px, item.rect.width() * px,
-                              item.rect.height() * px),
-                       int(item.alignment), item.text);
-        }
-    }
+    OpenPdf pdf(file);
+    pdf.drawTexts(m);
+    pdf.finish();
 }
 
 int main(int argc, char **argv)
@@ -80,9 +63,7 @@ int main(int argc, char **argv)
     report::Report &rep = *belge.rapor(QStringLiteral("Rep4"));
 
     // BELVOK_BENCH_RUNS: more runs, for a profiler.
-    const int runs = qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS") > 0
-        ? qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS")
-        : 21;
+    const int runs = benchRuns(21);
     std::vector<double> engine, direct, layout;
     report::PageModel model;
     auto viaEngine = [&](double *ms) {
