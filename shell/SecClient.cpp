@@ -17,6 +17,11 @@ TSecClient::TSecClient(QObject *owner) : QObject(owner), m_rights(64, QLatin1Cha
 
 TSecClient::~TSecClient() = default;
 
+data::Session *TSecClient::session() const
+{
+    return m_security && m_security->Session() ? m_security->Session()->Session() : nullptr;
+}
+
 void TSecClient::AppHook()
 {
     setActive(true);

@@ -28,6 +28,8 @@ public:
 
     TPrgSecurity *Security() const { return m_security; }
     void setSecurity(TPrgSecurity *security) { m_security = security; }
+    // The session of the rights component's panel (null without either).
+    data::Session *session() const;
     bool Active() const { return false; }
     void setActive(bool active);
 

@@ -115,8 +115,7 @@ void TBds::FormShow()
 {
     Sc->setActive(true);
     ui->DKod->setFocus();
-    shell::TPrgSecurity *sec = Sc->Security();
-    data::Session *session = sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    data::Session *session = Sc->session();
     Der->setSession(session);
     Sube->setSession(session);
     Pac->setSession(session);

@@ -149,8 +149,7 @@ void TBdsders::showEvent(QShowEvent *event)
 void TBdsders::FormShow()
 {
     Sc->setActive(true);
-    shell::TPrgSecurity *sec = Sc->Security();
-    data::Session *session = sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    data::Session *session = Sc->session();
     Ders->setSession(session);
     Sube->setSession(session);
     Der->setSession(session);

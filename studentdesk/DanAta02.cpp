@@ -118,7 +118,7 @@ void TForm3::FormShow()
 {
     Sc->setActive(true);
     shell::TPrgSecurity *sec = Sc->Security();
-    data::Session *session = sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    data::Session *session = Sc->session();
     Bol->setSession(session);
     Dan->setSession(session);
     Ogr->setSession(session);

@@ -378,8 +378,7 @@ data::Session *TDers::session() const
 {
     if (m_session)
         return m_session;
-    shell::TPrgSecurity *sec = Sc->Security();
-    return sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    return Sc->session();
 }
 
 shell::TPrgSecurity *TDers::Sec() const

@@ -212,8 +212,7 @@ data::Session *TYenKay::session() const
 {
     if (m_session)
         return m_session;
-    shell::TPrgSecurity *sec = Sc->Security();
-    return sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    return Sc->session();
 }
 
 void TYenKay::showEvent(QShowEvent *event)

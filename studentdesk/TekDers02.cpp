@@ -160,8 +160,7 @@ void TForm4::showEvent(QShowEvent *event)
 void TForm4::FormShow()
 {
     Sc->setActive(true);
-    shell::TPrgSecurity *sec = Sc->Security();
-    data::Session *session = sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    data::Session *session = Sc->session();
     Drs->setSession(session);
     Ders->setSession(session);
     Pac->setSession(session);

@@ -129,8 +129,7 @@ data::Session *Tform2::session() const
 {
     if (m_session)
         return m_session;
-    shell::TPrgSecurity *sec = Sc->Security();
-    return sec && sec->Session() ? sec->Session()->Session() : nullptr;
+    return Sc->session();
 }
 
 shell::TPrgSecurity *Tform2::Sec() const

@@ -111,6 +111,19 @@ private slots:
         QVERIFY(!action->isVisible());
     }
 
+    void sessionOfTheRightsComponent()
+    {
+        QWidget form;
+        TSecClient sc(&form);
+        QCOMPARE(sc.session(), nullptr);
+        TPrgSecurity sec;
+        sc.setSecurity(&sec);
+        QCOMPARE(sc.session(), nullptr); // a rights component without a session panel
+        TSesControl panel;
+        sec.setSession(&panel);
+        QCOMPARE(sc.session(), panel.Session());
+    }
+
     void rightsMessageReachesEveryClient()
     {
         QWidget form1;
