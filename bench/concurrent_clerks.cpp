@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QProcess>
@@ -51,6 +52,8 @@
 #include <QToolButton>
 
 #include <chrono>
+#include <ctime>
+#include <unistd.h>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -92,6 +95,27 @@ qint64 nowNs()
         .count();
 }
 
+// CPU time used so far, in milliseconds: this process's, and a server process's (from /proc,
+// so only when the server runs on this machine; -1 otherwise).
+double ownCpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double processCpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = f.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 double percentile(std::vector<double> v, double p)
 {
     if (v.empty())
@@ -119,6 +143,7 @@ public:
         report::setPreviewHandler([this](const report::PageModel &m, QWidget *) {
             m_pages = int(m.pages.size());
         });
+        m_main->show(); // as the program starts: the main window's FormShow lends its session
         if (!logon())
             return 1;
         // The menu item shows the course record window modally; the clerk works inside it.
@@ -194,6 +219,13 @@ private:
         if (!std::getline(std::cin, line) || line != "go")
             return 1;
 
+        qint64 backend = 0;
+        {
+            data::Query b(m_ders->session(), QStringLiteral("select pg_backend_pid()"));
+            if (b.exec() && b.next())
+                backend = b.value(0).toLongLong();
+        }
+        const double ownCpu = ownCpuMs(), serverCpu = processCpuMs(backend);
         const qint64 start = nowNs();
         const qint64 end = start + qint64(m_seconds) * 1000000000;
         int rounds = 0;
@@ -207,6 +239,9 @@ private:
             ++rounds;
         }
         const double elapsed = (nowNs() - start) / 1e6;
+        const double serverCpuAfter = processCpuMs(backend);
+        std::printf("cpu %.1f %.1f\n", ownCpuMs() - ownCpu,
+                    serverCpu < 0 || serverCpuAfter < 0 ? -1.0 : serverCpuAfter - serverCpu);
         for (size_t i = 0; i < times.size(); ++i)
             std::printf("round %.3f %c\n", times[i], kinds[i] ? 't' : 'p');
         for (const QString &l : std::as_const(m_lines))
@@ -420,7 +455,7 @@ bool createClerks()
             return false;
         }
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT format('DROP ROLE IF EXISTS %I; CREATE ROLE %I LOGIN PASSWORD %L "
+        q.prepare(QStringLiteral("SELECT format('SET client_min_messages = warning; DROP ROLE IF EXISTS %I; CREATE ROLE %I LOGIN PASSWORD %L "
                                  "IN ROLE belvok_staff', CAST(? AS text), CAST(? AS text), CAST(? AS text))"));
         q.addBindValue(QString::fromUtf8(role));
         q.addBindValue(QString::fromUtf8(role));
@@ -444,7 +479,8 @@ void dropClerks()
     QStringList roles;
     for (int k = 0; k < Clerks; ++k)
         roles << clerkName(k);
-    TestDb::exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(roles.join(QStringLiteral(", "))));
+    TestDb::exec(QStringLiteral("SET client_min_messages = warning; DROP ROLE IF EXISTS %1")
+                     .arg(roles.join(QStringLiteral(", "))));
 }
 
 // 200 clerk sessions at once, each logged on through the password scheme.
@@ -496,6 +532,7 @@ struct Result
     int rounds = 0;
     double perSecond = 0;
     std::vector<double> times;
+    double clientCpuMs = 0, serverCpuMs = 0; // summed over the clerks; server -1: unknown
     QStringList errors;
 };
 
@@ -509,9 +546,11 @@ Result runClerks(int n, int seconds, const QString &workDir, std::vector<Post> &
         auto p = std::make_unique<QProcess>();
         const QString home = workDir + QStringLiteral("/n%1-clerk%2").arg(n).arg(k);
         QDir().mkpath(home);
+        QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(home);
         p->setProcessChannelMode(QProcess::SeparateChannels);
@@ -574,6 +613,9 @@ Result runClerks(int n, int seconds, const QString &workDir, std::vector<Post> &
                 mismatches.push_back({ { k, f[1].toLongLong(), f[2], f[3].toInt(), f[4].toLongLong(),
                                          f[5].toLongLong() },
                                        f[6] });
+            } else if (f.value(0) == u"cpu" && f.size() == 3) {
+                res.clientCpuMs += f[1].toDouble();
+                res.serverCpuMs = res.serverCpuMs < 0 || f[2].toDouble() < 0 ? -1 : res.serverCpuMs + f[2].toDouble();
             } else if (f.value(0) == u"error") {
                 res.errors << clerkName(k) + QStringLiteral(": ") + line.mid(6);
             } else if (f.value(0) == u"done" && f.size() == 3) {
@@ -720,11 +762,20 @@ int coordinator(int argc, char **argv)
     std::vector<Post> posts;
     std::vector<Mismatch> mismatches;
     std::vector<Result> results;
-    for (int n : { 1, 10, 50, 100 }) {
+    // BELVOK_CLERK_COUNTS="1 50" measures only those (no ratio without both).
+    QList<int> counts = { 1, 10, 50, 100 };
+    if (qEnvironmentVariableIsSet("BELVOK_CLERK_COUNTS")) {
+        counts.clear();
+        for (const QString &c : qEnvironmentVariable("BELVOK_CLERK_COUNTS").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            counts << c.toInt();
+    }
+    for (int n : counts) {
         results.push_back(runClerks(n, seconds, work.path(), posts, mismatches));
         const Result &r = results.back();
-        std::printf("N=%-3d rounds %6d  %8.1f rounds/s  median %7.1f ms  p95 %7.1f ms  errors %d\n", r.n,
-                    r.rounds, r.perSecond, median(r.times), percentile(r.times, 0.95), int(r.errors.size()));
+        std::printf("N=%-3d rounds %6d  %7.1f rounds/s  median %7.1f ms  p95 %7.1f ms  errors %d"
+                    "  (CPU a round: clerk %.1f ms, server %.1f ms)\n",
+                    r.n, r.rounds, r.perSecond, median(r.times), percentile(r.times, 0.95), int(r.errors.size()),
+                    r.rounds ? r.clientCpuMs / r.rounds : 0.0, r.rounds && r.serverCpuMs >= 0 ? r.serverCpuMs / r.rounds : -1.0);
         for (const QString &e : r.errors.mid(0, 5))
             std::printf("  %s\n", qPrintable(e));
         std::fflush(stdout);
@@ -733,7 +784,13 @@ int coordinator(int argc, char **argv)
     dropClerks();
 
     const int cores = QThread::idealThreadCount();
-    const double r1 = results[0].perSecond, r50 = results[2].perSecond;
+    double r1 = 0, r50 = 0;
+    for (const Result &r : results) {
+        if (r.n == 1)
+            r1 = r.perSecond;
+        if (r.n == 50)
+            r50 = r.perSecond;
+    }
     int errors = 0;
     for (const Result &r : results)
         errors += int(r.errors.size());
@@ -758,6 +815,12 @@ int main(int argc, char **argv)
     const int at = args.indexOf(QStringLiteral("--clerk"));
     if (at < 0)
         return coordinator(argc, argv);
+    // The offscreen platform's notes on window hints say nothing about the clerk's work.
+    static QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!text.contains(QLatin1String("propagateSizeHints")))
+                previous(type, context, text);
+        });
     QApplication app(argc, argv);
     shell::initApplication(app);
     Clerk clerk(args.value(at + 1).toInt(), args.value(args.indexOf(QStringLiteral("--seconds")) + 1).toInt(),
