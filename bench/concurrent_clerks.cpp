@@ -60,6 +60,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 
 using testsupport::TestDb;
 
@@ -511,6 +512,42 @@ bool twoHundredSessions()
     return failed.isEmpty() && allWork && open >= 2 * Clerks;
 }
 
+// Sequential scans and the rows they read, per table of the suite's schemas.
+QHash<QString, std::pair<qint64, qint64>> seqScans()
+{
+    QHash<QString, std::pair<qint64, qint64>> c;
+    QSqlQuery q(TestDb::admin());
+    q.exec(QStringLiteral("select pg_stat_clear_snapshot()"));
+    q.exec(QStringLiteral("select schemaname || '.' || relname, coalesce(seq_scan, 0), coalesce(seq_tup_read, 0) "
+                          "from pg_stat_user_tables where schemaname in ('belvokogr', 'dorx1')"));
+    while (q.next())
+        c.insert(q.value(0).toString(), { q.value(1).toLongLong(), q.value(2).toLongLong() });
+    return c;
+}
+
+// Tables read whole during the runs, the largest reads first.
+void printSeqScans(const QHash<QString, std::pair<qint64, qint64>> &before, int rounds)
+{
+    // The counters of ended sessions arrive shortly after they close.
+    QThread::msleep(1000);
+    const auto after = seqScans();
+    std::vector<std::tuple<qint64, qint64, QString>> rows;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const qint64 scans = it->first - before.value(it.key()).first;
+        const qint64 read = it->second - before.value(it.key()).second;
+        if (scans > 0)
+            rows.emplace_back(read, scans, it.key());
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("tables read whole during %d rounds (scans, rows read a round):", rounds);
+    if (rows.empty())
+        std::printf(" none");
+    std::printf("\n");
+    for (size_t i = 0; i < rows.size() && i < 8; ++i)
+        std::printf("  %-28s %8lld %10.1f\n", qPrintable(std::get<2>(rows[i])), std::get<1>(rows[i]),
+                    rounds ? double(std::get<0>(rows[i])) / rounds : 0.0);
+}
+
 struct Post
 {
     int clerk;
@@ -758,6 +795,7 @@ int coordinator(int argc, char **argv)
                 gen.nsecsElapsed() / 1e9);
     const bool sessionsOk = twoHundredSessions();
 
+    const auto scansBefore = seqScans();
     QTemporaryDir work;
     std::vector<Post> posts;
     std::vector<Mismatch> mismatches;
@@ -780,6 +818,10 @@ int coordinator(int argc, char **argv)
             std::printf("  %s\n", qPrintable(e));
         std::fflush(stdout);
     }
+    int allRounds = 0;
+    for (const Result &r : results)
+        allRounds += r.rounds;
+    printSeqScans(scansBefore, allRounds);
     const bool checked = finalCheck(posts, mismatches);
     dropClerks();
 
