@@ -1,6 +1,6 @@
 // Lays out a 60-course Turkish transcript from its datasets (term averages reopened per term)
 // and writes it to a PDF, against drawing the same texts at the same positions straight onto a
-// QPdfWriter in the same run. Prints the median times and their ratio.
+// QPdfWriter in the same run. Prints the medians with the spread of the runs and their ratio.
 #include "Bench.h"
 #include "DersBelge.h"
 #include "Output.h"
@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <cstdio>
 
 using testsupport::TestDb;
@@ -80,30 +79,36 @@ int main(int argc, char **argv)
     belge.print(QStringLiteral("Bt6"), c);
     report::Report &rep = *belge.rapor(QStringLiteral("Rep4"));
 
-    const int runs = 9;
+    // BELVOK_BENCH_RUNS: more runs, for a profiler.
+    const int runs = qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS") > 0
+        ? qEnvironmentVariableIntValue("BELVOK_BENCH_RUNS")
+        : 21;
     std::vector<double> engine, direct, layout;
-    for (int run = 0; run < runs + 1; ++run) {
+    report::PageModel model;
+    auto viaEngine = [&](double *ms) {
         QElapsedTimer t;
         t.start();
-        const report::PageModel m = report::layout(rep);
-        const double l = t.nsecsElapsed() / 1e6;
-        if (!report::exportPdf(m, dir.filePath(QStringLiteral("engine.pdf"))))
-            return 1;
-        const double e = t.nsecsElapsed() / 1e6;
-        t.restart();
-        drawDirect(m, dir.filePath(QStringLiteral("direct.pdf")));
-        const double d = t.nsecsElapsed() / 1e6;
-        if (run > 0) { // the first run warms fonts and caches
-            engine.push_back(e);
-            direct.push_back(d);
-            layout.push_back(l);
-        }
-    }
-    const double me = median(engine), md = median(direct);
+        model = report::layout(rep);
+        layout.push_back(t.nsecsElapsed() / 1e6);
+        const bool ok = report::exportPdf(model, dir.filePath(QStringLiteral("engine.pdf")));
+        *ms = t.nsecsElapsed() / 1e6;
+        return ok;
+    };
+    auto straight = [&](double *ms) {
+        QElapsedTimer t;
+        t.start();
+        drawDirect(first, dir.filePath(QStringLiteral("direct.pdf")));
+        *ms = t.nsecsElapsed() / 1e6;
+        return true;
+    };
+    // Taken in turn, so that a busy machine slows both alike.
+    if (!alternate(runs, viaEngine, straight, engine, direct))
+        return 1;
+    layout.erase(layout.begin(), layout.begin() + 2); // the warm-up pairs
     std::printf("report_transcript pages %d courses 60\n", int(first.pages.size()));
-    std::printf("report_transcript engine (datasets, layout, PDF) median %.1f ms"
-                " (datasets and layout %.1f ms)\n", me, median(layout));
-    std::printf("report_transcript direct QPdfWriter median %.1f ms\n", md);
-    std::printf("report_transcript ratio %.2f goal 1.5\n", me / md);
+    std::printf("report_transcript engine (datasets, layout, PDF): %s\n", medianText(engine).c_str());
+    std::printf("report_transcript   of which datasets and layout: %s\n", medianText(layout).c_str());
+    std::printf("report_transcript direct QPdfWriter:              %s\n", medianText(direct).c_str());
+    std::printf("report_transcript ratio %.2f goal 1.5\n", median(engine) / median(direct));
     return 0;
 }

@@ -28,13 +28,16 @@ function(belvok_embed_renewer target)
     target_compile_definitions(${target} PRIVATE BELVOK_RENEWER_RESOURCE=${target}_renewer)
 endfunction()
 
-# belvok_add_program(name SOURCES ... LIBS ...): a program executable carrying the updater.
+# belvok_add_program(name SOURCES ... LIBS ... [NO_RENEWER]): a program executable carrying
+# the updater (NO_RENEWER: a program that never replaces itself carries none).
 function(belvok_add_program name)
-    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(A "NO_RENEWER" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS})
     belvok_defaults(${name})
-    belvok_embed_renewer(${name})
+    if(NOT A_NO_RENEWER)
+        belvok_embed_renewer(${name})
+    endif()
 endfunction()
 
 # belvok_add_test(name SOURCES ... LIBS ... [GUI] [RENEWER]): a QtTest program registered with CTest.
@@ -52,5 +55,11 @@ function(belvok_add_test name)
         belvok_embed_renewer(${name})
     endif()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # A home folder of its own: settings files (per-user versions) are not shared between
+    # test programs running at the same time.
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
+    file(MAKE_DIRECTORY ${home})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share"
+        TIMEOUT 300)
 endfunction()

@@ -38,6 +38,8 @@ void MainShell::SesBtn2Click(QObject *, bool durum)
     clearKeptTypedPassword();
     if (userPanel)
         userPanel->setText(m_sec->UserAdi());
+    if (!selfUpdate)
+        return;
     removeRenewer();
     checkVersion();
 }

@@ -25,6 +25,9 @@ public:
 
     // The status panel that shows the user's display text (may be null).
     QPointer<QLabel> userPanel;
+    // false: a program that never replaces itself; the after-logon sequence ends once the
+    // user's display text is shown.
+    bool selfUpdate = true;
 
     // FormCreate: LogonState 0, logon dialog without retries, the password hook.
     void FormCreate();

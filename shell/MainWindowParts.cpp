@@ -17,8 +17,8 @@ namespace shell {
 MainWindowParts::MainWindowParts(QMainWindow *window, QWidget *panelHost, int rightEdge,
                                  QStatusBar *statusBar, const MainWindowConfig &config)
     : QObject(window)
-    , ver(std::make_unique<data::DataSet>())
-    , verprog(std::make_unique<data::DataSet>())
+    , ver(config.selfUpdate ? std::make_unique<data::DataSet>() : nullptr)
+    , verprog(config.selfUpdate ? std::make_unique<data::DataSet>() : nullptr)
     , m_window(window)
     , m_config(config)
 {
@@ -66,11 +66,14 @@ MainWindowParts::MainWindowParts(QMainWindow *window, QWidget *panelHost, int ri
     m_shell = std::make_unique<MainShell>(Ses, Sec);
     m_shell->config.programNumber = config.prgNumber;
     m_shell->config.newerCopyName = config.newerCopyName;
+    m_shell->selfUpdate = config.selfUpdate;
     m_shell->mainWindow = window;
     m_shell->userPanel = Panel0;
     m_shell->ver = ver.get();
     m_shell->verprog = verprog.get();
 
+    if (!config.selfUpdate)
+        return;
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(1000);
@@ -135,8 +138,10 @@ void MainWindowParts::FormCreate()
 void MainWindowParts::FormShow()
 {
     Sc->setActive(true);
-    ver->setSession(Ses->Session());
-    verprog->setSession(Ses->Session());
+    if (ver)
+        ver->setSession(Ses->Session());
+    if (verprog)
+        verprog->setSession(Ses->Session());
     if (m_shell->notice)
         m_shell->notice->setVisible(false);
 }

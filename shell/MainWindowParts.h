@@ -42,6 +42,10 @@ struct MainWindowConfig
     bool timerDeletesRenewer = true;
     // The newer copy's file name; empty: the program's own name with "y" appended.
     QString newerCopyName;
+    // false: a program that never replaces itself: no version data sets (ver, verprog stay
+    // null), no start-up timer (Timer1 stays null), and the after-logon sequence ends once the
+    // user's display text is shown.
+    bool selfUpdate = true;
 };
 
 class MainWindowParts : public QObject

@@ -1,6 +1,7 @@
 #include "Belge101.h"
 #include "ui_Belge101.h"
 
+#include "BelgeKurallari.h"
 #include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "SecClient.h"
@@ -30,8 +31,8 @@ const char *const OgrFields[] = {
     "EMAIL", "CEPTEL", "ADRESILKOD", "OKULKODU", "LISEKOL", "OSYMNO", "OSYMPUANI", "PUANKOD",
     "OMEZKOD", "DIPALACAK", "DIPLOMANO", "KILIT", "KAYITSILMETARIHI", "ARSIVNO", "NOTKILIT",
     "SUREEK", "ANKET", "UNIMAIL", "PASAPORTNO", "SONSIFDEG", "FAKADI", "BOLUMADI", "UNVADI",
-    "LOGO", "ASKIL", "ASKILCE", "ADRIL", "SNDR", "SNF", "NORMALSURE", "MAXSURE03", "MAXSURE02",
-    "OKULADRESI",
+    "LOGO", "ASKIL", "ASKILCE", "ADRIL", "ADSOYAD", "SNDR", "SNF", "NORMALSURE", "MAXSURE03",
+    "MAXSURE02", "OKULADRESI",
 };
 
 // OgrNot: the student's registrations joined with their courses; the course's columns that
@@ -75,6 +76,9 @@ TBelge1::TBelge1(QWidget *parent)
     Bel1Dzn = new report::LayoutEditor(this);
     Bel1Dzn->setObjectName(QStringLiteral("Bel1Dzn"));
     Bel1Dzn->setWindowModality(Qt::ApplicationModal);
+    // The certificate buttons print from these two files; the designer keeps what they need.
+    Bel1Dzn->setRequiredItems(QStringLiteral("ogrbel.rtm"), belge::sertifikaOgeleri(false));
+    Bel1Dzn->setRequiredItems(QStringLiteral("ogrbeling.rtm"), belge::sertifikaOgeleri(true));
     connect(Bel1Dzn, &QWidget::windowTitleChanged, this, &TBelge1::Bel1DznChanged);
     Bel1DznChanged();
 
@@ -154,14 +158,20 @@ void TBelge1::SpeedButton8Click()
 }
 
 // Loads the report's template file from the current folder and hands it to the designer; a
-// file that is missing, unreadable or not a template is refused and the designer stays shut.
+// file that is missing, unreadable or not a template is refused and the designer stays shut. A
+// template that cannot print as it is opens with a warning, so that the clerk can mend it.
 bool TBelge1::editReport(Rep &rep)
 {
-    QString error;
-    if (!report::loadTemplate(rep.report, rep.fileName, &error)) {
+    QString error, problem;
+    if (!report::loadTemplateForEditing(rep.report, rep.fileName, &error, &problem,
+            Bel1Dzn->requiredItems(rep.fileName))) {
         ui::dialogs().error(error, windowTitle());
         return false;
     }
+    if (!problem.isEmpty())
+        ui::dialogs().warning(
+            report::LayoutEditor::cannotPrintMessage(report::findFileNoCase(rep.fileName), problem),
+            windowTitle());
     Bel1Dzn->setFieldNames(fieldNames());
     Bel1Dzn->setReport(rep.report, report::findFileNoCase(rep.fileName));
     if (const QScreen *screen = Bel1Dzn->screen())

@@ -153,4 +153,13 @@ bool sekreterEtiketi(const QString &ogrno, QString &etiket, QString *hata)
     return true;
 }
 
+QStringList sertifikaOgeleri(bool ingilizce)
+{
+    if (ingilizce)
+        return {QStringLiteral("ppDBImage1"), QStringLiteral("ppImage3"), QStringLiteral("ppLabel3"),
+                QStringLiteral("ppLabel304"), QStringLiteral("OgrBelNOT"), QStringLiteral("ppImage1")};
+    return {QStringLiteral("ppDBImage1"), QStringLiteral("ppDBText1"), QStringLiteral("ppImage3"),
+            QStringLiteral("ppLabel304"), QStringLiteral("OgrBelNOT"), QStringLiteral("ppImage1")};
+}
+
 } // namespace studentdesk::belge

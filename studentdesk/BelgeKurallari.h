@@ -65,6 +65,10 @@ bool tipTranskriptSec(const QString &ogrno, bool ingilizce, TipTranskript &secim
 // Back side: the faculty secretary's caption from digits 3-4; false when they are not a number.
 bool sekreterEtiketi(const QString &ogrno, QString &etiket, QString *hata);
 
+// Items the certificate buttons address by name in "ogrbel.Rtm" (Turkish) or "ogrbeling.Rtm"
+// (English): a template file without them cannot print the certificate.
+QStringList sertifikaOgeleri(bool ingilizce);
+
 // Delphi-style conversion of a number's text; the platform's message when it is not one.
 bool tamsayi(const QString &text, int &value, QString *hata);
 

@@ -10,6 +10,7 @@
 #include "Pipeline.h"
 #include "ReportModel.h"
 #include "Template.h"
+#include "TextFit.h"
 #include "TransNot01.h"
 
 #include <QFile>
@@ -33,6 +34,7 @@ const QString Ogr01Sql = QStringLiteral(
     " ogrpack.ilcebul(e.askerlikilkod, e.askerlikilcekodu) as askilce,"
     " ogrpack.ilbul(e.adresilkod) as adril,"
     " ogrpack.ilbul(e.ilkod) as nil, ogrpack.ilcebul(e.ilkod, e.ilcekod) as nilce,"
+    " concat_ws(' ', e.adi, e.soyad) as adsoyad,"
     " concat('Yukarıda açık kimliği yazılı olan ', concat_ws(' ', e.adi, e.soyad),"
     "        ' Okulumuz Öğrencisidir.') as sndr,"
     " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
@@ -72,16 +74,22 @@ const QString OgrNotSql = QStringLiteral(
     " concat(f.yil, case " BELGE_PARITE " when 1 then '1' when 0 then '2' else '' end),"
     " e.dersno, e.yil");
 
-// Every figure of the span comes from one call: ogrpack.ortalamalar gives the values of
+// Every figure of the span comes from one call: ogrpack.ortalamalar gives the figures of
 // DonemOrtalama, DonemOrtNot, AGIRNot, DonemOrtalamaDONECTS, AGIRNotECTS, KREDITOPLAM and
-// KREDITOPLAMDONECTS (which are defined through it), so a term footer reads its rows once.
+// KREDITOPLAMDONECTS (which are defined through it), the averages unrounded so that each caption
+// prints the decimals it asks for. The transcripts read ALDUNV and the whole study here.
 const QString QrySql = QStringLiteral(
     "select a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects,"
     " ogrpack.ogrdersalunvbul(:OGRN) as aldunv"
     " from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
 
-const QString Qry1Sql = QStringLiteral(
-    "select a.krd as ort, a.krdects as ortects from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
+// The figures the footers read through `Qry` (ORT, ORT1, ORT2, ORTECTS, ORT2ECTS) and `Qry1`
+// (ORT = KRD, ORTECTS = KRDECTS, the credit totals) for every span they reopen them for: the
+// whole study (0, 14) and each term (YIL, MDON), in one query at a document's first footer
+// rather than two at each.
+const QString SpansSql = QStringLiteral(
+    "select d1, d2, ort, ort1, ort2, ortects, ort2ects, krd, krdects"
+    " from ogrpack.ortalamalartumu(:OGRN)");
 
 const QString HrcSql = QStringLiteral(
     "select concat(ogryil, '-', ogryil + 1) as yl, donem, ogryil,"
@@ -148,20 +156,70 @@ const std::pair<const char *, const char *> Layouts[] = {
     {"rep6", "transarka.xml"},    {"rep7", "ingtransarka.xml"},  {"meztrans", "meztrans.xml"},
 };
 
-const QStringList Rep1Items = {QStringLiteral("ppDBImage1"), QStringLiteral("ppDBText1"),
-                               QStringLiteral("ppImage3"),   QStringLiteral("ppLabel304"),
-                               QStringLiteral("OgrBelNOT"),  QStringLiteral("ppImage1")};
-const QStringList Rep1IngItems = {QStringLiteral("ppDBImage1"), QStringLiteral("ppImage3"),
-                                  QStringLiteral("ppLabel3"),   QStringLiteral("ppLabel304"),
-                                  QStringLiteral("OgrBelNOT"),  QStringLiteral("ppImage1")};
+// Room between a caption and its data field, mm.
+constexpr double captionGap = 0.5;
 
 using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
+
+// `Qry` or `Qry1` as the footers read them: the figures of the span chosen last (see SpansSql).
+class SpanPipeline : public report::Pipeline
+{
+public:
+    // fields: the dataset's column names; columns: the columns of the spans query they read.
+    SpanPipeline(const data::DataSet &spans, const int &current, QStringList fields,
+                 QStringList columns)
+        : m_spans(spans)
+        , m_current(current)
+        , m_fields(std::move(fields))
+        , m_columns(std::move(columns))
+    {
+    }
+    int rowCount() const override { return 1; }
+    QStringList fieldNames() const override { return m_fields; }
+    QVariant value(int row, const QString &fieldName) const override
+    {
+        return valueAt(row, column(fieldName));
+    }
+    QVariant valueAt(int, int col) const override
+    {
+        if (col < 0 || col >= m_columns.size())
+            return QVariant();
+        // A span without counted rows: ortalamalar's figures for it are 0.
+        if (m_current < 0)
+            return QVariant(0.0);
+        if (m_index.isEmpty())
+            for (const QString &c : m_columns)
+                m_index.append(m_spans.fieldIndex(c));
+        return m_spans.value(m_current, m_index.at(col));
+    }
+
+private:
+    const data::DataSet &m_spans;
+    const int &m_current;
+    QStringList m_fields, m_columns;
+    mutable QVector<int> m_index; // the columns in the spans query, looked up once
+};
 
 } // namespace
 
 struct TDersBelge::Impl
 {
-    data::DataSet Ogr, Ogr01, OgrNot, Qry, Qry1, Hrc, ogrnot1, oryt, meztrans1, ogrmezort;
+    data::DataSet Ogr, Ogr01, OgrNot, Qry, Hrc, ogrnot1, oryt, meztrans1, ogrmezort, Spans;
+    int span = -1;           // row of Spans the footers print
+    bool spansRead = false;  // Spans holds this layout's student
+    void selectSpan(const QVariant &d1, const QVariant &d2)
+    {
+        if (!spansRead) {
+            spansRead = true;
+            reopen(Spans, {{QStringLiteral("OGRN"), ogrno}});
+        }
+        span = -1;
+        for (int i = 0; i < Spans.recordCount(); ++i)
+            if (Spans.value(i, 0).toInt() == d1.toInt() && Spans.value(i, 1).toInt() == d2.toInt()) {
+                span = i;
+                break;
+            }
+    }
     std::map<QString, std::unique_ptr<report::Report>> reports; // lower-case name
     QPointer<TTrNT> TrNT; // a child of the owner window
     data::Session *session = nullptr;
@@ -187,10 +245,17 @@ struct TDersBelge::Impl
         if (report::Item *i = item(repName, itemName))
             i->visible = visible;
     }
-    void setLeft(const QString &repName, const QString &itemName, double px)
+    // A caption at its left position, its box reaching to its data field, so that the longer
+    // captions placed further left have the room they need.
+    void placeCaption(const QString &repName, const QString &caption, const QString &dataField,
+                      double leftPx)
     {
-        if (report::Item *i = item(repName, itemName))
-            i->rect.moveLeft(pikselMm(px));
+        report::Item *i = item(repName, caption);
+        const report::Item *d = item(repName, dataField);
+        if (!i || !d)
+            return;
+        i->rect.setLeft(pikselMm(leftPx));
+        i->rect.setRight(qMax(i->rect.left(), d->rect.left() - captionGap));
     }
 
     bool reopen(data::DataSet &ds, const QVariantMap &vars)
@@ -276,6 +341,12 @@ void TDersBelge::Impl::installCourseHooks(
             if (pageFooter)
                 pageFooter();
         });
+    // Every layout of the document reads the averages afresh.
+    if (report::Band *b = r.band(report::BandKind::PageHeader))
+        r.setBeforePrint(b->name, [this](report::BandContext &c) {
+            if (c.page == 1)
+                spansRead = false;
+        });
 }
 
 TDersBelge::TDersBelge(QWidget *owner)
@@ -287,23 +358,28 @@ TDersBelge::TDersBelge(QWidget *owner)
     d->Ogr01.setSql(Ogr01Sql);
     d->OgrNot.setSql(OgrNotSql);
     d->Qry.setSql(QrySql);
-    d->Qry1.setSql(Qry1Sql);
+    d->Spans.setSql(SpansSql);
     d->Hrc.setSql(HrcSql);
     d->ogrnot1.setSql(ogrnot1Sql);
     d->oryt.setSql(orytSql);
     d->meztrans1.setSql(meztrans1Sql);
     d->ogrmezort.setSql(ogrmezortSql);
-    for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Qry1, &d->Hrc,
-                              &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort})
+    for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Hrc,
+                              &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort, &d->Spans})
         ds->setReadOnly(true);
     d->TrNT = new TTrNT(owner);
 
     const std::pair<QString, data::DataSet *> pipelines[] = {
         {QStringLiteral("ogrenci"), &d->Ogr01}, {QStringLiteral("OgrNot"), &d->OgrNot},
-        {QStringLiteral("Qry"), &d->Qry},       {QStringLiteral("Qry1"), &d->Qry1},
         {QStringLiteral("ogrnot1"), &d->ogrnot1}, {QStringLiteral("oryt"), &d->oryt},
         {QStringLiteral("meztrans1"), &d->meztrans1}, {QStringLiteral("ogrmezort"), &d->ogrmezort},
     };
+    const auto qry = std::make_shared<SpanPipeline>(
+        d->Spans, d->span,
+        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"},
+        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"});
+    const auto qry1 = std::make_shared<SpanPipeline>(d->Spans, d->span, QStringList{"ORT", "ORTECTS"},
+                                                     QStringList{"KRD", "KRDECTS"});
     for (const auto &[name, file] : Layouts) {
         auto r = std::make_unique<report::Report>();
         QString error;
@@ -311,18 +387,18 @@ TDersBelge::TDersBelge(QWidget *owner)
             qWarning("%s", qPrintable(error));
         for (const auto &[pname, ds] : pipelines)
             r->setPipeline(pname, std::make_shared<report::DataSetPipeline>(ds));
+        r->setPipeline(QStringLiteral("Qry"), qry);
+        r->setPipeline(QStringLiteral("Qry1"), qry1);
         d->reports[QString::fromLatin1(name).toLower()] = std::move(r);
     }
 
     Impl *p = d.get();
+    // The term footers "reopen" Qry and Qry1 for their term, the page footer for the whole
+    // study: each picks its span's figures, read for every span at the first of them.
     auto termAverages = [p](const report::BandContext &c) {
-        p->averages(p->Qry, c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
-        p->averages(p->Qry1, c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
+        p->selectSpan(c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
     };
-    auto wholeStudy = [p] {
-        p->averages(p->Qry, 0, 14);
-        p->averages(p->Qry1, 0, 14);
-    };
+    auto wholeStudy = [p] { p->selectSpan(0, 14); };
     auto classYear = [p](const report::BandContext &c) {
         p->averages(p->oryt, c.value(QStringLiteral("DONEM")), c.value(QStringLiteral("DONEM")));
     };
@@ -361,10 +437,16 @@ report::Report *TDersBelge::rapor(const QString &name) const
 
 namespace {
 
-void onizle(report::Report &r, QWidget *owner)
+// Previews the document; false, with the reason, when it cannot be printed as laid out.
+bool onizle(report::Report &r, QWidget *owner)
 {
     const report::PageModel model = report::layout(r);
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return false;
+    }
     report::preview(model, owner);
+    return true;
 }
 
 } // namespace
@@ -401,7 +483,7 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         report::Report &r = p.rep(QStringLiteral("Rep1"));
         QString error;
         if (!report::loadTemplate(r, ingilizce ? QStringLiteral("ogrbeling.Rtm") : QStringLiteral("ogrbel.Rtm"),
-                                  &error, ingilizce ? Rep1IngItems : Rep1Items)) {
+                                  &error, sertifikaOgeleri(ingilizce))) {
             ui::dialogs().error(error);
             return;
         }
@@ -431,7 +513,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         }
         if (report::Item *i = r.item(QStringLiteral("ppImage1")))
             i->imageData = foto;
-        onizle(r, m_owner);
+        if (!onizle(r, m_owner))
+            return;
         p.log(ingilizce ? QStringLiteral("2") : QStringLiteral("1"));
         return;
     }
@@ -464,7 +547,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
                   ikinciUniversite(ogrno) ? QStringLiteral("Zarem Teknik Üniversitesi")
                                           : QStringLiteral("Belvok Üniversitesi"));
         p.setText(rn, QStringLiteral("AskBelNOT"), p.TrNT->notIste());
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("3"));
         return;
     }
@@ -495,7 +579,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
             p.setVisible(rn, QStringLiteral("ppImage2"), zarem);
             p.setVisible(rn, QStringLiteral("ppLabel303"), zarem);
         }
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("4"));
         return;
     }
@@ -569,11 +654,12 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         if (!ingilizce) {
             const TransEtiketleri e = transkriptEtiketleri(ogrno);
             p.setText(rn, QStringLiteral("ppLabel91"), e.fakulte);
-            p.setLeft(rn, QStringLiteral("ppLabel91"), e.fakulteSol);
+            p.placeCaption(rn, QStringLiteral("ppLabel91"), QStringLiteral("ppDBText505"), e.fakulteSol);
             p.setText(rn, QStringLiteral("ppLabel92"), e.bolum);
-            p.setLeft(rn, QStringLiteral("ppLabel92"), e.bolumSol);
+            p.placeCaption(rn, QStringLiteral("ppLabel92"), QStringLiteral("ppDBText506"), e.bolumSol);
         }
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(ingilizce ? QStringLiteral("7") : QStringLiteral("5"));
         return;
     }
@@ -589,7 +675,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
             return;
         }
         p.setText(rn, QStringLiteral("ppLabel177"), etiket);
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("6"));
         return;
     }
@@ -599,7 +686,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         const bool zarem = ikinciUniversite(ogrno);
         for (const char *n : {"ppLabel239", "ppLabel240", "ppLabel241"})
             p.setVisible(rn, QString::fromLatin1(n), zarem);
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("8"));
         return;
     }
@@ -609,7 +697,18 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         // A minor programme's graduate prints the transcript's minor caption.
         const QString etiket = yandalNumarasi(ogrno) ? QStringLiteral("Yandal Programı") : bolumEtiketi(ogrno);
         p.setText(rn, QStringLiteral("ppLabel258"), etiket);
-        p.setLeft(rn, QStringLiteral("ppLabel258"), etiket == u"Bölümü" ? 431 : 424);
+        if (yandalNumarasi(ogrno)) {
+            // The longer minor caption ends where "Bölümü" ends.
+            if (report::Item *i = p.item(rn, QStringLiteral("ppLabel258"))) {
+                const QFont font = report::makeFont(i->font);
+                const double end = pikselMm(431) + report::textWidthMm(QStringLiteral("Bölümü"), font);
+                i->rect.setLeft(end - report::textWidthMm(etiket, font));
+                i->rect.setRight(end);
+            }
+        } else {
+            p.placeCaption(rn, QStringLiteral("ppLabel258"), QStringLiteral("ppDBText507"),
+                           etiket == u"Bölümü" ? 431 : 424);
+        }
         if (!p.openOgr01() || !p.averages(p.Qry, 0, 14) || !p.openCourses(p.meztrans1))
             return;
         const bool akts = aktsOgrencisi(ogrtip);
@@ -623,7 +722,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
         const QString note = p.TrNT->notIste();
         p.setText(rn, QStringLiteral("ppRichText13"),
                   transkriptNotu(p.Qry.text(QStringLiteral("ALDUNV")), note));
-        onizle(p.rep(rn), m_owner);
+        if (!onizle(p.rep(rn), m_owner))
+            return;
         p.log(QStringLiteral("9"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "Ders01.h"
 #include "DersBelge.h"
 #include "DersKayitForm.h"
+#include "EkWindows.h"
 #include "PrgSecurity.h"
 #include "RecordWindows.h"
 #include "SecClient.h"
@@ -19,6 +20,7 @@ Windows createWindows(TForm1 &main)
     w.grade = registerGradeWindows(main);
     w.Belgeler = new TDersBelge(w.Ders);
     registerBelge1(main);
+    w.ek = registerEkWindows(main, w.Ders);
     registerRecordWindows(main, w.Ders);
 
     TDers *ders = w.Ders;

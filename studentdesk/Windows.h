@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EkWindows.h"
 #include "GradeWindows.h"
 
 namespace studentdesk {
@@ -15,6 +16,7 @@ struct Windows
     TDers *Ders = nullptr;
     TDersBelge *Belgeler = nullptr;
     GradeWindows grade;
+    EkWindows ek;
 };
 
 Windows createWindows(TForm1 &main);

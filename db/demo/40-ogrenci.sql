@@ -113,7 +113,7 @@ INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, v
 SELECT o.ogrno, t.dersno, t.yil, 1,
        CASE WHEN t.yil = 2026 AND t.donem <= 2 AND (substr(o.ogrno, 7, 4)::integer * 7 + o.bolumu) % 7 = 0 THEN 91
             WHEN t.donem <= 2 AND (substr(o.ogrno, 7, 4)::integer * 7 + o.bolumu) % 2 = 0 THEN 2 ELSE 1 END,
-       CASE WHEN t.yil = 2027 THEN 0 END,
+       CASE WHEN t.yil = 2027 THEN 1 END,
        CASE WHEN t.yil < 2027 THEN 30 + h % 71 END,
        CASE WHEN t.yil < 2027 AND h % 3 = 0 THEN 35 + (h * 3) % 66 END,
        CASE WHEN t.yil < 2027 THEN 25 + (h * 7) % 76 END,
@@ -131,7 +131,7 @@ SELECT o.ogrno, t.dersno, t.yil, 1,
 
 -- Minor-programme students take terms 1-2 in 2026 and 3-4 in 2027.
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, vize1, final1, kilit, derstipi)
-SELECT o.ogrno, t.dersno, t.yil, 1, 1, CASE WHEN t.yil = 2027 THEN 0 END,
+SELECT o.ogrno, t.dersno, t.yil, 1, 1, CASE WHEN t.yil = 2027 THEN 1 END,
        CASE WHEN t.yil = 2026 THEN 40 + ((substr(o.ogrno, 7, 4)::integer * 7 + o.bolumu) * 11 + t.donem) % 60 END,
        CASE WHEN t.yil = 2026 THEN 45 + ((substr(o.ogrno, 7, 4)::integer * 7 + o.bolumu) * 17 + t.donem) % 55 END,
        CASE WHEN t.yil = 2026 THEN 1 ELSE 0 END, 0
@@ -145,7 +145,7 @@ UPDATE tderskaydi e SET dersdurumkodu = 4, harf = 12, gn = NULL
 
 -- A few faculty-wide electives in progress.
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, kilit, derstipi)
-SELECT o.ogrno, lpad(o.fakultesi::text, 2, '0') || '00901', 2027, 1, 1, 0, 0, 13
+SELECT o.ogrno, lpad(o.fakultesi::text, 2, '0') || '00901', 2027, 1, 1, 1, 0, 13
   FROM togrenci o WHERE o.arsiv = 0 AND (substr(o.ogrno, 7, 4)::integer * 7 + o.bolumu) % 5 = 0 AND o.ogrno !~ '^6';
 
 ANALYZE;

@@ -55,7 +55,7 @@ INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, yildon
 INSERT INTO sube (dersno, yil, subeno, maxkisi, maxdurum, birsube, kilit, ucrettip, ucretoran, ucretoranpr) VALUES
     ('2501190', 2027, 1, 0, 0, 0, 0, 1, 100, 100), ('3701001', 2027, 1, 0, 0, 0, 0, 1, 100, 100);
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, kilit, derstipi)
-SELECT o.ogrno, t.dersno, 2027, 1, 1, 0, 0, t.derstipi
+SELECT o.ogrno, t.dersno, 2027, 1, 1, 1, 0, t.derstipi
   FROM togrenci o JOIN tders t ON t.yil = 2027 AND t.bolumsirano = o.bolumu AND t.derstipi IN (1, 2)
  WHERE o.arsiv = 0 AND substr(o.ogrno, 1, 2) = '26';
 INSERT INTO tkomitekaydi (ogrno, dersno, yil, komiteno, komdersno, vize1, final1)

@@ -34,7 +34,7 @@ SELECT t.dersno, t.yil, 1, 0, 0, 0, 1, 1, 100, 100
   FROM tders t WHERE t.derstipi = 19 AND t.yil = 2026;
 
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)
-SELECT o.ogrno, t.dersno, 2026, 1, 1, 1, 0, 9, 1, 19
+SELECT o.ogrno, t.dersno, 2026, 1, 1, 3, 0, 9, 1, 19
   FROM togrenci o JOIN tders t ON t.bolumsirano = o.bolumu AND t.derstipi = 19 AND t.yil = 2026
  WHERE o.arsiv = 0 AND substr(o.ogrno, 1, 2) = '22';
 

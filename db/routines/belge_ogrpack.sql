@@ -6,13 +6,58 @@ SET check_function_bodies = off;
 
 -- The ECTS figures of a span (ogrpack.ortalamalar is defined with the other averages).
 CREATE FUNCTION ogrpack.donemortalamadonects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects $$;
+LANGUAGE sql STABLE AS $$ SELECT round((ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ortects, 2) $$;
 
 CREATE FUNCTION ogrpack.agirnotects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2ects $$;
 
 CREATE FUNCTION ogrpack.kreditoplamdonects(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).krdects $$;
+
+-- The figures of ogrpack.ortalamalar for the whole study (0, 14) and for every term (year, term
+-- parity) in which the student has counted rows, in one pass over his rows: the course documents
+-- print a footer per term. The same rows and sums as ortalamalar (ortalamasatirlari); a term
+-- without counted rows is not listed (ortalamalar gives 0 for it).
+CREATE FUNCTION ogrpack.ortalamalartumu(p_ogrno text)
+RETURNS TABLE (d1 integer, d2 integer, ort numeric, ort1 numeric, ort2 numeric, ortects numeric,
+               ort2ects numeric, krd numeric, krdects numeric)
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    -- PL/pgSQL, so that the statement is planned once per session (see ortalamalar).
+    RETURN QUERY
+    WITH r AS (
+        SELECT e.yil,
+               abs(mod(CASE WHEN f.yildonem = 1 THEN -1 WHEN e.subeno >= 90 THEN 2
+                            ELSE coalesce(f.donem, 0) END, 2)) AS mdon,
+               e.gn, f.pratik * 0.5 + f.teorik AS kr, f.ects AS ec, h.katsayi,
+               row_number() OVER (PARTITION BY e.dersno ORDER BY e.yil DESC) = 1 AS son
+          FROM belvokogr.tderskaydi e
+          JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
+          LEFT JOIN belvokogr.harfdeger h
+            ON h.harftip = coalesce((SELECT z.hrftip FROM belvokogr.togrenci o
+                                       JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
+                                      WHERE o.ogrno = p_ogrno), 0)
+           AND h.no = e.harf
+         WHERE e.ogrno = p_ogrno AND ogrpack.sayilirdurum(e.dersdurumkodu)),
+    spans AS (
+        SELECT 0 AS s1, 14 AS s2, r.* FROM r WHERE r.son
+        UNION ALL
+        SELECT r.yil, r.mdon, r.* FROM r)
+    SELECT s.s1, s.s2,
+           coalesce(sum(s.kr * s.katsayi) FILTER (WHERE s.katsayi IS NOT NULL)
+                    / nullif(sum(s.kr) FILTER (WHERE s.katsayi IS NOT NULL), 0), 0),
+           coalesce(sum(s.kr * s.gn) FILTER (WHERE s.gn IS NOT NULL)
+                    / nullif(sum(s.kr) FILTER (WHERE s.gn IS NOT NULL), 0), 0),
+           coalesce(round(sum(s.kr * s.katsayi) FILTER (WHERE s.katsayi IS NOT NULL), 2), 0),
+           coalesce(sum(s.ec * s.katsayi) FILTER (WHERE s.katsayi IS NOT NULL)
+                    / nullif(sum(s.ec) FILTER (WHERE s.katsayi IS NOT NULL), 0), 0),
+           coalesce(round(sum(s.ec * s.katsayi) FILTER (WHERE s.katsayi IS NOT NULL), 2), 0),
+           coalesce(sum(s.kr), 0),
+           coalesce(sum(s.ec), 0)
+      FROM spans s
+     GROUP BY s.s1, s.s2;
+END
+$$;
 
 -- The transcript's note on courses taken at other universities; NULL when there are none.
 CREATE FUNCTION ogrpack.ogrdersalunvbul(p_ogrno text) RETURNS text
@@ -38,7 +83,7 @@ LANGUAGE sql STABLE AS $$
       LEFT JOIN belvokogr.togrenci o ON o.ogrno = e.ogrno
       LEFT JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu
       LEFT JOIN belvokogr.harfdeger h ON h.harftip = coalesce(z.hrftip, 0) AND h.no = e.harf
-     WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (1, 2, 3, 5)
+     WHERE e.ogrno = p_ogrno AND ogrpack.sayilirdurum(e.dersdurumkodu)
        AND (p_d1 = -1 OR (f.donem = p_d1::integer AND f.donem = p_d2::integer))
      ORDER BY e.dersno, e.yil DESC
 $$;
@@ -49,11 +94,11 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
       FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r WHERE r.katsayi IS NOT NULL
 $$;
 
--- Credits completed (passed rows).
+-- Credits completed (passed rows: 2, 11, 12, 17).
 CREATE FUNCTION ogrpack.kreditoplamtiptam(p_ogrno text, p_d1 numeric, p_d2 numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
     SELECT coalesce(sum(r.ects), 0) FROM ogrpack.tipsatirlari(p_ogrno, p_d1, p_d2) r
-     WHERE r.durum = 2
+     WHERE r.durum IN (2, 11, 12, 17)
 $$;
 
 -- Credits of every counted row.

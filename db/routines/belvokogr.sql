@@ -12,11 +12,13 @@ LANGUAGE sql STABLE AS $$
      WHERE f.dersno = p_dersno AND f.yil = p_yil::integer
 $$;
 
--- 1 when the diploma is issued by the second university (Zarem Teknik Üniversitesi): faculty
+-- 1 when the diploma is issued by the second university (Zarem Teknik Üniversitesi): the
+-- university last recorded for the student's diploma (belvokogr.dipkopya_zrm), else faculty
 -- codes "12", "35" and "50" in characters 3-4 of the number; 0 otherwise.
 CREATE FUNCTION belvokogr.unisor(p_ogrno text) RETURNS integer
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN substr(p_ogrno, 3, 2) IN ('12', '35', '50') THEN 1 ELSE 0 END
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT u.zarem FROM belvokogr.dipuniversite u WHERE u.ogrno = p_ogrno),
+                    CASE WHEN substr(p_ogrno, 3, 2) IN ('12', '35', '50') THEN 1 ELSE 0 END)
 $$;
 
 RESET ROLE;

@@ -5,7 +5,7 @@ SET ROLE belvokogr;
 -- Registers a student in a course of a year. Refused with a message: an unknown or archived
 -- student, an unknown or locked course, a taking mode other than 0-3 (0: none chosen), a
 -- section the course does not have (summer-school sections, 90 and above, need no row), and a
--- registration that already exists. The new row is in progress (status 0) with its grade lock
+-- registration that already exists. The new row is under way (status 1) with its grade lock
 -- open. p_kayit and p_ek are passed as 1 and 0 by every caller and are not used.
 CREATE FUNCTION derskay.derskayit(p_dersno text, p_yil numeric, p_ogrno text,
                                   p_alisbicimi numeric, p_kayit numeric, p_subeno numeric,
@@ -52,7 +52,7 @@ BEGIN
     END IF;
     INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu,
                                       kilit, derstipi)
-    VALUES (p_ogrno, p_dersno, p_yil::integer, p_alisbicimi::integer, sb, 0, 0, d.derstipi);
+    VALUES (p_ogrno, p_dersno, p_yil::integer, p_alisbicimi::integer, sb, 1, 0, d.derstipi);
 END
 $$;
 

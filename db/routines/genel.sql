@@ -1,11 +1,11 @@
 -- Package GENEL: grading of the special exams. Each function takes the score and the course's
 -- department and returns letter x 100 + status: the letter code of the department's letter
--- type (belvokogr.harfdeger) and the course status (1 failed, 2 passed). A result of 100 or
+-- type (belvokogr.harfdeger) and the course status (3 failed, 2 passed). A result of 100 or
 -- less carries no letter: departments that grade by pass grade, and failed pass/fail courses.
 SET ROLE belvokogr;
 
 -- p_gecmeli 1: a pass/fail course (internship, EDÖ): "G" with status 2 at 60 or more, else
--- status 1 without a letter.
+-- status 3 without a letter.
 CREATE FUNCTION genel.notkodu(p_not numeric, p_bolumsirano numeric, p_gecmeli integer)
 RETURNS integer LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -23,13 +23,13 @@ BEGIN
     END IF;
     IF p_gecmeli = 1 THEN
         IF s < 60 THEN
-            RETURN 1;
+            RETURN 3;
         END IF;
         SELECT d.no INTO h FROM belvokogr.harfdeger d WHERE d.harftip = z.hrftip AND d.harf = 'G';
         RETURN coalesce(h.no, 0) * 100 + 2;
     END IF;
     IF z.notharf <> 1 THEN
-        RETURN CASE WHEN s >= z.baraj THEN 2 ELSE 1 END;
+        RETURN CASE WHEN s >= z.baraj THEN 2 ELSE 3 END;
     END IF;
     SELECT d.no, d.katsayi INTO h FROM belvokogr.harfdeger d
      WHERE d.harftip = z.hrftip AND s BETWEEN d.altsinir AND d.ustsinir
@@ -37,7 +37,7 @@ BEGIN
     IF h.no IS NULL THEN
         RAISE EXCEPTION 'Bu not için harf tanımlanmamış: %', p_not;
     END IF;
-    RETURN h.no * 100 + CASE WHEN h.katsayi >= 1 THEN 2 ELSE 1 END;
+    RETURN h.no * 100 + CASE WHEN h.katsayi >= 1 THEN 2 ELSE 3 END;
 END
 $$;
 

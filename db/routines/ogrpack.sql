@@ -24,18 +24,27 @@ LANGUAGE sql STABLE AS $$
      WHERE h.harftip = p_tip::integer AND h.no = p_harf::integer
 $$;
 
--- 1 when a registration goes on documents: it has a result (any status but 0 "in progress").
--- The fourth argument is passed as 0 by every caller and is not used.
+-- 1 when a registration goes on documents: it has a result (any status but 1 "Ders Okunuyor",
+-- the course under way). The fourth argument is passed as 0 by every caller and is not used.
 CREATE FUNCTION ogrpack.transharf(p_harf numeric, p_gn numeric, p_bolumsirano numeric,
                                   p_d numeric, p_durum numeric) RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN p_durum IS NOT NULL AND p_durum <> 0 THEN 1 ELSE 0 END
+    SELECT CASE WHEN p_durum IS NOT NULL AND p_durum <> 1 THEN 1 ELSE 0 END
+$$;
+
+-- Statuses whose grade counts in averages and credit totals: passed and failed (2, 3), passed
+-- abroad or under an identical code (11, 12), absent from the exam (14) and the summer school's
+-- (17, 18). Not counted: under way (1), exempt (4, 9), courses without credit (5), repeats in
+-- progress (6, 7), excused (8), grades superseded by a retake (10, 16) and the rest.
+CREATE FUNCTION ogrpack.sayilirdurum(p_durum numeric) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT p_durum IN (2, 3, 11, 12, 14, 17, 18)
 $$;
 
 -- Registrations counted in a student's averages over the span (d1, d2): d1 = 0 is the whole
 -- study, where only the latest year of each course counts; otherwise year d1 and term parity
--- d2 of donembul (1 autumn and whole-year courses, 0 spring). Counted: statuses 1, 2, 3 and
--- 5 (graded); in-progress (0) and exempt (4, 9) rows are not. krd is the local credit, katsayi the
+-- d2 of donembul (1 autumn and whole-year courses, 0 spring). Counted: the statuses of
+-- sayilirdurum. krd is the local credit, katsayi the
 -- letter's 4-point value under the student's letter-grade type.
 -- One pass over the student's rows: the term is read from the joined course row (as donembul
 -- reads it), and each span is its own branch, so a cached plan runs only the branch it needs.
@@ -47,7 +56,7 @@ LANGUAGE sql STABLE AS $$
                                     f.pratik * 0.5 + f.teorik AS krd, f.ects
                                FROM belvokogr.tderskaydi e
                                JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
-                              WHERE e.ogrno = p_ogrno AND e.dersdurumkodu IN (1, 2, 3, 5)
+                              WHERE e.ogrno = p_ogrno AND ogrpack.sayilirdurum(e.dersdurumkodu)
                               ORDER BY e.dersno, e.yil DESC) w
              WHERE p_d1 = 0
             UNION ALL
@@ -55,7 +64,7 @@ LANGUAGE sql STABLE AS $$
               FROM belvokogr.tderskaydi e
               JOIN belvokogr.tders f ON f.dersno = e.dersno AND f.yil = e.yil
              WHERE p_d1 <> 0 AND e.ogrno = p_ogrno AND e.yil = p_d1::integer
-               AND e.dersdurumkodu IN (1, 2, 3, 5)
+               AND ogrpack.sayilirdurum(e.dersdurumkodu)
                AND abs(mod(CASE WHEN f.yildonem = 1 THEN -1 WHEN e.subeno >= 90 THEN 2
                                 ELSE coalesce(f.donem, 0) END, 2)) = mod(p_d2::integer, 2)) s
       LEFT JOIN belvokogr.harfdeger h
@@ -71,6 +80,8 @@ $$;
 -- the generic plan is forced, since its one-time filters already pick the span's branch.
 --   ort      4-point average: sum(credit x letter value) / sum(credit) over rows with a value
 --   ort1     100-point average: sum(credit x GN) / sum(credit) over rows with a GN
+--            (not rounded here: the course documents read them through this function and
+--            round them to the decimals their captions print, "##0.00" or "##0.000")
 --   ort2     weighted total: sum(credit x letter value)
 --   ortects, ort2ects  the same two on ECTS credits
 --   krd, krdects       credit totals of the counted rows
@@ -79,13 +90,13 @@ CREATE FUNCTION ogrpack.ortalamalar(p_ogrno text, p_d1 numeric, p_d2 numeric,
     OUT ort2ects numeric, OUT krd numeric, OUT krdects numeric)
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    SELECT coalesce(round(sum(r.krd * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL)
-                          / nullif(sum(r.krd) FILTER (WHERE r.katsayi IS NOT NULL), 0), 2), 0),
-           coalesce(round(sum(r.krd * r.gn) FILTER (WHERE r.gn IS NOT NULL)
-                          / nullif(sum(r.krd) FILTER (WHERE r.gn IS NOT NULL), 0), 2), 0),
+    SELECT coalesce(sum(r.krd * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL)
+                    / nullif(sum(r.krd) FILTER (WHERE r.katsayi IS NOT NULL), 0), 0),
+           coalesce(sum(r.krd * r.gn) FILTER (WHERE r.gn IS NOT NULL)
+                    / nullif(sum(r.krd) FILTER (WHERE r.gn IS NOT NULL), 0), 0),
            coalesce(round(sum(r.krd * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL), 2), 0),
-           coalesce(round(sum(r.ects * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL)
-                          / nullif(sum(r.ects) FILTER (WHERE r.katsayi IS NOT NULL), 0), 2), 0),
+           coalesce(sum(r.ects * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL)
+                    / nullif(sum(r.ects) FILTER (WHERE r.katsayi IS NOT NULL), 0), 0),
            coalesce(round(sum(r.ects * r.katsayi) FILTER (WHERE r.katsayi IS NOT NULL), 2), 0),
            coalesce(sum(r.krd), 0),
            coalesce(sum(r.ects), 0)
@@ -94,11 +105,13 @@ BEGIN
 END
 $$;
 
+-- The averages as programs show them as they come (diploma lists, the diploma supplement, the
+-- honour certificate's stored average): two decimals.
 CREATE FUNCTION ogrpack.donemortalama(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort $$;
+LANGUAGE sql STABLE AS $$ SELECT round((ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort, 2) $$;
 
 CREATE FUNCTION ogrpack.donemortnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort1 $$;
+LANGUAGE sql STABLE AS $$ SELECT round((ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort1, 2) $$;
 
 CREATE FUNCTION ogrpack.agirnot(p_ogrno text, p_d1 numeric, p_d2 numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT (ogrpack.ortalamalar(p_ogrno, p_d1, p_d2)).ort2 $$;
@@ -223,8 +236,9 @@ $$;
 -- Derived grade columns. When a midterm, final or make-up score changes: VZORT and FNORT are
 -- the means of the given midterms and finals; with a final (or make-up, which replaces it)
 -- GN = midterm mean x VIZEKATKISI% + final x the rest, rounded; then HARF from the student's
--- letter type (letter departments) and DERSDURUMKODU 2 passed / 1 failed (letter value >= 1,
--- or GN >= the department's BARAJ). Rows whose scores did not change keep what was written.
+-- letter type (letter departments) and DERSDURUMKODU 2 passed / 3 failed (letter value >= 1,
+-- or GN >= the department's BARAJ). Rows whose scores did not change keep what was written; a
+-- course without a final or make-up yet keeps its status (1, under way, from registration).
 CREATE FUNCTION ogrpack.notlarihesapla() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -261,9 +275,9 @@ BEGIN
          WHERE d.harftip = z.hrftip AND NEW.gn BETWEEN d.altsinir AND d.ustsinir
          ORDER BY d.no LIMIT 1;
         NEW.harf := h.no;
-        NEW.dersdurumkodu := CASE WHEN h.katsayi >= 1 THEN 2 ELSE 1 END;
+        NEW.dersdurumkodu := CASE WHEN h.katsayi >= 1 THEN 2 ELSE 3 END;
     ELSE
-        NEW.dersdurumkodu := CASE WHEN NEW.gn >= coalesce(z.baraj, 60) THEN 2 ELSE 1 END;
+        NEW.dersdurumkodu := CASE WHEN NEW.gn >= coalesce(z.baraj, 60) THEN 2 ELSE 3 END;
     END IF;
     RETURN NEW;
 END

@@ -71,10 +71,14 @@ BEGIN
                 WHERE b.ogrno = p_ogrno AND b.yil = p.yil AND b.donem = p.donem) THEN
         RAISE EXCEPTION 'Öğrencinin bu dönem için belgesi zaten kayıtlı.';
     END IF;
+    -- The certificate keeps the average as it prints it, two decimals (donemortalama); the
+    -- honour words are chosen from that value (3.00 honour, 3.50 high honour), so an average
+    -- of 3.495 is kept as 3.50, a high honour, and 3.4949 as 3.49, an honour.
     INSERT INTO belvokogr.yonurbelgesi (ogrno, yil, donem, bolumu, bolumsrno, onur_yonur, ort,
                                         adsoyad, fakultesi, ogrtip, ekleyen_kullanici)
     VALUES (p_ogrno, p.yil, p.donem, o.bolumadi, o.bolumu, p_tur::integer,
-            ogrpack.donemortalama(p_ogrno, 0, 14), o.adsoyad, o.fakadi, o.ogrtip, upper(p_kullanici));
+            round(ogrpack.donemortalama(p_ogrno, 0, 14), 2), o.adsoyad, o.fakadi, o.ogrtip,
+            upper(p_kullanici));
 END
 $$;
 

@@ -140,10 +140,10 @@ CREATE TABLE tdurum (
     dadi  varchar(50) NOT NULL
 );
 
--- Course status (TDersKaydi.DERSDURUMKODU).
+-- Course status (TDersKaydi.DERSDURUMKODU): the codes the transcript's back side explains.
 CREATE TABLE dersdurumtip (
     tip    integer PRIMARY KEY,
-    tipadi varchar(50) NOT NULL
+    tipadi varchar(100) NOT NULL
 );
 
 -- Letter grades per letter-grade type: the code kept in TDersKaydi.HARF is NO.

@@ -15,9 +15,20 @@ INSERT INTO harfdeger (no, harftip, harf, katsayi, altsinir, ustsinir) VALUES
     (10, 0, 'D-', 2.00, 50, 54), (11, 0, 'F1', 0.00, 40, 49), (12, 0, 'F2', 0.00, 30, 39),
     (13, 0, 'G', NULL, NULL, NULL), (14, 0, 'K', NULL, NULL, NULL);
 
+-- Course statuses as the transcript's back side explains them. The grade routines write 1 while
+-- a course is under way, 2 when it is passed and 3 when it is failed; the others are written by
+-- the office (exemptions, repeats, summer school, exchange programmes).
 INSERT INTO dersdurumtip (tip, tipadi) VALUES
-    (0, 'Devam Ediyor'), (1, 'Başarısız'), (2, 'Başarılı'), (3, 'Devamsız'),
-    (4, 'Muaf'), (5, 'Şartlı Başarılı'), (9, 'İntibak ile Muaf');
+    (1, 'Ders Okunuyor'), (2, 'Başarılı'), (3, 'Başarısız'), (4, 'Muaf'), (5, 'Kredisiz Ders'),
+    (6, 'Devamlı Tekrar'), (7, 'Devamsız Tekrar'), (8, 'Mazeret'),
+    (9, 'Notsuz Muaf (Kredi toplamlarına dahil, ağırlıklı not ortalamasına dahil degil)'),
+    (10, 'Ders tekrar alındı (Bu not geçerliliğini kaybetmiştir)'),
+    (11, 'Socrates/Erasmus/Farabi Programından alınan not ile başarılı'),
+    (12, 'Aynıkod Başarılı'),
+    (13, 'Yabancı Dil Hazırlık Programı Sorumluluğu Kaldırılmıştır.'),
+    (14, 'Sınava Girmedi.'), (15, 'Ders Kaldırıldı.'),
+    (16, 'Ders tekrar alındı (Dönem Ortalamasından Muaf)'),
+    (17, 'Yaz Okulundan Alınan Not (Başarılı)'), (18, 'Yaz Okulundan Alınan Not (Başarısız)');
 
 INSERT INTO tdurum (dstat, dadi) VALUES
     (1, 'Aktif Öğrenci'), (2, 'Mezun'), (3, 'Kaydı Silindi'), (4, 'Kayıt Dondurdu'),

@@ -38,17 +38,17 @@ INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube) VALUES
     ('1201101', 2024, 1, 0, 0, 0);
 
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi) VALUES
-    ('2003010001', '0301101', 2023, 1, 1, 1, 35, 9, 1, 0),
+    ('2003010001', '0301101', 2023, 1, 1, 3, 35, 9, 1, 0),
     ('2003010001', '0301101', 2024, 2, 1, 2, 87, 2, 0, 0),
     ('2003010001', '0301102', 2024, 1, 91, 2, 82, 3, 1, 0),
     ('2003010001', '0301201', 2024, 1, 1, 2, 77, 4, 0, 0),
     ('2003010001', '0301100', 2024, 1, 1, 2, 92, 1, 0, 0),
     ('2003010003', '0301101', 2023, 1, 1, 2, 88, 2, 1, 0),
-    ('2003020001', '0302101', 2024, 1, 1, 1, 55, NULL, 0, 0),
+    ('2003020001', '0302101', 2024, 1, 1, 3, 55, NULL, 0, 0),
     ('2003020001', '0302102', 2024, 1, 1, 2, 72, NULL, 0, 0),
     ('2112010001', '1201101', 2024, 1, 1, 2, 91, 1, 0, 0);
 
--- Written with scores: the grade trigger derives VZORT 40, FNORT 48, GN 45, HARF 8 (FD), status 1.
+-- Written with scores: the grade trigger derives VZORT 40, FNORT 48, GN 45, HARF 8 (FD), status 3.
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, vize1, final1, kilit, derstipi) VALUES
     ('2103010002', '0301101', 2024, 1, 2, 40, 48, 0, 0);
 

@@ -40,9 +40,9 @@ INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube, gn_ao, gn_ss, bu
     ('0301302', 2022, 1, 0, 0, 0, 62.5, 11.25, 55, 8.5, '2022-11-14 10:00', '2023-01-09 10:00', '2022-11-21 00:00');
 
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, kilit, derstipi) VALUES
-    ('2203010005', '0301390', 2022, 1, 1, 0, 0, 1),
-    ('2203010005', '0301001', 2022, 1, 1, 0, 0, 2),
-    ('2203010005', '0301302', 2022, 1, 1, 0, 0, 3);
+    ('2203010005', '0301390', 2022, 1, 1, 1, 0, 1),
+    ('2203010005', '0301001', 2022, 1, 1, 1, 0, 2),
+    ('2203010005', '0301302', 2022, 1, 1, 1, 0, 3);
 
 INSERT INTO tkomite (komiteno, bolumsirano, komiteadi) VALUES (1, 101, 'Temel Bilimler Komitesi');
 SELECT setval('komite_seq', 1);

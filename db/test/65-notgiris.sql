@@ -35,15 +35,15 @@ INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube) VALUES
     ('0304201', 2024, 1, 0, 0, 0),
     ('0300913', 2024, 1, 0, 0, 0);
 
--- 0304101/2024: two registrations still need the exam (status 1 and 3 with a letter); the
--- passed one, the one with letter 11 and the one without a letter are left alone.
+-- 0304101/2024: two registrations still need the exam (status 3 failed and 1 under way, with a
+-- letter); the passed one, the one with letter 11 and the one without a letter are left alone.
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi) VALUES
-    ('2003040001', '0304101', 2024, 1, 1, 1, 30, 9, 1, 0),
-    ('2003040002', '0304101', 2024, 1, 2, 3, 20, 9, 1, 0),
+    ('2003040001', '0304101', 2024, 1, 1, 3, 30, 9, 1, 0),
+    ('2003040002', '0304101', 2024, 1, 2, 1, 20, 9, 1, 0),
     ('2103040001', '0304101', 2024, 1, 1, 2, 77, 4, 1, 0),
-    ('2103040002', '0304101', 2024, 1, 1, 1, 10, 11, 1, 0),
+    ('2103040002', '0304101', 2024, 1, 1, 3, 10, 11, 1, 0),
     ('2203040001', '0304101', 2024, 1, 1, 1, NULL, NULL, 1, 0),
-    ('2003040001', '0304190', 2024, 1, 1, 1, 0, 9, 1, 19);
+    ('2003040001', '0304190', 2024, 1, 1, 3, 0, 9, 1, 19);
 
 -- Staff: four academic in surname order AKIN, AKSOY, BALCI, ÇELİK, one whose number is not an
 -- integer (ÖZ), one administrative (not listed).

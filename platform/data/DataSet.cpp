@@ -57,7 +57,10 @@ DataSet::DataSet(QObject *parent)
 {
 }
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet()
+{
+    releaseRowLock();
+}
 
 void DataSet::setSession(Session *session)
 {
@@ -202,6 +205,7 @@ void DataSet::close()
 {
     if (m_state == Inactive)
         return;
+    releaseRowLock();
     beginResetModel();
     m_rows.clear();
     m_view.clear();
@@ -474,6 +478,8 @@ bool DataSet::edit()
         return fail(QStringLiteral("Veri kümesi açık değil."));
     if (m_readOnly)
         return fail(QStringLiteral("Bu kayıt değiştirilemez."));
+    if (m_lockOnEdit && !m_view.isEmpty() && !lockRow())
+        return false;
     if (m_view.isEmpty())
         return append();
     m_saved = currentRowRef();
@@ -580,6 +586,8 @@ bool DataSet::post()
     }
 
     const bool ok = m_state == Edit ? postUpdate(*info) : postInsert(*info);
+    if (m_rowLocked && !finishLockedPost(ok))
+        return false;
     if (!ok)
         return false;
     m_changed.clear();
@@ -686,6 +694,7 @@ bool DataSet::readBack(qint64 rowid, Row &row)
 
 void DataSet::cancel()
 {
+    releaseRowLock();
     if (m_state == Edit) {
         currentRowRef() = m_saved;
         m_changed.clear();
@@ -693,10 +702,13 @@ void DataSet::cancel()
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
         emit currentValuesChanged();
     } else if (m_state == Insert) {
+        // Out of insert before the row goes: a grid moving its current row off the removed
+        // one must not post it.
+        m_state = Browse;
         removeCurrentRow();
         m_insertedAt = -1;
         m_changed.clear();
-        setState(Browse);
+        emit stateChanged(Browse);
         scrolled();
     }
 }

@@ -134,6 +134,17 @@ public:
 
     QString lastErrorText() const { return m_lastError; }
 
+    // Immediate row lock, for data sets that ask for it: when editing of a row begins, the
+    // row is locked on the server without waiting and read again. The edit is refused, and
+    // the row shows its current values, when another session holds the row or it changed
+    // since it was read. The lock lasts until the post commits or a cancel (or close) rolls
+    // back; a post the server refuses keeps the row in edit and locked. Meanwhile the
+    // session is inside a transaction, so other writes of the session are committed with the
+    // post (or rolled back with a cancel): a session holds one such lock at a time.
+    void setLockOnEdit(bool lock) { m_lockOnEdit = lock; }
+    bool lockOnEdit() const { return m_lockOnEdit; }
+    bool isRowLocked() const { return m_rowLocked; }
+
 signals:
     void stateChanged(data::DataSet::State state);
     void currentRowChanged(int row);
@@ -188,6 +199,13 @@ private:
     QStringList m_masterFields;
     QStringList m_masterVars;
     QString m_lastError;
+
+    // The row lock (DataSetLock.cpp).
+    bool lockRow();
+    bool finishLockedPost(bool posted);
+    void releaseRowLock();
+    bool m_lockOnEdit = false;
+    bool m_rowLocked = false;
 };
 
 } // namespace data

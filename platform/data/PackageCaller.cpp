@@ -27,9 +27,10 @@ static bool validName(const QString &name)
     return true;
 }
 
-static QString callText(const QString &routine, int argc)
+static QString callText(const QString &routine, int argc, bool outValues = false)
 {
-    QString sql = QStringLiteral("SELECT ") + routine + QLatin1Char('(');
+    QString sql = (outValues ? QStringLiteral("SELECT * FROM ") : QStringLiteral("SELECT "))
+        + routine + QLatin1Char('(');
     for (int i = 0; i < argc; ++i) {
         if (i)
             sql += QLatin1String(", ");
@@ -72,6 +73,33 @@ bool PackageCaller::callProcedure(const QString &name, const QVariantList &args)
     bool ok = false;
     callFunction(name, args, &ok);
     return ok;
+}
+
+bool PackageCaller::callProcedure(const QString &name, const QVariantList &args,
+                                  QVariantList *outValues)
+{
+    m_lastError.clear();
+    if (outValues)
+        outValues->clear();
+    const QString routine = routineName(name);
+    if (!validName(routine)) {
+        m_lastError = QStringLiteral("Geçersiz yordam adı: %1").arg(name);
+        reportError(m_lastError);
+        return false;
+    }
+    Query q(m_session, callText(routine, int(args.size()), true));
+    for (int i = 0; i < args.size(); ++i)
+        q.setVariable(QStringLiteral("A%1").arg(i), args.at(i));
+    if (!q.exec()) {
+        m_lastError = q.lastErrorText();
+        return false;
+    }
+    if (outValues && q.next()) {
+        const int n = q.record().count();
+        for (int c = 0; c < n; ++c)
+            outValues->append(q.value(c));
+    }
+    return true;
 }
 
 } // namespace data

@@ -34,4 +34,14 @@ QVariant DataSetPipeline::value(int row, const QString &fieldName) const
     return m_dataSet->value(row, col);
 }
 
+int DataSetPipeline::column(const QString &fieldName) const
+{
+    return m_dataSet ? m_dataSet->fieldIndex(fieldName) : -1;
+}
+
+QVariant DataSetPipeline::valueAt(int row, int col) const
+{
+    return m_dataSet ? m_dataSet->value(row, col) : QVariant();
+}
+
 } // namespace report

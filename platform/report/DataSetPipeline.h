@@ -20,6 +20,8 @@ public:
     int rowCount() const override;
     QStringList fieldNames() const override;
     QVariant value(int row, const QString &fieldName) const override;
+    int column(const QString &fieldName) const override;
+    QVariant valueAt(int row, int column) const override;
 
 private:
     QPointer<data::DataSet> m_dataSet;

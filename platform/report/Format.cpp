@@ -1,6 +1,7 @@
 #include "Format.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -56,10 +57,21 @@ QString groupDigits(const QString &digits)
     return out;
 }
 
-QString formatSection(double value, const QString &section, bool withSign)
+// A number format section taken apart once: the layouts print thousands of values through a
+// handful of formats.
+struct Section
+{
+    QString prefix, suffix;
+    int minInt = 0, minFrac = 0, maxFrac = 0;
+    bool grouping = false;
+    bool empty = false; // no placeholder and no text: prints nothing
+};
+
+Section parseSection(const QString &section)
 {
     // Literal text before the first and after the last placeholder.
-    QString prefix, suffix, pattern;
+    Section out;
+    QString pattern;
     int state = 0; // 0 prefix, 1 pattern, 2 suffix
     QChar quote;
     QString pendingLiteral;
@@ -68,7 +80,7 @@ QString formatSection(double value, const QString &section, bool withSign)
             if (c == quote)
                 quote = QChar();
             else
-                (state == 0 ? prefix : pendingLiteral).append(c);
+                (state == 0 ? out.prefix : pendingLiteral).append(c);
             continue;
         }
         if (c == u'\'' || c == u'"') {
@@ -81,35 +93,50 @@ QString formatSection(double value, const QString &section, bool withSign)
                 state = 1;
             if (!pendingLiteral.isEmpty()) {
                 // Text between placeholders is kept at the end, rarely used.
-                suffix.append(pendingLiteral);
+                out.suffix.append(pendingLiteral);
                 pendingLiteral.clear();
             }
             pattern.append(c);
         } else {
-            (state == 0 ? prefix : pendingLiteral).append(c);
+            (state == 0 ? out.prefix : pendingLiteral).append(c);
         }
     }
-    suffix.append(pendingLiteral);
+    out.suffix.append(pendingLiteral);
 
     const int point = int(pattern.indexOf(u'.'));
     const QString intPattern = point < 0 ? pattern : pattern.left(point);
     const QString fracPattern = point < 0 ? QString() : pattern.mid(point + 1);
-    const bool grouping = pattern.contains(u',');
-    int minInt = 0;
+    out.grouping = pattern.contains(u',');
     for (const QChar c : intPattern)
         if (c == u'0')
-            ++minInt;
-    int minFrac = 0, maxFrac = 0;
+            ++out.minInt;
     for (const QChar c : fracPattern) {
         if (c == u'0') {
-            ++maxFrac;
-            minFrac = maxFrac;
+            ++out.maxFrac;
+            out.minFrac = out.maxFrac;
         } else if (c == u'#') {
-            ++maxFrac;
+            ++out.maxFrac;
         }
     }
+    out.empty = pattern.isEmpty() && out.prefix.isEmpty() && out.suffix.isEmpty();
+    return out;
+}
 
-    const double scale = std::pow(10.0, maxFrac);
+const Section &cachedSection(const QString &section)
+{
+    static thread_local QHash<QString, Section> cache;
+    auto it = cache.constFind(section);
+    if (it == cache.constEnd())
+        it = cache.insert(section, parseSection(section));
+    return *it;
+}
+
+QString formatSection(double value, const QString &sectionText, bool withSign)
+{
+    const Section &sec = cachedSection(sectionText);
+    if (sec.empty)
+        return QString();
+    const double scale = std::pow(10.0, sec.maxFrac);
     const double scaled = std::fabs(value) * scale;
     const double rounded = std::floor(scaled + 0.5 + scaled * 1e-12);
     const double intPart = std::floor(rounded / scale);
@@ -118,29 +145,27 @@ QString formatSection(double value, const QString &section, bool withSign)
         fracPart = 0;
 
     QString intDigits = intPart == 0 ? QString() : QString::number(intPart, 'f', 0);
-    while (intDigits.size() < minInt)
+    while (intDigits.size() < sec.minInt)
         intDigits.prepend(u'0');
-    if (grouping)
+    if (sec.grouping)
         intDigits = groupDigits(intDigits);
 
     QString fracDigits;
-    if (maxFrac > 0) {
-        fracDigits = QString::number(fracPart, 'f', 0).rightJustified(maxFrac, u'0');
+    if (sec.maxFrac > 0) {
+        fracDigits = QString::number(fracPart, 'f', 0).rightJustified(sec.maxFrac, u'0');
         int keep = int(fracDigits.size());
-        while (keep > minFrac && fracDigits.at(keep - 1) == u'0')
+        while (keep > sec.minFrac && fracDigits.at(keep - 1) == u'0')
             --keep;
         fracDigits.truncate(keep);
     }
 
-    QString out = prefix;
+    QString out = sec.prefix;
     if (withSign && value < 0 && rounded != 0)
         out.append(u'-');
     out.append(intDigits);
     if (!fracDigits.isEmpty())
         out.append(u',' + fracDigits);
-    if (pattern.isEmpty() && prefix.isEmpty() && suffix.isEmpty())
-        return QString();
-    return out + suffix;
+    return out + sec.suffix;
 }
 
 } // namespace
@@ -149,7 +174,11 @@ QString formatNumber(double value, const QString &format)
 {
     if (format.isEmpty())
         return turkish().toString(value, 'f', QLocale::FloatingPointShortest);
-    const QStringList parts = sections(format);
+    static thread_local QHash<QString, QStringList> split;
+    auto it = split.constFind(format);
+    if (it == split.constEnd())
+        it = split.insert(format, sections(format));
+    const QStringList &parts = *it;
     if (value < 0 && parts.size() > 1 && !parts.at(1).isEmpty())
         return formatSection(value, parts.at(1), false);
     if (value == 0 && parts.size() > 2 && !parts.at(2).isEmpty())

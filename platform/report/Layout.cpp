@@ -4,51 +4,18 @@
 #include "Pipeline.h"
 #include "Rtf.h"
 #include "ShrinkToFit.h"
+#include "TextFit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QTextDocument>
+#include <optional>
 
 namespace report {
 
 namespace {
-
-// Text is measured at the PDF writer's resolution so that layout and output agree.
-constexpr double measureDpi = 1200.0;
-constexpr double measurePxPerMm = measureDpi / 25.4;
-
-QPaintDevice *measureDevice()
-{
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dpm = qRound(measureDpi / 0.0254);
-        image.setDotsPerMeterX(dpm);
-        image.setDotsPerMeterY(dpm);
-        return image;
-    }();
-    return &device;
-}
-
-QFont makeFont(const FontSpec &spec)
-{
-    QFont f(spec.family);
-    f.setPointSizeF(spec.size > 0 ? spec.size : 10);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-void setRichText(QTextDocument &doc, const QString &text)
-{
-    if (Qt::mightBeRichText(text))
-        doc.setHtml(text);
-    else
-        doc.setPlainText(text);
-}
 
 bool isColumnBand(BandKind kind)
 {
@@ -93,8 +60,20 @@ private:
     double summaryReserve();
     Built buildItems(Band &band, int row);
     void shrink(PageItem &pi, const Item &item);
+    double fitText(PageItem &item, bool stretch);
+    static void pushDown(Built &built, const QVector<double> &growth);
+    double footerHeight();
+    double columnX(BandKind kind) const;
+    // False when the page limit leaves no further page.
+    bool nextColumnOrPage(BandKind kind);
+    bool flowSplit(BandKind kind, Built &built);
+    double findCut(const Built &built, double cut) const;
+    double lineBoundary(const PageItem &item, double cut) const;
+    std::pair<PageItem, PageItem> splitItem(const PageItem &item, double cut) const;
     PageItem makeItem(const Item &item, int row);
-    QVariant fieldValue(const Item &item, int row) const;
+    QVariant fieldValue(const Item &item, int row);
+    QStringList linesOf(const QString &text, int font, double widthMm);
+    double linesHeight(int font, int lines);
     QImage decodeImage(const QByteArray &bytes);
     void place(Built &built, double x, double y);
     double bodyBottom() const { return m_bodyBottom; }
@@ -120,6 +99,29 @@ private:
     QDateTime m_printDate;
     QVector<Pending> m_pending;
     QHash<quintptr, std::pair<QByteArray, QImage>> m_images; // keeps the bytes alive
+
+    // Looked up once per layout rather than once per item and row.
+    struct FieldRef
+    {
+        QString field;
+        QString pipeline;
+        Pipeline *source = nullptr;
+        int column = -1;
+        bool detail = false;
+    };
+    QHash<const Item *, FieldRef> m_fields;
+    QVector<int> m_groupColumns;
+    QHash<const Band *, BandHook> m_hooks;
+    // Per font: line metrics and the advances of the characters met so far (px at the
+    // measuring resolution), for telling cheaply that a text fits on one line.
+    struct FontCache
+    {
+        double spacing = -1;
+        double height = -1;
+        QHash<char16_t, double> advances;
+    };
+    QVector<FontCache> m_fontCache;
+    FontCache &fontCache(int font);
 };
 
 PageModel Engine::run()
@@ -141,6 +143,8 @@ PageModel Engine::run()
     if (detailBand)
         rows = m_detail ? m_detail->rowCount() : (detailBand->pipeline.isEmpty() ? 1 : 0);
 
+    for (const Group &g : std::as_const(r.groups))
+        m_groupColumns.append(m_detail ? m_detail->column(g.field) : -1);
     QVector<Band *> headers, footers;
     for (const Group &g : std::as_const(r.groups)) {
         headers.append(r.band(BandKind::GroupHeader, g.name));
@@ -225,7 +229,7 @@ PageModel Engine::run()
 
 QVariant Engine::groupKey(int group, int row) const
 {
-    return m_detail ? m_detail->value(row, r.groups.at(group).field) : QVariant();
+    return m_detail ? m_detail->valueAt(row, m_groupColumns.at(group)) : QVariant();
 }
 
 double Engine::groupHeightEstimate(int group, int row) const
@@ -264,9 +268,7 @@ void Engine::newPage()
     m_col = 0;
     m_y = r.page.top;
     m_colTop = m_y;
-    const double bottom = m.paperSize.height() - r.page.bottom;
-    const Band *footer = r.band(BandKind::PageFooter);
-    m_bodyBottom = bottom - (footer && footer->visible ? footer->height : 0);
+    m_bodyBottom = m.paperSize.height() - r.page.bottom - footerHeight();
     if (Band *header = r.band(BandKind::PageHeader))
         flow(header, m_lastRow);
     placeFixedBands();
@@ -332,9 +334,14 @@ void Engine::finishPage()
 
 void Engine::runHook(Band &band, int row)
 {
-    if (const BandHook *hook = r.beforePrint(band.name)) {
+    auto it = m_hooks.constFind(&band);
+    if (it == m_hooks.constEnd()) {
+        const BandHook *hook = r.beforePrint(band.name);
+        it = m_hooks.insert(&band, hook ? *hook : BandHook());
+    }
+    if (*it) {
         BandContext ctx{r, band, row, int(m.pages.size()), m_detail};
-        (*hook)(ctx);
+        (*it)(ctx);
     }
 }
 
@@ -360,6 +367,9 @@ bool Engine::flow(Band *band, int row)
     }
     const bool reserve = band->kind != BandKind::Summary;
     auto bottom = [&] { return bodyBottom() - (reserve && onLastPage() ? summaryReserve() : 0); };
+    if (h > bottom() - m_colTop + 1e-6)
+        // Stretched beyond what a whole page holds: continued on the next pages.
+        return flowSplit(band->kind, built);
     if (m_y + h > bottom() + 1e-6 && m_y > m_colTop + 1e-6) {
         if (isColumnBand(band->kind) && m_col + 1 < qMax(1, r.page.columns)) {
             ++m_col;
@@ -379,11 +389,40 @@ bool Engine::flow(Band *band, int row)
     // bands below it or past the page.
     if (onLastPage() && m_y + h > bottom() + 1e-6)
         return false;
-    const double x = m_flowLeft
-        + (isColumnBand(band->kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
-    place(built, x, m_y);
+    place(built, columnX(band->kind), m_y);
     m_y += h;
     return true;
+}
+
+double Engine::columnX(BandKind kind) const
+{
+    return m_flowLeft + (isColumnBand(kind) ? m_col * (m_colWidth + r.page.columnGap) : 0);
+}
+
+bool Engine::nextColumnOrPage(BandKind kind)
+{
+    if (isColumnBand(kind) && m_col + 1 < qMax(1, r.page.columns)) {
+        ++m_col;
+        m_y = m_colTop;
+        return true;
+    }
+    do {
+        if (!canAddPage())
+            return false;
+        newPage();
+    } while (!m_hasFlow);
+    return true;
+}
+
+// The room a page footer takes: its stretched height when it stretches to fit its texts.
+double Engine::footerHeight()
+{
+    Band *footer = r.band(BandKind::PageFooter);
+    if (!footer || !footer->visible)
+        return 0;
+    if (!footer->stretch)
+        return footer->height;
+    return buildItems(*footer, m_lastRow).height;
 }
 
 void Engine::place(Built &built, double x, double y)
@@ -404,7 +443,8 @@ Engine::Built Engine::buildItems(Band &band, int row)
     Built built;
     built.items.reserve(band.items.size());
     built.pageFormats.reserve(band.items.size());
-    double height = band.height;
+    QVector<double> growth;
+    bool grown = false;
     for (const Item &item : std::as_const(band.items)) {
         if (!item.visible)
             continue;
@@ -412,39 +452,51 @@ Engine::Built Engine::buildItems(Band &band, int row)
         const bool pending = item.kind == ItemKind::SystemValue
             && item.system == SystemValue::PageNofM;
         const bool stretches = band.stretch
-            && (item.kind == ItemKind::Memo || item.kind == ItemKind::RichText);
+            && (item.kind == ItemKind::Memo || item.kind == ItemKind::RichText || item.wordWrap);
         if (item.shrinkToFit && !stretches && !pending)
             shrink(pi, item);
-        if (stretches && !pi.text.isEmpty()) {
-            const QFont &font = m.fonts.at(pi.font);
-            const double widthPx = pi.rect.width() * measurePxPerMm;
-            double needPx = 0;
-            if (item.kind == ItemKind::Memo) {
-                const QFontMetricsF fm(font, measureDevice());
-                needPx = fm.boundingRect(QRectF(0, 0, widthPx, 1e7),
-                                         int(pi.alignment) | Qt::TextWordWrap, pi.text)
-                             .height();
-            } else {
-                QTextDocument doc;
-                doc.documentLayout()->setPaintDevice(measureDevice());
-                doc.setDocumentMargin(0);
-                doc.setDefaultFont(font);
-                doc.setTextWidth(widthPx);
-                setRichText(doc, pi.text);
-                needPx = doc.size().height();
-            }
-            const double need = needPx / measurePxPerMm;
-            if (need > pi.rect.height())
-                pi.rect.setHeight(need);
-            height = qMax(height, pi.rect.bottom());
-        }
+        const double grow = fitText(pi, band.stretch);
+        grown = grown || grow > 0;
+        growth.append(grow);
         built.items.append(std::move(pi));
         built.pageFormats.append(pending ? (item.format.isEmpty() ? QStringLiteral("Sayfa %1 / %2")
                                                                   : item.format)
                                          : QString());
     }
-    built.height = height;
+    // Vertical rules that frame a cell grow with the band (pushDown treats them as frames).
+    built.height = band.height;
+    if (grown)
+        pushDown(built, growth);
     return built;
+}
+
+// Breaks a wrapping text into the lines it prints as; returns how much taller than its box
+// the text is when the band stretches (0 otherwise).
+double Engine::fitText(PageItem &pi, bool stretch)
+{
+    if (pi.text.isEmpty() || pi.font < 0)
+        return 0;
+    const QFont &font = m.fonts.at(pi.font);
+    double need = 0;
+    // A rich text item holding plain text (a typed note) prints as lines, like a memo.
+    if (pi.kind == ItemKind::RichText && !Qt::mightBeRichText(pi.text))
+        pi.wordWrap = true;
+    if (pi.kind == ItemKind::RichText && !pi.wordWrap) {
+        if (!stretch)
+            return 0;
+        QTextDocument doc;
+        prepareRichText(doc, pi.text, font, pi.rect.width());
+        need = doc.size().height() / measurePxPerMm;
+    } else {
+        if (!pi.wordWrap)
+            return 0;
+        const QStringList lines = linesOf(pi.text, pi.font, pi.rect.width());
+        pi.lines = lines;
+        if (!stretch)
+            return 0;
+        need = linesHeight(pi.font, int(lines.size()));
+    }
+    return need > pi.rect.height() + 1e-6 ? need - pi.rect.height() : 0;
 }
 
 void Engine::shrink(PageItem &pi, const Item &item)
@@ -465,20 +517,289 @@ void Engine::shrink(PageItem &pi, const Item &item)
     }
 }
 
-QVariant Engine::fieldValue(const Item &item, int row) const
+namespace {
+
+// Rectangles and vertical lines frame what lies inside them: they grow rather than move.
+bool isFrame(const PageItem &i)
+{
+    return i.kind == ItemKind::Rectangle
+        || (i.kind == ItemKind::Line && i.rect.height() > i.rect.width());
+}
+
+} // namespace
+
+// Items that grew push down everything below them; frames around them grow with them, and so
+// does the band.
+void Engine::pushDown(Built &built, const QVector<double> &growth)
+{
+    constexpr double eps = 1e-6;
+    const int n = int(built.items.size());
+    QVector<QRectF> orig(n);
+    QVector<int> order;
+    for (int i = 0; i < n; ++i) {
+        orig[i] = built.items.at(i).rect;
+        if (!isFrame(built.items.at(i)))
+            order.append(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&orig](int a, int b) {
+        return orig.at(a).top() < orig.at(b).top()
+            || (orig.at(a).top() == orig.at(b).top() && orig.at(a).bottom() < orig.at(b).bottom());
+    });
+    QVector<double> shift(n, 0);
+    // How far down the bottom of what ends above y moved.
+    auto movedAbove = [&](double y) {
+        double s = 0;
+        for (int i : std::as_const(order))
+            if (orig.at(i).bottom() <= y + eps)
+                s = qMax(s, shift.at(i) + growth.at(i));
+        return s;
+    };
+    for (int j : std::as_const(order))
+        shift[j] = movedAbove(orig.at(j).top());
+    for (int j = 0; j < n; ++j) {
+        QRectF &rect = built.items[j].rect;
+        if (isFrame(built.items.at(j))) {
+            const double top = movedAbove(orig.at(j).top());
+            const double bottom = qMax(top, movedAbove(orig.at(j).bottom()));
+            rect = QRectF(orig.at(j).left(), orig.at(j).top() + top, orig.at(j).width(),
+                          orig.at(j).height() + bottom - top);
+        } else {
+            rect.translate(0, shift.at(j));
+            rect.setHeight(rect.height() + growth.at(j));
+        }
+    }
+    built.height += movedAbove(built.height);
+    for (const PageItem &i : std::as_const(built.items))
+        built.height = qMax(built.height, i.rect.bottom());
+}
+
+// Places a band taller than a page: as much as the page has room for, the rest on the next
+// columns or pages. Cuts fall between lines of text; frames are cut where the page ends.
+bool Engine::flowSplit(BandKind kind, Built &built)
+{
+    constexpr double eps = 1e-6;
+    double offset = 0; // top of what is still to be placed, band-relative
+    for (;;) {
+        const double room = bodyBottom() - m_y;
+        if (built.height - offset <= room + eps) {
+            Built rest;
+            rest.items = built.items;
+            rest.pageFormats = built.pageFormats;
+            place(rest, columnX(kind), m_y - offset);
+            m_y += built.height - offset;
+            return true;
+        }
+        double cut = findCut(built, offset + room);
+        bool forced = false;
+        if (cut <= offset + eps) {
+            if (m_y > m_colTop + eps) {
+                if (!nextColumnOrPage(kind))
+                    return false;
+                continue;
+            }
+            // Something no page can hold (a picture or a line of text taller than a page): what
+            // fits is kept, the document is marked as not printable.
+            if (m.error.isEmpty())
+                m.error = QStringLiteral("Belgenin bir bölümü bir sayfaya sığmıyor; belge "
+                                         "yazdırılamaz.");
+            cut = offset + room;
+            forced = true;
+        }
+        Built now, later;
+        for (int i = 0; i < built.items.size(); ++i) {
+            const PageItem &item = built.items.at(i);
+            const QString &format = built.pageFormats.at(i);
+            if (item.rect.bottom() <= cut + eps) {
+                now.items.append(item);
+                now.pageFormats.append(format);
+            } else if (item.rect.top() >= cut - eps) {
+                later.items.append(item);
+                later.pageFormats.append(format);
+            } else {
+                auto [first, second] = splitItem(item, cut);
+                now.items.append(first);
+                now.pageFormats.append(format);
+                if (forced && !isFrame(item) && item.kind != ItemKind::Line)
+                    continue; // cut off: never printed past the page
+                later.items.append(second);
+                later.pageFormats.append(format);
+            }
+        }
+        place(now, columnX(kind), m_y - offset);
+        built.items = later.items;
+        built.pageFormats = later.pageFormats;
+        offset = cut;
+        if (!nextColumnOrPage(kind))
+            return false; // the page limit: the rest of the band is left out
+    }
+}
+
+// The lowest place at or above `cut` where no text is cut through.
+double Engine::findCut(const Built &built, double cut) const
+{
+    constexpr double eps = 1e-6;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const PageItem &item : built.items) {
+            if (isFrame(item) || item.kind == ItemKind::Line)
+                continue;
+            if (item.rect.top() >= cut - eps || item.rect.bottom() <= cut + eps)
+                continue;
+            const double b = lineBoundary(item, cut);
+            if (b < cut - eps) {
+                cut = b;
+                moved = true;
+            }
+        }
+    }
+    return cut;
+}
+
+namespace {
+
+// Top of the first line of a text broken into lines, inside its box.
+double firstLineOffset(const PageItem &item, const QFont &font, int lines)
+{
+    const double block = linesHeightMm(font, lines);
+    if (block >= item.rect.height())
+        return 0;
+    if (item.alignment & Qt::AlignBottom)
+        return item.rect.height() - block;
+    if (item.alignment & Qt::AlignVCenter)
+        return (item.rect.height() - block) / 2;
+    return 0;
+}
+
+} // namespace
+
+// The lowest boundary between two lines of `item` at or above `cut`; the item's top when none.
+double Engine::lineBoundary(const PageItem &item, double cut) const
+{
+    if (item.font < 0 || item.text.isEmpty())
+        return item.rect.top();
+    const QFont &font = m.fonts.at(item.font);
+    double best = item.rect.top();
+    if (item.kind == ItemKind::RichText && !item.wordWrap) {
+        const RichTextLines rt = richTextLines(item.text, font, item.rect.width());
+        for (int i = 1; i < rt.lines.size(); ++i) {
+            const double y = item.rect.top() + rt.lines.at(i).first - item.contentOffset;
+            if (y > item.rect.top() && y <= cut)
+                best = qMax(best, y);
+        }
+        return best;
+    }
+    if (item.lines.isEmpty())
+        return best;
+    const int lines = int(item.lines.size());
+    const double top = item.rect.top() + firstLineOffset(item, font, lines);
+    const double spacing = lineSpacingMm(font);
+    for (int k = 1; k < lines; ++k) {
+        const double y = top + k * spacing;
+        if (y <= cut + 1e-9)
+            best = qMax(best, y);
+    }
+    return best;
+}
+
+// The parts of an item above and below `cut` (a line boundary for texts).
+std::pair<PageItem, PageItem> Engine::splitItem(const PageItem &item, double cut) const
+{
+    PageItem first = item, second = item;
+    first.rect.setBottom(cut);
+    second.rect.setTop(cut);
+    if (item.font < 0 || item.text.isEmpty() || isFrame(item) || item.kind == ItemKind::Line)
+        return {first, second};
+    const QFont &font = m.fonts.at(item.font);
+    const Qt::Alignment top = (item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    if (item.kind == ItemKind::RichText && !item.wordWrap) {
+        second.contentOffset = item.contentOffset + (cut - item.rect.top());
+        return {first, second};
+    }
+    if (item.lines.isEmpty())
+        return {first, second};
+    const QStringList &lines = item.lines;
+    const double from = item.rect.top() + firstLineOffset(item, font, int(lines.size()));
+    const int k = qBound(0, int(std::lround((cut - from) / lineSpacingMm(font))), int(lines.size()));
+    first.lines = lines.mid(0, k);
+    second.lines = lines.mid(k);
+    // Each part holds the text it prints.
+    first.text = first.lines.join(u'\n');
+    second.text = second.lines.join(u'\n');
+    first.rect.setTop(from);
+    first.alignment = second.alignment = top;
+    second.rect.setHeight(qMax(second.rect.height(), linesHeightMm(font, int(lines.size()) - k)));
+    return {first, second};
+}
+
+QVariant Engine::fieldValue(const Item &item, int row)
 {
     if (item.field.isEmpty())
         return QVariant();
-    Pipeline *p = nullptr;
-    if (item.pipeline.isEmpty() || item.pipeline.compare(m_detailName, Qt::CaseInsensitive) == 0) {
-        p = m_detail;
-    } else {
-        p = r.pipeline(item.pipeline);
-        row = 0;
+    FieldRef &ref = m_fields[&item];
+    // A hook may have pointed the item at another field since it was last looked up, or opened
+    // the data set that was closed then.
+    if (ref.column < 0 || ref.field != item.field || ref.pipeline != item.pipeline) {
+        ref.field = item.field;
+        ref.pipeline = item.pipeline;
+        ref.detail = item.pipeline.isEmpty()
+            || item.pipeline.compare(m_detailName, Qt::CaseInsensitive) == 0;
+        ref.source = ref.detail ? m_detail : r.pipeline(item.pipeline);
+        ref.column = ref.source ? ref.source->column(item.field) : -1;
     }
-    if (!p)
+    if (!ref.source || ref.column < 0)
         return QVariant();
-    return p->value(qMax(row, 0), item.field);
+    return ref.source->valueAt(ref.detail ? qMax(row, 0) : 0, ref.column);
+}
+
+Engine::FontCache &Engine::fontCache(int font)
+{
+    if (m_fontCache.size() <= font)
+        m_fontCache.resize(font + 1);
+    FontCache &c = m_fontCache[font];
+    if (c.spacing < 0) {
+        const QFontMetricsF fm(m.fonts.at(font), measureDevice());
+        c.spacing = fm.lineSpacing() / measurePxPerMm;
+        c.height = fm.height() / measurePxPerMm;
+    }
+    return c;
+}
+
+double Engine::linesHeight(int font, int lines)
+{
+    const FontCache &c = fontCache(font);
+    return lines > 0 ? (lines - 1) * c.spacing + c.height : 0;
+}
+
+// A text's lines in a box of that width. Most texts fit on one line: the sum of their
+// characters' advances, kept per font, tells so without shaping the text; a margin covers
+// kerning. The others are broken by breakLines.
+QStringList Engine::linesOf(const QString &text, int font, double widthMm)
+{
+    FontCache &c = fontCache(font);
+    double sum = 0;
+    bool simple = true;
+    QFontMetricsF *fm = nullptr;
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar ch : text) {
+        if (ch.isSurrogate() || ch == u'\n' || ch == u'\r') {
+            simple = false;
+            break;
+        }
+        auto it = c.advances.constFind(ch.unicode());
+        if (it == c.advances.constEnd()) {
+            if (!fm)
+                fm = &metrics.emplace(m.fonts.at(font), measureDevice());
+            it = c.advances.insert(ch.unicode(), fm->horizontalAdvance(ch));
+        }
+        sum += *it;
+    }
+    if (simple && sum <= widthMm * measurePxPerMm * 0.98) {
+        QString line = text;
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        return {line};
+    }
+    return breakLines(text, m.fonts.at(font), widthMm);
 }
 
 QImage Engine::decodeImage(const QByteArray &bytes)
@@ -593,6 +914,35 @@ PageModel pageSetupModel(const Report &report)
     return m;
 }
 
+namespace {
+
+// Lines decided by layout, each where layout measured it, so no device wraps them again.
+void paintLines(const PageItem &item, const QFont &modelFont, const QRectF &rect,
+                QPainter &painter, double pixelsPerMm)
+{
+    const QStringList &lines = item.lines;
+    const double spacing = lineSpacingMm(modelFont) * pixelsPerMm;
+    const double block = linesHeightMm(modelFont, int(lines.size())) * pixelsPerMm;
+    double y = rect.top();
+    if (block < rect.height()) {
+        if (item.alignment & Qt::AlignBottom)
+            y = rect.bottom() - block;
+        else if (item.alignment & Qt::AlignVCenter)
+            y = rect.top() + (rect.height() - block) / 2;
+    }
+    Qt::Alignment horizontal = item.alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignJustify)
+        horizontal = Qt::AlignLeft;
+    const double lineHeight = lineHeightMm(modelFont) * pixelsPerMm;
+    for (const QString &line : lines) {
+        painter.drawText(QRectF(rect.left(), y, rect.width(), lineHeight),
+                         int(horizontal | Qt::AlignTop), line);
+        y += spacing;
+    }
+}
+
+} // namespace
+
 void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixelsPerMm)
 {
     if (pageIndex < 0 || pageIndex >= model.pages.size())
@@ -625,23 +975,34 @@ void paint(const PageModel &model, int pageIndex, QPainter &painter, double pixe
                 currentFont = item.font;
             }
             painter.setPen(textPen);
-            painter.drawText(rect, int(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0),
-                             item.text);
+            if (!item.lines.isEmpty() && item.font >= 0)
+                paintLines(item, model.fonts.at(item.font), rect, painter, pixelsPerMm);
+            else
+                painter.drawText(rect, int(item.alignment), item.text);
             break;
         case ItemKind::RichText: {
             if (item.text.isEmpty())
                 break;
+            if (!item.lines.isEmpty() && item.font >= 0) {
+                if (item.font != currentFont) {
+                    painter.setFont(fonts.at(item.font));
+                    currentFont = item.font;
+                }
+                painter.setPen(textPen);
+                paintLines(item, model.fonts.at(item.font), rect, painter, pixelsPerMm);
+                break;
+            }
             QTextDocument doc;
-            doc.documentLayout()->setPaintDevice(measureDevice());
-            doc.setDocumentMargin(0);
-            doc.setDefaultFont(item.font >= 0 ? model.fonts.at(item.font) : QFont());
-            doc.setTextWidth(item.rect.width() * measurePxPerMm);
-            setRichText(doc, item.text);
+            prepareRichText(doc, item.text, item.font >= 0 ? model.fonts.at(item.font) : QFont(),
+                            item.rect.width());
             painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
             painter.translate(rect.topLeft());
             const double s = pixelsPerMm / measurePxPerMm;
             painter.scale(s, s);
-            doc.drawContents(&painter, QRectF(0, 0, item.rect.width() * measurePxPerMm,
+            const double offset = item.contentOffset * measurePxPerMm;
+            painter.translate(0, -offset);
+            doc.drawContents(&painter, QRectF(0, offset, item.rect.width() * measurePxPerMm,
                                               item.rect.height() * measurePxPerMm));
             painter.restore();
             currentFont = -1;

@@ -3,7 +3,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace report {
 
@@ -49,14 +51,19 @@ bool render(const PageModel &model, QPagedPaintDevice &device)
     return painter.end();
 }
 
+// Written beside the target under a temporary name and renamed over it, so that no half-written
+// PDF ever stands under the name; not synced to disk (a document can be exported again).
 bool exportPdf(const PageModel &model, const QString &fileName, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QFileInfo target(fileName);
+    QTemporaryFile file(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(fileName, file.errorString());
+            *error = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(fileName, why);
         return false;
-    }
+    };
+    if (!file.open())
+        return fail(file.errorString());
     bool drawn = false;
     {
         QPdfWriter writer(&file);
@@ -66,11 +73,14 @@ bool exportPdf(const PageModel &model, const QString &fileName, QString *error)
         writer.setCreator(QStringLiteral("Belvok"));
         drawn = render(model, writer);
     }
-    if (!drawn || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(fileName, file.errorString());
-        return false;
-    }
+    if (!drawn || !file.flush())
+        return fail(file.errorString());
+    file.close();
+    if (target.exists() && !QFile::remove(target.absoluteFilePath()))
+        return fail(QStringLiteral("eski dosya silinemedi"));
+    if (!file.rename(target.absoluteFilePath()))
+        return fail(file.errorString());
+    file.setAutoRemove(false);
     return true;
 }
 

@@ -14,7 +14,8 @@ class QPageLayout;
 // (installPrinterOutput); tests install handlers of their own so that no dialog ever opens.
 namespace report {
 
-// Writes the pages to a PDF file atomically; false with a Turkish message on failure.
+// Writes the pages to a PDF file atomically (never half written under its name); false with a
+// Turkish message on failure.
 bool exportPdf(const PageModel &model, const QString &fileName, QString *error = nullptr);
 
 // Shows the print preview window modally; returns when it closes.

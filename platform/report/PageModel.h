@@ -22,7 +22,12 @@ struct PageItem
     QString text; // formatted text (rich text: HTML or plain)
     int font = -1; // index into PageModel::fonts
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // A wrapping text (memos, wrapping fields and labels, rich text items that hold plain
+    // text): layout breaks it into `lines`, which are drawn one by one as layout measured them.
     bool wordWrap = false;
+    QStringList lines; // empty: `text` prints as it stands
+    // Rich text continued from an earlier page: millimetres of the text printed before this part.
+    double contentOffset = 0;
     QImage image;
     double lineWidth = 0.2; // mm
 };
@@ -47,6 +52,9 @@ struct PageModel
     QVector<FontSpec> fontSpecs;
     QVector<QFont> fonts; // built from fontSpecs, shared by every page
     QVector<Page> pages;
+    // Set when the document could not be laid out as its template says (an item taller than a
+    // whole page); the pages then hold what fits, and the document must not be printed.
+    QString error;
 
     int fontIndex(const FontSpec &spec); // adds the font when new
 };

@@ -19,6 +19,10 @@ public:
     virtual QStringList fieldNames() const = 0;
     // Invalid QVariant for a missing field or row.
     virtual QVariant value(int row, const QString &fieldName) const = 0;
+    // Reading by column, for the engine, which looks each field's column up once per layout:
+    // -1 for a missing field; the defaults go through fieldNames() and value(row, name).
+    virtual int column(const QString &fieldName) const;
+    virtual QVariant valueAt(int row, int column) const;
 };
 
 // An in-memory table: sample rows, computed lines, tests.
@@ -36,6 +40,8 @@ public:
     int rowCount() const override { return int(m_rows.size()); }
     QStringList fieldNames() const override { return m_fields; }
     QVariant value(int row, const QString &fieldName) const override;
+    int column(const QString &fieldName) const override;
+    QVariant valueAt(int row, int column) const override;
 
 private:
     QStringList m_fields;

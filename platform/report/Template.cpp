@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
 
 namespace report {
 
@@ -16,6 +17,12 @@ namespace {
 const QLatin1String formatName("belvok-layout");
 constexpr int formatVersion = 1;
 const QString resourceFolder = QStringLiteral(":/belvok/layouts");
+// More columns than this leave no room for a readable line on any paper we print.
+constexpr int maxColumns = 12;
+// A column narrower than this holds no text.
+constexpr double minColumnWidth = 5;
+// Rounding of positions written with a few decimals.
+constexpr double tolerance = 0.01;
 
 QHash<QString, QByteArray> &registry()
 {
@@ -133,6 +140,8 @@ public:
 
 private:
     double number(const QString &attr, double def);
+    // A size or position in millimetres: a finite number, not below zero.
+    double measure(const QString &attr, double def);
     bool flag(const QString &attr, bool def);
     QString text(const QString &attr) const { return x.attributes().value(attr).toString(); }
     bool fail(const QString &message);
@@ -156,11 +165,24 @@ double Reader::number(const QString &attr, double def)
         return def;
     bool ok = false;
     const double d = v.toDouble(&ok);
+    ok = ok && qIsFinite(d);
     if (!ok)
         fail(QStringLiteral("Şablonda geçersiz sayı: %1=\"%2\" (satır %3).")
                  .arg(attr, v.toString())
                  .arg(x.lineNumber()));
     return ok ? d : def;
+}
+
+double Reader::measure(const QString &attr, double def)
+{
+    const double d = number(attr, def);
+    if (d < 0) {
+        fail(QStringLiteral("Şablonda eksi ölçü: %1=\"%2\" (satır %3).")
+                 .arg(attr, x.attributes().value(attr).toString())
+                 .arg(x.lineNumber()));
+        return def;
+    }
+    return d;
 }
 
 bool Reader::flag(const QString &attr, bool def)
@@ -200,12 +222,17 @@ bool Reader::read(Report &out)
             else
                 fail(QStringLiteral("Şablonda bilinmeyen kağıt boyu: %1.").arg(size));
             p.landscape = text(QStringLiteral("orientation")) == u"landscape";
-            p.left = number(QStringLiteral("left"), p.left);
-            p.top = number(QStringLiteral("top"), p.top);
-            p.right = number(QStringLiteral("right"), p.right);
-            p.bottom = number(QStringLiteral("bottom"), p.bottom);
-            p.columns = qMax(1, int(number(QStringLiteral("columns"), 1)));
-            p.columnGap = number(QStringLiteral("columnGap"), 0);
+            p.left = measure(QStringLiteral("left"), p.left);
+            p.top = measure(QStringLiteral("top"), p.top);
+            p.right = measure(QStringLiteral("right"), p.right);
+            p.bottom = measure(QStringLiteral("bottom"), p.bottom);
+            const double columns = number(QStringLiteral("columns"), 1);
+            if (columns < 1 || columns > maxColumns || columns != std::floor(columns))
+                fail(QStringLiteral("Şablonda geçersiz sütun sayısı: %1.")
+                         .arg(text(QStringLiteral("columns"))));
+            else
+                p.columns = int(columns);
+            p.columnGap = measure(QStringLiteral("columnGap"), 0);
             p.maxPages = qMax(0, int(number(QStringLiteral("maxPages"), 0)));
             const QString duplex = text(QStringLiteral("duplex"));
             if (!duplexFromName(duplex, p.duplex))
@@ -214,9 +241,9 @@ bool Reader::read(Report &out)
         } else if (x.name() == u"region") {
             FlowRegion region;
             region.page = int(number(QStringLiteral("page"), 1));
-            region.rect = QRectF(number(QStringLiteral("x"), 0), number(QStringLiteral("y"), 0),
-                                 number(QStringLiteral("width"), 0),
-                                 number(QStringLiteral("height"), 0));
+            region.rect = QRectF(measure(QStringLiteral("x"), 0), measure(QStringLiteral("y"), 0),
+                                 measure(QStringLiteral("width"), 0),
+                                 measure(QStringLiteral("height"), 0));
             if (region.page < 1)
                 fail(QStringLiteral("Şablonda geçersiz sayfa numarası: %1 (satır %2).")
                          .arg(region.page)
@@ -241,6 +268,17 @@ bool Reader::read(Report &out)
         if (!error.isEmpty())
             return false;
     }
+    // Nothing but comments and blanks may follow the closing element.
+    if (!x.hasError() && x.isEndElement()) {
+        while (!x.atEnd()) {
+            const QXmlStreamReader::TokenType token = x.readNext();
+            if (x.hasError() || token == QXmlStreamReader::StartElement
+                || (token == QXmlStreamReader::Characters && !x.isWhitespace()))
+                return fail(QStringLiteral("Şablon dosyasının sonunda fazladan içerik var "
+                                           "(satır %1).")
+                                .arg(x.lineNumber()));
+        }
+    }
     if (x.hasError())
         return fail(QStringLiteral("Şablon dosyası bozuk: %1 (satır %2).")
                         .arg(x.errorString())
@@ -263,7 +301,7 @@ bool Reader::readBand(Report &out)
                         .arg(x.lineNumber()));
     band.group = text(QStringLiteral("group"));
     band.pipeline = text(QStringLiteral("pipeline"));
-    band.height = number(QStringLiteral("height"), band.height);
+    band.height = measure(QStringLiteral("height"), band.height);
     band.visible = flag(QStringLiteral("visible"), true);
     band.stretch = flag(QStringLiteral("stretch"), false);
     band.page = qMax(0, int(number(QStringLiteral("page"), 0)));
@@ -293,18 +331,22 @@ bool Reader::readItem(Band &band)
     if (item.name.isEmpty())
         return fail(QStringLiteral("Şablonda adı olmayan bir öğe var (satır %1).")
                         .arg(x.lineNumber()));
-    item.rect = QRectF(number(QStringLiteral("x"), 0), number(QStringLiteral("y"), 0),
-                       number(QStringLiteral("width"), 0), number(QStringLiteral("height"), 0));
+    item.rect = QRectF(measure(QStringLiteral("x"), 0), measure(QStringLiteral("y"), 0),
+                       measure(QStringLiteral("width"), 0), measure(QStringLiteral("height"), 0));
     item.pipeline = text(QStringLiteral("pipeline"));
     item.field = text(QStringLiteral("field"));
     item.format = text(QStringLiteral("format"));
     item.visible = flag(QStringLiteral("visible"), true);
     item.wordWrap = flag(QStringLiteral("wrap"), false);
     item.shrinkToFit = flag(QStringLiteral("shrink"), false);
-    item.lineWidth = number(QStringLiteral("lineWidth"), item.lineWidth);
+    item.lineWidth = measure(QStringLiteral("lineWidth"), item.lineWidth);
     if (x.attributes().hasAttribute(QLatin1String("font")))
         item.font.family = text(QStringLiteral("font"));
     item.font.size = number(QStringLiteral("size"), item.font.size);
+    if (item.font.size <= 0 || item.font.size > 200)
+        fail(QStringLiteral("Şablonda geçersiz yazı boyu: %1 (satır %2).")
+                 .arg(text(QStringLiteral("size")))
+                 .arg(x.lineNumber()));
     item.font.bold = flag(QStringLiteral("bold"), false);
     item.font.italic = flag(QStringLiteral("italic"), false);
     item.font.underline = flag(QStringLiteral("underline"), false);
@@ -335,27 +377,100 @@ bool Reader::readItem(Band &band)
 
 } // namespace
 
+namespace {
+
+bool isColumnBand(BandKind kind)
+{
+    return kind == BandKind::GroupHeader || kind == BandKind::Detail
+        || kind == BandKind::GroupFooter;
+}
+
+QString mm(double v)
+{
+    return QString::number(v, 'f', 1);
+}
+
+// What the engine cannot honour: a page whose margins leave no room, columns too narrow to
+// hold text, bands taller than the room a page gives them and items past the paper's edge.
+QString geometryProblem(const Report &r)
+{
+    const PageSetup &p = r.page;
+    const QSizeF paper = p.paperSize();
+    const double bodyWidth = paper.width() - p.left - p.right;
+    const double printable = paper.height() - p.top - p.bottom;
+    if (bodyWidth <= 0 || printable <= 0)
+        return QStringLiteral("Şablonun kenar boşlukları kağıttan büyük.");
+    const int columns = qMax(1, p.columns);
+    const double columnWidth = (bodyWidth - (columns - 1) * p.columnGap) / columns;
+    if (columnWidth < minColumnWidth)
+        return QStringLiteral("Şablonda geçersiz sütun sayısı: %1 (sütunlar %2 mm'den dar).")
+            .arg(columns)
+            .arg(mm(minColumnWidth));
+    double pageBands = 0;
+    for (const Band &b : r.bands)
+        if (b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter)
+            pageBands += b.height;
+    if (pageBands > printable + tolerance)
+        return QStringLiteral("Şablonda sayfa üst ve alt bantları (%1 mm) sayfadan uzun (%2 mm).")
+            .arg(mm(pageBands), mm(printable));
+    for (const Band &b : r.bands) {
+        // Fixed content lies anywhere within the margins of its page, beside the flow.
+        const bool pageBand = b.kind == BandKind::PageHeader || b.kind == BandKind::PageFooter
+            || b.kind == BandKind::Fixed;
+        const double room = pageBand ? printable : printable - pageBands;
+        if (b.kind != BandKind::PageHeader && b.kind != BandKind::PageFooter
+            && b.height > room + tolerance)
+            return QStringLiteral("Şablonda \"%1\" bandı (%2 mm) sayfaya sığmıyor: sayfada %3 mm "
+                                  "yer var.")
+                .arg(b.name, mm(b.height), mm(room));
+        // Past the right edge is off the paper (or over the next column); fixed content also
+        // must not run below the margins. Below a flowing band's own bottom an item only
+        // reaches into the next band, which a layout may mean.
+        const double width = isColumnBand(b.kind) ? columnWidth : bodyWidth;
+        for (const Item &i : b.items)
+            if (i.rect.right() > width + tolerance
+                || (b.kind == BandKind::Fixed && i.rect.bottom() > printable + tolerance))
+                return QStringLiteral("Şablonda \"%1\" öğesi \"%2\" bandının dışına taşıyor "
+                                      "(bant %3 x %4 mm).")
+                    .arg(i.name, b.name, mm(width),
+                         mm(b.kind == BandKind::Fixed ? printable : b.height));
+    }
+    return QString();
+}
+
+} // namespace
+
+bool checkTemplate(const Report &report, QString *error, const QStringList &required)
+{
+    QString message;
+    QStringList seen;
+    for (const QString &n : report.itemNames()) {
+        if (seen.contains(n, Qt::CaseInsensitive)) {
+            message = QStringLiteral("Şablonda aynı adı taşıyan iki öğe var: %1.").arg(n);
+            break;
+        }
+        seen.append(n);
+    }
+    if (message.isEmpty())
+        message = geometryProblem(report);
+    const QStringList missing = report.missingItems(required);
+    if (message.isEmpty() && !missing.isEmpty())
+        message = QStringLiteral("Şablonda bu belgenin gerektirdiği öğeler yok: %1.")
+                      .arg(missing.join(QStringLiteral(", ")));
+    if (!message.isEmpty() && error)
+        *error = message;
+    return message.isEmpty();
+}
+
 bool parseTemplate(const QByteArray &xml, Report &out, QString *error, const QStringList &required)
 {
     Report parsed;
     Reader reader(xml);
     QString message;
-    if (!reader.read(parsed)) {
+    if (!reader.read(parsed))
         message = reader.error;
-    } else {
-        QStringList seen;
-        for (const QString &n : parsed.itemNames()) {
-            if (seen.contains(n, Qt::CaseInsensitive)) {
-                message = QStringLiteral("Şablonda aynı adı taşıyan iki öğe var: %1.").arg(n);
-                break;
-            }
-            seen.append(n);
-        }
-        const QStringList missing = parsed.missingItems(required);
-        if (message.isEmpty() && !missing.isEmpty())
-            message = QStringLiteral("Şablonda bu belgenin gerektirdiği öğeler yok: %1.")
-                          .arg(missing.join(QStringLiteral(", ")));
-    }
+    else
+        checkTemplate(parsed, &message, required);
     if (!message.isEmpty()) {
         if (error)
             *error = message;
@@ -364,6 +479,28 @@ bool parseTemplate(const QByteArray &xml, Report &out, QString *error, const QSt
     out.replaceLayout(parsed);
     return true;
 }
+
+namespace {
+
+bool readTemplateFile(const QString &fileName, QByteArray &xml, QString *error)
+{
+    QFile file(findFileNoCase(fileName));
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("\"%1\" şablon dosyası bulunamadı.").arg(fileName);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" şablon dosyası okunamadı: %2")
+                         .arg(fileName, file.errorString());
+        return false;
+    }
+    xml = file.readAll();
+    return true;
+}
+
+} // namespace
 
 QByteArray templateXml(const Report &report)
 {
@@ -481,25 +618,41 @@ QString findFileNoCase(const QString &fileName)
 bool loadTemplate(Report &report, const QString &fileName, QString *error,
                   const QStringList &required)
 {
-    const QString path = findFileNoCase(fileName);
-    QFile file(path);
-    if (!file.exists()) {
-        if (error)
-            *error = QStringLiteral("\"%1\" şablon dosyası bulunamadı.").arg(fileName);
+    QByteArray xml;
+    if (!readTemplateFile(fileName, xml, error))
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("\"%1\" şablon dosyası okunamadı: %2")
-                         .arg(fileName, file.errorString());
-        return false;
-    }
     QString message;
-    if (!parseTemplate(file.readAll(), report, &message, required)) {
+    if (!parseTemplate(xml, report, &message, required)) {
         if (error)
             *error = QStringLiteral("\"%1\": %2").arg(fileName, message);
         return false;
     }
+    return true;
+}
+
+bool loadTemplateForEditing(Report &report, const QString &fileName, QString *error,
+                            QString *problem, const QStringList &required)
+{
+    QByteArray xml;
+    if (!readTemplateFile(fileName, xml, error))
+        return false;
+    Report parsed;
+    Reader reader(xml);
+    if (!reader.read(parsed)) {
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(fileName, reader.error);
+        return false;
+    }
+    QString message;
+    checkTemplate(parsed, &message, required);
+    if (message.startsWith(QStringLiteral("Şablonda aynı adı taşıyan"))) {
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(fileName, message);
+        return false;
+    }
+    if (problem)
+        *problem = message;
+    report.replaceLayout(parsed);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
@@ -312,13 +314,17 @@ LayoutEditor::~LayoutEditor()
 
 bool LayoutEditor::openTemplate(const QString &fileName, const QStringList &required)
 {
-    QString error;
+    QString error, problem;
     Report loaded;
-    if (!loadTemplate(loaded, fileName, &error, required)) {
+    const QStringList needed = required.isEmpty() ? requiredItems(fileName) : required;
+    if (!loadTemplateForEditing(loaded, fileName, &error, &problem, needed)) {
         ui::dialogs().error(error);
         return false;
     }
+    if (!problem.isEmpty())
+        ui::dialogs().warning(cannotPrintMessage(fileName, problem));
     m_report.replaceLayout(loaded);
+    m_saved = m_report;
     m_fileName = findFileNoCase(fileName);
     m_selected.clear();
     rebuildScene();
@@ -326,9 +332,16 @@ bool LayoutEditor::openTemplate(const QString &fileName, const QStringList &requ
     return true;
 }
 
+QString LayoutEditor::cannotPrintMessage(const QString &fileName, const QString &problem)
+{
+    return QStringLiteral("\"%1\" bu haliyle yazdırılamaz: %2 Düzeltip kaydediniz.")
+        .arg(QFileInfo(fileName).fileName(), problem);
+}
+
 void LayoutEditor::setReport(const Report &report, const QString &fileName)
 {
     m_report = report;
+    m_saved = report;
     m_fileName = fileName;
     m_selected.clear();
     rebuildScene();
@@ -350,13 +363,48 @@ bool LayoutEditor::save()
 bool LayoutEditor::saveAs(const QString &fileName)
 {
     QString error;
+    if (!checkTemplate(m_report, &error, requiredItems(fileName))) {
+        ui::dialogs().error(QStringLiteral("\"%1\" kaydedilmedi: %2")
+                                .arg(QFileInfo(fileName).fileName(), error));
+        return false;
+    }
     if (!saveTemplate(m_report, fileName, &error)) {
         ui::dialogs().error(error);
         return false;
     }
+    m_saved = m_report;
     m_fileName = findFileNoCase(fileName);
     setModified(false);
     return true;
+}
+
+void LayoutEditor::setRequiredItems(const QString &fileName, const QStringList &items)
+{
+    m_required.insert(QFileInfo(fileName).fileName().toLower(), items);
+}
+
+QStringList LayoutEditor::requiredItems(const QString &fileName) const
+{
+    return m_required.value(QFileInfo(fileName).fileName().toLower());
+}
+
+void LayoutEditor::closeEvent(QCloseEvent *event)
+{
+    if (m_modified) {
+        if (ui::dialogs().question(QStringLiteral("Şablondaki değişiklikler kaydedilsin mi?"))) {
+            if (!save()) {
+                event->ignore();
+                return;
+            }
+        } else {
+            // Discarded: the layout goes back to what the file holds.
+            m_report.replaceLayout(m_saved);
+            m_selected.clear();
+            rebuildScene();
+            setModified(false);
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void LayoutEditor::setFieldNames(const QStringList &fields)

@@ -2,6 +2,7 @@
 
 #include "ReportModel.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -33,12 +34,21 @@ public:
     ~LayoutEditor() override;
 
     // Loads a template file (found without regard to case); shows the reason and keeps the
-    // current layout when it cannot.
+    // current layout when it cannot. A layout that could not print (an item off the paper, a
+    // required item missing) opens with a warning saying why, so that the clerk can mend it.
     bool openTemplate(const QString &fileName, const QStringList &required = QStringList());
+    // The warning for such a layout.
+    static QString cannotPrintMessage(const QString &fileName, const QString &problem);
     // Starts from a layout in memory (a built-in one) that saves to fileName.
     void setReport(const Report &report, const QString &fileName);
+    // Saving refuses, with the loader's message, a layout the loader would refuse: one that
+    // lacks an item a document needs from that file, or one the engine cannot print.
     bool save();
     bool saveAs(const QString &fileName);
+    // Items a document addresses in the template file of that name (matched without folder
+    // and case); files without an entry save as the clerk made them.
+    void setRequiredItems(const QString &fileName, const QStringList &items);
+    QStringList requiredItems(const QString &fileName) const;
     QString fileName() const { return m_fileName; }
     bool isModified() const { return m_modified; }
 
@@ -62,6 +72,11 @@ public:
     // Called by the scene's item rectangles after the user moved or resized one.
     void graphicChanged(ItemGraphic *graphic);
 
+protected:
+    // Unsaved changes: "Şablondaki değişiklikler kaydedilsin mi?" Yes saves (and stays open
+    // when saving is refused), No discards them.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void rebuildScene();
     void selectionChanged();
@@ -75,6 +90,8 @@ private:
     void deleteClicked();
 
     Report m_report;
+    Report m_saved; // the layout as last opened or saved, restored when changes are discarded
+    QHash<QString, QStringList> m_required; // lower-case file name -> item names
     QString m_fileName;
     bool m_modified = false;
     bool m_updating = false;

@@ -282,7 +282,8 @@ private slots:
         QCOMPARE(column(p2, QStringLiteral("DersTuru")), QStringList({"Required", "Elective", "Required"}));
         QCOMPARE(column(p2, QStringLiteral("Kredi")), QStringList({"4", "4", "3"}));
         QCOMPARE(column(p2, QStringLiteral("Harf")), QStringList({"AA", "BB", "BA"}));
-        QCOMPARE(text(p2, QStringLiteral("Krd")), QStringLiteral("8"));
+        // The course passed abroad (status 11) counts in the credit total: 4 + 4 + 3.
+        QCOMPARE(text(p2, QStringLiteral("Krd")), QStringLiteral("11"));
         QCOMPARE(text(p2, QStringLiteral("Ort")), QStringLiteral("3.50 out of 4.0"));
         // A penalty takes the honour away.
         QCOMPARE(text(p2, QStringLiteral("Derece")), QStringLiteral("3,5/4,Başarılı"));

@@ -21,9 +21,10 @@ BEGIN
         ('harflendir unknown', ogrpack.harflendir(99, 1), NULL),
         ('harflendir null', ogrpack.harflendir(NULL, 1), NULL),
         ('transharf passed', ogrpack.transharf(2, 87, 101, 0, 2)::text, '1'),
-        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 1)::text, '1'),
+        ('transharf failed', ogrpack.transharf(9, 35, 101, 0, 3)::text, '1'),
         ('transharf exempt', ogrpack.transharf(12, NULL, 101, 0, 4)::text, '1'),
-        ('transharf in progress', ogrpack.transharf(NULL, NULL, 101, 0, 0)::text, '0'),
+        ('transharf summer failed', ogrpack.transharf(9, 20, 101, 0, 18)::text, '1'),
+        ('transharf under way', ogrpack.transharf(NULL, NULL, 101, 0, 1)::text, '0'),
         ('transharf no status', ogrpack.transharf(NULL, NULL, 101, 0, NULL)::text, '0')
     ) v(name, got, want) LOOP
         IF c.got IS DISTINCT FROM c.want THEN
@@ -112,6 +113,41 @@ BEGIN
 END
 $$;
 
+-- The documents read the averages unrounded (the grade-status document prints three decimals).
+DO $$
+BEGIN
+    IF (SELECT (round(a.ort, 4), round(a.ort1, 4))::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a)
+       IS DISTINCT FROM '(3.1538,83.5385)' THEN
+        RAISE EXCEPTION 'ortalamalar lost precision: %',
+            (SELECT (a.ort, a.ort1)::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a);
+    END IF;
+END
+$$;
+
+-- The course documents' footers read every span at once: the same figures as one span at a time.
+DO $$
+DECLARE
+    c record;
+    n integer := 0;
+BEGIN
+    FOR c IN SELECT o.ogrno, t.d1, t.d2,
+                    (t.ort, t.ort1, t.ort2, t.ortects, t.ort2ects, t.krd, t.krdects)::text AS together,
+                    (a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects, a.krd, a.krdects)::text AS alone
+               FROM belvokogr.togrenci o
+              CROSS JOIN LATERAL ogrpack.ortalamalartumu(o.ogrno) t
+              CROSS JOIN LATERAL ogrpack.ortalamalar(o.ogrno, t.d1, t.d2) a LOOP
+        n := n + 1;
+        IF c.together IS DISTINCT FROM c.alone THEN
+            RAISE EXCEPTION 'ortalamalartumu(%) over (%, %): % , ortalamalar: %', c.ogrno, c.d1,
+                c.d2, c.together, c.alone;
+        END IF;
+    END LOOP;
+    IF n < 10 THEN
+        RAISE EXCEPTION 'ortalamalartumu listed % spans', n;
+    END IF;
+END
+$$;
+
 -- Lock switches: 1 closes, 0 opens; each lock lives on its own row.
 DO $$
 BEGIN
@@ -190,7 +226,7 @@ BEGIN
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
-    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 1) THEN
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (42, 8, 3) THEN
         RAISE EXCEPTION 'make-up 20 gave % % %', r.gn, r.harf, r.dersdurumkodu;
     END IF;
     UPDATE belvokogr.tderskaydi SET harf = 10, gn = 99
@@ -205,7 +241,7 @@ BEGIN
      WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2003020001' AND dersno = '0302101' AND yil = 2024;
-    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 1) THEN
+    IF (r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (59, NULL::integer, 3) THEN
         RAISE EXCEPTION 'pass-grade scores 50 / 65 gave % % %', r.gn, r.harf, r.dersdurumkodu;
     END IF;
 END

@@ -20,6 +20,8 @@ private slots:
     void inQueries();
     void lockSwitches();
     void lockErrorsReachUser();
+    void honourAverageNearThreshold_data();
+    void honourAverageNearThreshold();
 
 private:
     data::Session m_session;
@@ -44,7 +46,8 @@ void tst_Routines::functions_data()
     QTest::newRow("harftip") << "OgrPack.HARFTIP" << QVariantList { 101 } << QVariant(1);
     QTest::newRow("harflendir") << "OgrPack.Harflendir" << QVariantList { 2, 1 } << QVariant("BA");
     QTest::newRow("transharf") << "OgrPack.TransHarf" << QVariantList { 2, 87, 101, 0, 2 } << QVariant(1);
-    QTest::newRow("transharf status 0") << "OgrPack.TransHarf" << QVariantList { 2, 87, 101, 0, 0 } << QVariant(0);
+    QTest::newRow("transharf under way") << "OgrPack.TransHarf" << QVariantList { QVariant(), QVariant(), 101, 0, 1 } << QVariant(0);
+    QTest::newRow("transharf failed") << "OgrPack.TransHarf" << QVariantList { 9, 35, 101, 0, 3 } << QVariant(1);
     QTest::newRow("whole-study average") << "OgrPack.DonemOrtalama" << QVariantList { s1, 0, 14 } << QVariant(3.15);
     QTest::newRow("term average") << "OgrPack.DonemOrtalama" << QVariantList { s1, 2024, 1 } << QVariant(3.20);
     QTest::newRow("100-point average") << "OgrPack.DonemOrtNot" << QVariantList { s1, 0, 14 } << QVariant(83.54);
@@ -64,6 +67,11 @@ void tst_Routines::functions_data()
     QTest::newRow("no student") << "BELVOKOGR.OGRPACK.OGRENCIVARMI" << QVariantList { "9999999999" } << QVariant(-1);
     QTest::newRow("archived") << "BELVOKOGR.OGRPACK.OGRENCIVARMI" << QVariantList { "2003010003" } << QVariant(-2);
     QTest::newRow("archived, not in graduates") << "BELVOKOGR.OGRPACK.OGRENCIVARMI" << QVariantList { "1903010004" } << QVariant(-55);
+    // Special exams: letter x 100 + status, 2 passed, 3 failed.
+    QTest::newRow("single-course exam passed") << "BELVOKOGR.GENEL.TEKDERSHARFLENDIR" << QVariantList { 75.0, 104 } << QVariant(402);
+    QTest::newRow("single-course exam failed") << "BELVOKOGR.GENEL.TEKDERSHARFLENDIR" << QVariantList { 45.0, 104 } << QVariant(803);
+    QTest::newRow("internship failed") << "BELVOKOGR.GENEL.STAJHARFLENDIR" << QVariantList { 59.0, 104 } << QVariant(3);
+    QTest::newRow("pass grade failed") << "BELVOKOGR.GENEL.EK1HARFLENDIR" << QVariantList { 50.0, 102 } << QVariant(3);
     QTest::newRow("second university") << "BELVOKOGR.UNISOR" << QVariantList { "2112010001" } << QVariant(1);
 }
 
@@ -121,6 +129,42 @@ void tst_Routines::lockErrorsReachUser()
     QCOMPARE(dialogs.lastText(), QStringLiteral("Kilit değeri 1 (kilitle) ya da 0 (aç) olmalıdır."));
     QVERIFY(!pack.callProcedure(QStringLiteral("BELVOKOGR.OGRPACK.SUBEKILIDI"), { "0301101", 2024, 7, 1 }));
     QVERIFY(dialogs.lastText().startsWith(QStringLiteral("Şube bulunamadı")));
+}
+
+void tst_Routines::honourAverageNearThreshold_data()
+{
+    QTest::addColumn<QString>("ogrno");
+    QTest::addColumn<int>("baCredit"); // credits at BA (3.50) beside one credit at BB (3.00)
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("stored");
+    // 3.5 - 0.5 / (n + 1): the average the documents print, and what the certificate keeps.
+    QTest::newRow("3.495: prints 3,50, high honour") << "2003019101" << 99 << "3.4950" << "3.50";
+    QTest::newRow("3.49495: prints 3,49, honour") << "2003019102" << 98 << "3.4949" << "3.49";
+}
+
+void tst_Routines::honourAverageNearThreshold()
+{
+    QFETCH(QString, ogrno);
+    QFETCH(int, baCredit);
+    const QString n = ogrno.right(1);
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "SET ROLE belvokogr;"
+        "INSERT INTO belvokogr.togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar, dstat, sinif, ogrtip)"
+        " VALUES ('%1', 3, 101, 'ONUR', 'ADAYI', 1, '2020-09-15', 1, 4, 1);"
+        "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, teorik, pratik, ects, yildonem, donem, fakno, bolno)"
+        " VALUES (2024, '03991%2', 101, 'A', %3, 0, 5, 0, 1, 3, 1), (2024, '03992%2', 101, 'B', 1, 0, 5, 0, 1, 3, 1);"
+        "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)"
+        " VALUES ('%1', '03991%2', 2024, 1, 1, 2, 87, 2, 1, 0), ('%1', '03992%2', 2024, 1, 1, 2, 82, 3, 1, 0);"
+        "RESET ROLE").arg(ogrno, n).arg(baCredit)));
+    QTEST(TestDb::scalar(QStringLiteral("SELECT round((ogrpack.ortalamalar('%1', 0, 14)).ort, 4)::text").arg(ogrno))
+              .toString(),
+          "average");
+    data::PackageCaller pack(&m_session);
+    QVERIFY2(pack.callProcedure(QStringLiteral("belvokogr.ONUR_BELGESI"), { ogrno, QStringLiteral("tmemur"), 1 }),
+             qPrintable(pack.lastErrorText()));
+    QTEST(TestDb::scalar(QStringLiteral("SELECT ort::text FROM belvokogr.yonurbelgesi WHERE ogrno = '%1'").arg(ogrno))
+              .toString(),
+          "stored");
 }
 
 QTEST_GUILESS_MAIN(tst_Routines)

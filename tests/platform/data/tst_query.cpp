@@ -41,6 +41,8 @@ void tst_Query::initTestCase()
         "CREATE FUNCTION tstpack.greet(s text) RETURNS text LANGUAGE sql AS $$SELECT 'Merhaba ' || s$$;"
         "CREATE FUNCTION tstpack.fail(s text) RETURNS void LANGUAGE plpgsql AS "
         "$$BEGIN RAISE EXCEPTION 'Öğrenci bulunamadı: %', s; END$$;"
+        "CREATE FUNCTION tstpack.counts(n integer, INOUT a integer, INOUT b integer) LANGUAGE sql AS "
+        "'SELECT a + n, b - n';"
         "GRANT USAGE ON SCHEMA tstpack TO PUBLIC;")));
 }
 
@@ -134,6 +136,10 @@ void tst_Query::packageCaller()
     QVERIFY(ok);
     QCOMPARE(pack.callFunction(QStringLiteral("TSTPACK.GREET"), { QStringLiteral("Ayşe") }).toString(),
              QStringLiteral("Merhaba Ayşe"));
+    // IN OUT arguments go in with their starting values and come back in order.
+    QVariantList out;
+    QVERIFY(pack.callProcedure(QStringLiteral("BELVOKOGR.TSTPACK.COUNTS"), { 3, 0, 10 }, &out));
+    QCOMPARE(out, (QVariantList { 3, 7 }));
     // A name that is not a routine name is refused before anything is sent.
     data::ErrorCapture dialogs;
     QVERIFY(!pack.callProcedure(QStringLiteral("tstpack.twice(1); drop table x; --")));

@@ -22,6 +22,7 @@ private slots:
     void deleteAsksFirst();
     void visibleButtons();
     void gridLinkBothWays();
+    void cancelledInsertIsNotPosted();
 
 private:
     bool open(data::DataSet &ds, const QString &where = QStringLiteral("true"));
@@ -271,6 +272,33 @@ void tst_Navigator::gridLinkBothWays()
     QVERIFY(open(ds));
     QVERIFY(view.isColumnHidden(rowid));
     QCOMPARE(view.currentIndex().row(), 0);
+}
+
+// A grid moves its current row off a row that is removed; cancelling a new row must not
+// turn that move into a post of the row.
+void tst_Navigator::cancelledInsertIsNotPosted()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    QVERIFY(open(ds));
+    QTableView view;
+    data::linkGrid(&view, &ds);
+    data::Navigator nav;
+    nav.setDataSet(&ds);
+    for (const QString &kod : { QStringLiteral("B1"), QString() }) {
+        nav.click(data::Navigator::Insert);
+        QCOMPARE(ds.currentRow(), 0);
+        if (!kod.isEmpty())
+            QVERIFY(ds.setField(QStringLiteral("KOD"), kod));
+        nav.click(data::Navigator::Cancel);
+        QCOMPARE(ds.state(), data::DataSet::Browse);
+        QCOMPARE(ds.recordCount(), 3);
+        QCOMPARE(ds.currentRow(), 0);
+        QCOMPARE(ds.text(QStringLiteral("KOD")), QStringLiteral("A1"));
+        QCOMPARE(view.currentIndex().row(), 0);
+    }
+    QCOMPARE(rowCount(), 3);
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 QTEST_MAIN(tst_Navigator)

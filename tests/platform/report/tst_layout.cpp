@@ -1,6 +1,8 @@
+#include <FitCheck.h>
 #include <Format.h>
 #include <PageModel.h>
 #include <Pipeline.h>
+#include <TextFit.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -158,6 +160,11 @@ private slots:
     void twoColumns();
     void keepTogether();
     void memoStretchesBand();
+    void stretchPushesItemsBelow();
+    void bandTallerThanPageContinues();
+    void stretchingFooterTakesItsRoom();
+    void nothingPrintedPastThePage();
+    void fitProblemsFound();
     void imageFromField();
 };
 
@@ -371,7 +378,18 @@ void tst_Layout::memoStretchesBand()
     memo.text = QStringLiteral("Bir kredi, bir yarıyıl içinde haftada bir saat teorik ders, iki "
                                "saat uygulama, laboratuar, klinik, atölye ve benzeri "
                                "çalışmaları ifade eder.");
-    Band title = band(QStringLiteral("Aciklama"), BandKind::Title, 6, {memo});
+    // Cell rules: one from the band's top to its bottom, one shorter, one across.
+    Item frame;
+    frame.name = QStringLiteral("Cerceve");
+    frame.kind = ItemKind::Line;
+    frame.rect = QRectF(42, 0, 0.1, 6);
+    Item kisa = frame;
+    kisa.name = QStringLiteral("Kisa");
+    kisa.rect = QRectF(44, 0, 0.1, 3);
+    Item yatay = frame;
+    yatay.name = QStringLiteral("Yatay");
+    yatay.rect = QRectF(0, 5.9, 60, 0.1);
+    Band title = band(QStringLiteral("Aciklama"), BandKind::Title, 6, {memo, frame, kisa, yatay});
     title.stretch = true;
     r.bands.append(title);
     PageModel m = layout(r);
@@ -379,13 +397,217 @@ void tst_Layout::memoStretchesBand()
     QVERIFY(note->wordWrap);
     const double grown = note->rect.height();
     QVERIFY2(grown > 15 && grown < 60, qPrintable(QString::number(grown)));
+    // The full-height rule reaches the grown band's bottom (the band keeps its millimetre below
+    // the memo); the shorter one keeps its length; the rule below the memo moves down with it.
+    const double top = note->rect.top();
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Cerceve"))->rect.bottom(), top + grown + 1);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Kisa"))->rect.height(), 3.0);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Yatay"))->rect.top(), top + 5.9 + (grown - 5));
     // The detail rows start below the grown title band.
-    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 30.0 + grown + 1);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 30.0 + grown + 1 + 1);
 
     r.band(QStringLiteral("Aciklama"))->stretch = false;
     m = layout(r);
     QCOMPARE(m.pages.at(0).find(QStringLiteral("Not"))->rect.height(), 5.0);
     QCOMPARE(m.pages.at(0).find(QStringLiteral("Ders"))->rect.top(), 30.0 + 6 + 1);
+}
+
+
+namespace {
+
+// A one-row document whose detail band stretches: the identity block of a form.
+Report formReport(const QString &name)
+{
+    Report r;
+    Item frame;
+    frame.name = QStringLiteral("Cerceve");
+    frame.kind = ItemKind::Rectangle;
+    frame.rect = QRectF(0, 0, 100, 30);
+    Item wrapped = field(QStringLiteral("Ad"), QStringLiteral("ADSOYAD"), QRectF(20, 2, 40, 5));
+    wrapped.wordWrap = true;
+    Band detail = band(QStringLiteral("Detay"), BandKind::Detail, 40,
+                       {frame, wrapped,
+                        label(QStringLiteral("Yan"), QStringLiteral("Şube"), QRectF(70, 2, 25, 5)),
+                        field(QStringLiteral("Alt"), QStringLiteral("SINIF"), QRectF(20, 10, 60, 5)),
+                        label(QStringLiteral("Son"), QStringLiteral("Son satır"), QRectF(0, 32, 50, 5))});
+    detail.pipeline = QStringLiteral("ogrenci");
+    detail.stretch = true;
+    r.bands.append(detail);
+    auto row = std::make_shared<MemoryPipeline>(QStringList{"ADSOYAD", "SINIF"});
+    row->addRow({name, QStringLiteral("3")});
+    r.setPipeline(QStringLiteral("ogrenci"), row);
+    return r;
+}
+
+QStringList lines(int n, const QString &word)
+{
+    QStringList l;
+    for (int i = 1; i <= n; ++i)
+        l.append(QStringLiteral("%1 %2").arg(word).arg(i));
+    return l;
+}
+
+} // namespace
+
+void tst_Layout::stretchPushesItemsBelow()
+{
+    const QString name = QStringLiteral("MUHAMMED MUSTAFA KEMAL ABDURRAHMAN YILDIRIMOĞLU");
+    Report r = formReport(name);
+    PageModel m = layout(r);
+    const Page &page = m.pages.at(0);
+    const PageItem *ad = page.find(QStringLiteral("Ad"));
+    const QStringList printed = ad->lines;
+    QCOMPARE(ad->text, name); // the item keeps its whole text
+    QVERIFY2(printed.size() >= 2, qPrintable(printed.join(u'|')));
+    QCOMPARE(printed.join(u' '), name); // broken at blanks, nothing lost
+    const double grown = ad->rect.height() - 5;
+    QVERIFY(grown > 3);
+    QCOMPARE(ad->rect.height(), linesHeightMm(m.fonts.at(ad->font), int(printed.size())));
+    // What lies beside the name stays; what lies below it moves down; the frame grows.
+    QCOMPARE(page.find(QStringLiteral("Yan"))->rect.top(), 10.0 + 2);
+    QCOMPARE(page.find(QStringLiteral("Alt"))->rect.top(), 10.0 + 10 + grown);
+    QCOMPARE(page.find(QStringLiteral("Son"))->rect.top(), 10.0 + 32 + grown);
+    QCOMPARE(page.find(QStringLiteral("Cerceve"))->rect, QRectF(10, 10, 100, 30 + grown));
+    QCOMPARE(fitProblems(m), QStringList());
+
+    // A name that fits moves nothing.
+    r = formReport(QStringLiteral("AYŞE KAYA"));
+    m = layout(r);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ad"))->rect, QRectF(30, 12, 40, 5));
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Son"))->rect.top(), 42.0);
+
+    // Without stretching the lines stay in the box they do not fit, and the check says so.
+    r = formReport(name);
+    r.band(QStringLiteral("Detay"))->stretch = false;
+    m = layout(r);
+    QCOMPARE(m.pages.at(0).find(QStringLiteral("Ad"))->rect.height(), 5.0);
+    const QStringList problems = fitProblems(m);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.at(0).startsWith(QStringLiteral("page 1: \"Ad\"")), qPrintable(problems.at(0)));
+    QVERIFY2(problems.at(0).contains(QStringLiteral("taller than its box")), qPrintable(problems.at(0)));
+}
+
+void tst_Layout::bandTallerThanPageContinues()
+{
+    // 150 year lines in a memo framed by a rectangle, a note below them: three pages.
+    Report r = listReport(0);
+    r.bands.removeIf([](const Band &b) { return b.kind == BandKind::Detail; });
+    Item memo;
+    memo.name = QStringLiteral("Yillar");
+    memo.kind = ItemKind::Memo;
+    memo.rect = QRectF(2, 6, 80, 5);
+    const QStringList years = lines(150, QStringLiteral("2020-2021 dönemi"));
+    memo.text = years.join(u'\n');
+    Item frame;
+    frame.name = QStringLiteral("Cerceve");
+    frame.kind = ItemKind::Rectangle;
+    frame.rect = QRectF(0, 5, 90, 7);
+    Item note;
+    note.name = QStringLiteral("Not");
+    note.kind = ItemKind::RichText;
+    note.rect = QRectF(0, 20, 60, 4);
+    note.text = lines(90, QStringLiteral("not satırı")).join(u'\n');
+    Band detail = band(QStringLiteral("Detay"), BandKind::Detail, 30,
+                       {label(QStringLiteral("Ust"), QStringLiteral("Öğretim YILI"), QRectF(0, 0, 50, 5)),
+                        frame, memo, note,
+                        label(QStringLiteral("Alt"), QStringLiteral("Sebebi"), QRectF(0, 25, 50, 5))});
+    detail.stretch = true;
+    r.bands.append(detail);
+    const PageModel m = layout(r);
+    QVERIFY(m.error.isEmpty());
+    QVERIFY2(m.pages.size() >= 3, qPrintable(QString::number(m.pages.size())));
+    QStringList printed;
+    int notes = 0;
+    for (const Page &page : m.pages) {
+        QCOMPARE(textsOf(page, QStringLiteral("Baslik")), QStringList{"TRANSKRİPT"});
+        for (const PageItem &i : page.items) {
+            if (i.name == u"Baslik" || i.name == u"Sayfa" || i.name == u"Tarih")
+                continue;
+            // Between the page header (10 + 20) and the page footer (297 - 10 - 15).
+            QVERIFY2(i.rect.top() >= 30 - 1e-6 && i.rect.bottom() <= 272 + 1e-6,
+                     qPrintable(i.name + QStringLiteral(" %1 %2").arg(i.rect.top()).arg(i.rect.bottom())));
+        }
+        for (const PageItem *i : page.findAll(QStringLiteral("Yillar")))
+            printed += i->lines;
+        notes += int(page.findAll(QStringLiteral("Not")).size());
+    }
+    QCOMPARE(printed, years);
+    QVERIFY(notes >= 2);
+    QCOMPARE(m.pages.first().findAll(QStringLiteral("Ust")).size(), 1);
+    QCOMPARE(m.pages.last().findAll(QStringLiteral("Alt")).size(), 1);
+    // The frame goes on around the rest of the lines on the next page.
+    QVERIFY(m.pages.at(1).find(QStringLiteral("Cerceve")));
+    // Every line whole, the note continued where it stopped.
+    QCOMPARE(fitProblems(m), QStringList());
+}
+
+void tst_Layout::stretchingFooterTakesItsRoom()
+{
+    Report r = listReport(60);
+    Band *footer = r.band(QStringLiteral("Alt"));
+    Item note;
+    note.name = QStringLiteral("Not");
+    note.kind = ItemKind::RichText;
+    note.rect = QRectF(0, 9, 150, 5);
+    note.text = lines(8, QStringLiteral("Diğer üniversitelerde alınan dersler")).join(u'\n');
+    footer->items.append(note);
+    footer->stretch = true;
+    const PageModel m = layout(r);
+    QCOMPARE(fitProblems(m), QStringList());
+    int rows = 0;
+    for (const Page &page : m.pages) {
+        const PageItem *n = page.find(QStringLiteral("Not"));
+        QVERIFY(n);
+        QCOMPARE(n->rect.bottom(), 297.0 - 10 - 1); // the footer keeps its millimetre below the note
+        for (const PageItem *d : page.findAll(QStringLiteral("Ders")))
+            QVERIFY(d->rect.bottom() <= page.find(QStringLiteral("Tarih"))->rect.top());
+        rows += int(page.findAll(QStringLiteral("Ders")).size());
+    }
+    QCOMPARE(rows, 60);
+    // Fewer rows per page than the 24 the plain footer leaves room for.
+    QVERIFY(m.pages.at(0).findAll(QStringLiteral("Ders")).size() < 24);
+}
+
+void tst_Layout::nothingPrintedPastThePage()
+{
+    // A label taller than a page (a layout built in code; the loader refuses such files).
+    Report r;
+    Item tall = label(QStringLiteral("Uzun"), QStringLiteral("x"), QRectF(0, 0, 50, 400));
+    r.bands.append(band(QStringLiteral("Detay"), BandKind::Detail, 420, {tall}));
+    const PageModel m = layout(r);
+    QCOMPARE(m.error, QStringLiteral("Belgenin bir bölümü bir sayfaya sığmıyor; belge yazdırılamaz."));
+    for (const Page &page : m.pages)
+        for (const PageItem &i : page.items)
+            QVERIFY(i.rect.bottom() <= 297 - 10 + 1e-6);
+}
+
+void tst_Layout::fitProblemsFound()
+{
+    PageModel m;
+    const int font = m.fontIndex(FontSpec());
+    auto text = [font](const QString &name, const QString &t, QRectF rect) {
+        PageItem i;
+        i.name = name;
+        i.text = t;
+        i.rect = rect;
+        i.font = font;
+        return i;
+    };
+    Page page;
+    page.items = {text(QStringLiteral("Dar"), QStringLiteral("MUHAMMED MUSTAFA KEMAL"), QRectF(10, 10, 10, 5)),
+                  text(QStringLiteral("Bir"), QStringLiteral("A"), QRectF(10, 20, 10, 5)),
+                  text(QStringLiteral("Iki"), QStringLiteral("B"), QRectF(15, 22, 10, 5)),
+                  text(QStringLiteral("Uc"), QStringLiteral("C"), QRectF(15, 22, 10, 5)),
+                  text(QStringLiteral("Bos"), QStringLiteral(" "), QRectF(10, 20, 10, 5)),
+                  text(QStringLiteral("Disari"), QStringLiteral("D"), QRectF(205, 280, 10, 5))};
+    m.pages.append(page);
+    const QStringList problems = fitProblems(m, {{QStringLiteral("uc"), QStringLiteral("IKI")}});
+    QCOMPARE(problems.size(), 4);
+    QVERIFY2(problems.at(0).contains(QStringLiteral("\"Dar\" (MUHAMMED MUSTAFA KEMAL) is wider than its box")),
+             qPrintable(problems.join(u'\n')));
+    QVERIFY(problems.at(1).contains(QStringLiteral("\"Disari\" (D) lies off the paper")));
+    QVERIFY(problems.at(2).contains(QStringLiteral("\"Bir\" (A) and \"Iki\" (B) overlap")));
+    QVERIFY(problems.at(3).contains(QStringLiteral("\"Bir\" (A) and \"Uc\" (C) overlap")));
 }
 
 void tst_Layout::imageFromField()

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +126,11 @@ void tst_ReportOutput::pdfReadsBack()
     QVERIFY(pages.at(1).contains(QStringLiteral("DRS26 ")));
     QVERIFY(pages.at(2).contains(QStringLiteral("1.293,50")));
     QVERIFY(pages.at(2).contains(QStringLiteral("Not: Çift anadal öğrencisidir.")));
+
+    // Exporting again replaces the file; nothing else is left in the folder.
+    QVERIFY2(exportPdf(layout(r), pdf, &error), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Transkript.pdf"});
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
 
     QVERIFY(!exportPdf(model, dir.filePath(QStringLiteral("yok/x.pdf")), &error));
     QVERIFY(error.contains(QStringLiteral("yazılamadı")));

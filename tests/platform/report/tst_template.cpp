@@ -159,6 +159,67 @@ void tst_Template::refused_data()
         << QByteArray("<report format=\"belvok-layout\" version=\"1\"><band kind=\"detail\">"
                       "<item name=\"A\" kind=\"chart\"/></band></report>")
         << QStringList() << QStringLiteral("Şablonda bilinmeyen öğe türü: chart");
+    const QByteArray head("<report format=\"belvok-layout\" version=\"1\">");
+    auto doc = [&head](const char *body) -> QByteArray { return head + body + "</report>"; };
+    QTest::newRow("junk after the closing element")
+        << doc("<band kind=\"detail\"/>") + "<band kind=\"detail\"/>" << QStringList()
+        << QStringLiteral("Şablon dosyasının sonunda fazladan içerik var (satır 1).");
+    QTest::newRow("text after the closing element")
+        << doc("<band kind=\"detail\"/>") + "\n  tail" << QStringList()
+        << QStringLiteral("Şablon dosyasının sonunda fazladan içerik var");
+    QTest::newRow("infinite size")
+        << doc("<band kind=\"detail\"><item name=\"A\" kind=\"label\" width=\"inf\"/></band>")
+        << QStringList() << QStringLiteral("Şablonda geçersiz sayı: width=\"inf\"");
+    QTest::newRow("not a number")
+        << doc("<band kind=\"detail\"><item name=\"A\" kind=\"label\" x=\"nan\"/></band>")
+        << QStringList() << QStringLiteral("Şablonda geçersiz sayı: x=\"nan\"");
+    QTest::newRow("negative width")
+        << doc("<band kind=\"detail\"><item name=\"A\" kind=\"label\" width=\"-5\"/></band>")
+        << QStringList() << QStringLiteral("Şablonda eksi ölçü: width=\"-5\"");
+    QTest::newRow("negative band height")
+        << doc("<band kind=\"detail\" height=\"-1\"/>") << QStringList()
+        << QStringLiteral("Şablonda eksi ölçü: height=\"-1\"");
+    QTest::newRow("negative margin")
+        << doc("<page left=\"-10\"/>") << QStringList()
+        << QStringLiteral("Şablonda eksi ölçü: left=\"-10\"");
+    QTest::newRow("zero font size")
+        << doc("<band kind=\"detail\"><item name=\"A\" kind=\"label\" size=\"0\"/></band>")
+        << QStringList() << QStringLiteral("Şablonda geçersiz yazı boyu: 0");
+    QTest::newRow("absurd columns")
+        << doc("<page columns=\"100000\"/>") << QStringList()
+        << QStringLiteral("Şablonda geçersiz sütun sayısı: 100000.");
+    QTest::newRow("fractional columns")
+        << doc("<page columns=\"2.5\"/>") << QStringList()
+        << QStringLiteral("Şablonda geçersiz sütun sayısı: 2.5.");
+    QTest::newRow("columns too narrow")
+        << doc("<page columns=\"10\" columnGap=\"16\"/>") << QStringList()
+        << QStringLiteral("Şablonda geçersiz sütun sayısı: 10 (sütunlar 5.0 mm'den dar).");
+    QTest::newRow("margins wider than the paper")
+        << doc("<page left=\"150\" right=\"70\"/>") << QStringList()
+        << QStringLiteral("Şablonun kenar boşlukları kağıttan büyük.");
+    QTest::newRow("page header taller than the page")
+        << doc("<band name=\"Ust\" kind=\"pageHeader\" height=\"300\"/>") << QStringList()
+        << QStringLiteral("Şablonda sayfa üst ve alt bantları (300.0 mm) sayfadan uzun (277.0 mm).");
+    QTest::newRow("header and footer leave no room")
+        << doc("<band name=\"Ust\" kind=\"pageHeader\" height=\"150\"/>"
+               "<band name=\"Alt\" kind=\"pageFooter\" height=\"150\"/>")
+        << QStringList()
+        << QStringLiteral("Şablonda sayfa üst ve alt bantları (300.0 mm) sayfadan uzun (277.0 mm).");
+    QTest::newRow("detail band taller than the page")
+        << doc("<band name=\"Ust\" kind=\"pageHeader\" height=\"40\"/>"
+               "<band name=\"Detay\" kind=\"detail\" height=\"250\"/>")
+        << QStringList()
+        << QStringLiteral("Şablonda \"Detay\" bandı (250.0 mm) sayfaya sığmıyor: sayfada 237.0 mm yer var.");
+    QTest::newRow("item past the paper's edge")
+        << doc("<band name=\"Detay\" kind=\"detail\" height=\"20\"><item name=\"SOYAD\" "
+               "kind=\"field\" x=\"85\" width=\"130\" height=\"6\"/></band>")
+        << QStringList()
+        << QStringLiteral("Şablonda \"SOYAD\" öğesi \"Detay\" bandının dışına taşıyor (bant 190.0 x 20.0 mm).");
+    QTest::newRow("item past its column")
+        << doc("<page columns=\"2\" columnGap=\"10\"/><band name=\"Detay\" kind=\"detail\" "
+               "height=\"5\"><item name=\"ADI\" kind=\"field\" x=\"50\" width=\"50\" height=\"4\"/></band>")
+        << QStringList()
+        << QStringLiteral("Şablonda \"ADI\" öğesi \"Detay\" bandının dışına taşıyor (bant 90.0 x 5.0 mm).");
     QTest::newRow("group band without group")
         << QByteArray("<report format=\"belvok-layout\" version=\"1\"><band name=\"G\" "
                       "kind=\"groupHeader\" group=\"Yok\"/></report>")

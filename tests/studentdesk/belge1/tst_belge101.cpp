@@ -1,4 +1,5 @@
 #include "Belge101.h"
+#include "BelgeKurallari.h"
 #include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "Security.h"
@@ -44,9 +45,10 @@ QToolButton *button(TBelge1 &w, const QString &name)
     return w.findChild<QToolButton *>(name);
 }
 
-// A small template in the current folder: one detail band with one label, the report named
-// after the document so a test can tell which file the editor opened.
-bool writeTemplate(const QString &fileName, const QString &document)
+// A small template in the current folder: one detail band with one label (and labels under the
+// names in `more`), the report named after the document so a test can tell which file the editor
+// opened.
+bool writeTemplate(const QString &fileName, const QString &document, const QStringList &more = {})
 {
     report::Report r;
     r.name = document;
@@ -59,6 +61,11 @@ bool writeTemplate(const QString &fileName, const QString &document)
     label.text = document;
     label.rect = QRectF(5, 2, 40, 6);
     band.items.append(label);
+    for (int i = 0; i < more.size(); ++i) {
+        label.name = more.at(i);
+        label.rect = QRectF(50, 2 + i, 10, 1);
+        band.items.append(label);
+    }
     r.bands.append(band);
     QString error;
     if (!report::saveTemplate(r, fileName, &error)) {
@@ -184,7 +191,8 @@ private slots:
         const QStringList files = { "ogrbel.Rtm", "EKC2.rtm", "NOTDRM.RTM", "trans.rtm",
             "transarka.RTM", "INGTRANSARKA.rtm" };
         for (const QString &f : files)
-            QVERIFY(writeTemplate(f, QFileInfo(f).completeBaseName()));
+            QVERIFY(writeTemplate(f, QFileInfo(f).completeBaseName(),
+                f == u"ogrbel.Rtm" ? belge::sertifikaOgeleri(false) : QStringList()));
 
         TBelge1 w;
         open(w, { 21, 24, 25 });
@@ -292,8 +300,9 @@ private slots:
 
     void editSaveReload()
     {
-        // The certificate button's own spelling of the file.
-        QVERIFY(writeTemplate(QStringLiteral("ogrbel.Rtm"), QStringLiteral("ogrbel")));
+        // The certificate button's own spelling of the file, with what the certificate needs.
+        QVERIFY(writeTemplate(QStringLiteral("ogrbel.Rtm"), QStringLiteral("ogrbel"),
+            belge::sertifikaOgeleri(false)));
         TBelge1 w;
         open(w, { 21 });
         button(w, QStringLiteral("ToolbarButton974"))->click();
@@ -334,6 +343,67 @@ private slots:
         button(w, QStringLiteral("ToolbarButton974"))->click();
         QCOMPARE(w.Bel1Dzn->report().item(QStringLiteral("ppLabel1"))->rect, QRectF(30, 4, 55, 7));
         QVERIFY(!w.Bel1Dzn->isWindowModified());
+    }
+
+    // The designer keeps what the certificates need in their two files; other files save as made.
+    void keepsCertificateItems_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("certificate without its note") << "ToolbarButton974" << "ogrbel.Rtm"
+                                                      << "OgrBelNOT" << true;
+        QTest::newRow("certificate without its photo") << "ToolbarButton974" << "ogrbel.Rtm"
+                                                       << "ppImage1" << true;
+        QTest::newRow("grade status: no document reads it") << "ToolbarButton976" << "NotDrm.rtm"
+                                                            << "OgrBelNOT" << false;
+    }
+
+    void keepsCertificateItems()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QString, fileName);
+        QFETCH(QString, deleted);
+        QFETCH(bool, refused);
+        QVERIFY(writeTemplate(fileName, QStringLiteral("belge"), belge::sertifikaOgeleri(false)));
+        QFile f(fileName);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        TBelge1 w;
+        open(w, { 21, 24, 25 });
+        button(w, buttonName)->click();
+        QVERIFY(w.Bel1Dzn->deleteItem(deleted));
+        QCOMPARE(w.Bel1Dzn->save(), !refused);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() == before, refused);
+        if (refused)
+            QCOMPARE((*m_dialogs)->lastText(),
+                QStringLiteral("\"%1\" kaydedilmedi: Şablonda bu belgenin gerektirdiği öğeler yok: %2.")
+                    .arg(fileName, deleted));
+
+        // A certificate file that lacks an item opens with a warning, to be mended.
+        if (refused) {
+            w.Bel1Dzn->hide();
+            QStringList lacking = belge::sertifikaOgeleri(false);
+            lacking.removeAll(deleted);
+            QVERIFY(writeTemplate(fileName, QStringLiteral("belge"), lacking));
+            (*m_dialogs)->clear();
+            button(w, buttonName)->click();
+            QVERIFY(w.Bel1Dzn->isVisible());
+            QCOMPARE((*m_dialogs)->texts(),
+                QStringList { QStringLiteral("\"%1\" bu haliyle yazdırılamaz: Şablonda bu belgenin "
+                                             "gerektirdiği öğeler yok: %2. Düzeltip kaydediniz.")
+                                  .arg(fileName, deleted) });
+        }
+
+        // Closing with the change unsaved asks; No leaves the file alone.
+        (*m_dialogs)->clear();
+        (*m_dialogs)->answers = { false };
+        QVERIFY(w.Bel1Dzn->deleteItem(QStringLiteral("ppLabel1")));
+        QVERIFY(w.Bel1Dzn->close());
+        QCOMPARE((*m_dialogs)->texts(), QStringList { "Şablondaki değişiklikler kaydedilsin mi?" });
     }
 
     void menuOpensWindow_data()

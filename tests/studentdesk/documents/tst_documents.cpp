@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -247,6 +248,7 @@ private slots:
             report::LayoutEditor editor;
             QVERIFY(editor.openTemplate(QStringLiteral("OGRBEL.RTM")));
             const QRectF inLayout = editor.report().item(QStringLiteral("OgrBelNOT"))->rect;
+            QVERIFY(editor.resizeItem(QStringLiteral("OgrBelNOT"), QSizeF(150, inLayout.height())));
             QVERIFY(editor.moveItem(QStringLiteral("OgrBelNOT"), inLayout.topLeft() + QPointF(20, 5)));
             QVERIFY(editor.save());
         }
@@ -254,7 +256,7 @@ private slots:
         const report::PageItem *after = shown().pages.value(0).find(QStringLiteral("OgrBelNOT"));
         QVERIFY(after);
         QCOMPARE(after->rect.topLeft(), was.topLeft() + QPointF(20, 5));
-        QCOMPARE(after->rect.size(), was.size());
+        QCOMPARE(after->rect.size(), QSizeF(150, was.height()));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
         QFile f(QStringLiteral("ogrbel.rtm"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -295,7 +297,7 @@ private slots:
         QTest::addColumn<QString>("general");
         QTest::addColumn<QString>("credit");
         QTest::addColumn<QString>("label");
-        QTest::newRow("letters") << "2003010001" << true << "3,150" << "4,0" << "Bölümü";
+        QTest::newRow("letters") << "2003010001" << true << "3,154" << "4,0" << "Bölümü";
         QTest::newRow("scores, ECTS") << "2003020001" << false << "63,500" << "5,0" << "Bölümü";
         QTest::newRow("programme") << "2055010001" << true << "0,000" << "" << "Programı";
         QTest::newRow("minor") << "6003010005" << true << "3,500" << "4,0" << "Bölümü";
@@ -513,6 +515,61 @@ private slots:
                                 : "Notsuz Muaf (Kredi toplamlarına dahil, ağırlıklı not ortalamasına dahil degil)"));
         QVERIFY(all.contains(en ? "Satisfactory (For Non Credit Courses)" : "Kredisiz Derste Başarılı"));
         QCOMPARE(logged(ogrno, code), 1);
+    }
+
+    // The grade routines write the codes the back side explains: a course failed through its
+    // scores prints 3, and the back side printed with the transcript says 3 is "Başarısız". The
+    // back side's status table is the database's status list, code for code.
+    void failedCourseCodeMatchesBackSide()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.tderskaydi SET vize1 = 20, final1 = 25"
+            " WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024")));
+        QCOMPARE(TestDb::scalar(QStringLiteral(
+                     "SELECT concat_ws(',', gn, harf, dersdurumkodu) FROM belvokogr.tderskaydi"
+                     " WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024")).toString(),
+                 QStringLiteral("23,9,3"));
+        ui::ScriptedDialogsScope dialogs;
+        print("Bt6", "2003010001");
+        QString printed;
+        for (const report::Page &page : shown().pages)
+            for (const report::PageItem *course : page.findAll("ppDBText509"))
+                if (course->text == u"0301201")
+                    for (const report::PageItem *code : page.findAll("ppDBText511"))
+                        if (qAbs(code->rect.top() - course->rect.top()) < 0.01)
+                            printed = code->text;
+        QCOMPARE(printed, QStringLiteral("3"));
+
+        print("Bt7", "2003010001");
+        // Code and explanation stand on one line of the back side's status table.
+        QMap<int, QString> backSide;
+        const report::Page &page = shown().pages.at(0);
+        const report::PageItem *heading = nullptr;
+        for (const report::PageItem &i : page.items)
+            if (i.text == u"Drm")
+                heading = &i;
+        QVERIFY(heading);
+        for (const report::PageItem &code : page.items) {
+            bool number = false;
+            const int n = code.text.toInt(&number);
+            if (!number || code.rect.top() <= heading->rect.top())
+                continue;
+            for (const report::PageItem &text : page.items)
+                if (&text != &code && qAbs(text.rect.top() - code.rect.top()) < 0.01
+                    && text.rect.left() >= code.rect.right())
+                    backSide.insert(n, text.text);
+        }
+        QCOMPARE(backSide.value(printed.toInt()), QStringLiteral("Başarısız"));
+        QMap<int, QString> database;
+        QSqlQuery q(TestDb::admin());
+        QVERIFY(q.exec(QStringLiteral("SELECT tip, tipadi FROM belvokogr.dersdurumtip ORDER BY tip")));
+        while (q.next())
+            database.insert(q.value(0).toInt(), q.value(1).toString());
+        QCOMPARE(database.size(), 18);
+        QCOMPARE(backSide, database);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.tderskaydi SET vize1 = NULL, final1 = NULL, gn = 77, harf = 4,"
+            " dersdurumkodu = 2 WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024")));
     }
 
     void graduationTranscript()

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT concat_ws(',', alisbicimi, subeno, dersdurumkodu, kilit, gn, harf, derstipi) "
                                 "FROM belvokogr.tderskaydi WHERE ogrno = '2303040001'")
                      .toString(),
-                 QStringLiteral("2,1,0,0,0"));
+                 QStringLiteral("2,1,1,0,0"));
 
         // Another course right after: no taking mode chosen passes 0.
         w.findChild<QComboBox *>("ComboBox1")->setCurrentIndex(-1);

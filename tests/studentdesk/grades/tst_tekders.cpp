@@ -17,8 +17,8 @@ using namespace studentdesk;
 using testsupport::TestDb;
 
 // Course 0304101/2024 (department 104, letters of type 1, course lock closed) has two
-// registrations waiting for an exam, 2003040001 (section 1, status 1) and 2003040002
-// (section 2, status 3); three others are not listed. Internship 0304190/2024 has one.
+// registrations waiting for an exam, 2003040001 (section 1, status 3 failed) and 2003040002
+// (section 2, status 1 under way); three others are not listed. Internship 0304190/2024 has one.
 class tst_TekDers : public QObject
 {
     Q_OBJECT
@@ -93,9 +93,9 @@ private slots:
         const QStringList unlocked = { "Ders Kilidi AÇILDI.." };
         QTest::newRow("1 single course") << 1 << "0304101" << "tekders" << "T.D." << 75.0 << "75,75,4,2,0"
                                          << unlocked << both;
-        QTest::newRow("2 internship, failed") << 2 << "0304190" << "staj" << "S.T" << 59.0 << "59,59,-1,1,0"
+        QTest::newRow("2 internship, failed") << 2 << "0304190" << "staj" << "S.T" << 59.0 << "59,59,-1,3,0"
                                               << QStringList() << QStringList { "2003040001/0304190/2024" };
-        QTest::newRow("3 extra exam 1") << 3 << "0304101" << "eksinav1" << "EK1" << 45.0 << "45,45,8,1,0"
+        QTest::newRow("3 extra exam 1") << 3 << "0304101" << "eksinav1" << "EK1" << 45.0 << "45,45,8,3,0"
                                         << unlocked << both;
         QTest::newRow("4 extra exam 2") << 4 << "0304101" << "eksinav2" << "EK2" << 95.0 << "95,95,1,2,0"
                                         << unlocked << both;
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(w->Drs->setField("TEKDERS", QVariant()));
         QVERIFY(w->Drs->next()); // leaving the row posts it
         QCOMPARE(row("2003040001", "0304101", "coalesce(tekders::text, '-'),gn,harf,dersdurumkodu"),
-                 QStringLiteral("-,0,9,1"));
+                 QStringLiteral("-,0,9,3"));
     }
 
     void onlyTheScoreColumnIsEdited()

@@ -1,0 +1,82 @@
+-- Zirud's tables: course pools, prerequisite rules, staff titles; and the guards that keep
+-- courses and sections from being deleted or renumbered under the rows that point at them.
+CREATE SCHEMA IF NOT EXISTS perbelvok AUTHORIZATION belvokogr;
+SET ROLE belvokogr;
+SET search_path = belvokogr;
+
+-- Course pools: a course belongs to pool p when its TDers row has HAVUZNO = p. Pool numbers
+-- are drawn over all faculties. GENEL 1: a pool the pools window created.
+CREATE TABLE dershavuzu (
+    havuzno  integer PRIMARY KEY,
+    havuzadi varchar(50),
+    genel    integer,
+    fakno    integer,
+    rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- Prerequisite rules, one row per condition. SART holds the accepted letters' numbers, each
+-- quoted, SARTA the letters; SART1 0 must be passed, 1 no condition on the grade; SARTV 0 all
+-- conditions of the course must hold, 1 one suffices.
+CREATE TABLE kural1 (
+    yil     integer,
+    bolumid varchar(6),
+    dersno  varchar(7),
+    sdersno varchar(7),
+    sart    varchar(200),
+    sarta   varchar(200),
+    sart1   integer,
+    sartv   integer,
+    rowid   bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX kural1_ders ON kural1 (bolumid, dersno, yil);
+
+-- Staff titles ("Prof. Dr.").
+CREATE TABLE IF NOT EXISTS perbelvok.unvan (
+    unvanno  integer PRIMARY KEY,
+    unvanadi varchar(50) NOT NULL,
+    rowid    bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
+-- A course with sections or registrations can be neither deleted nor given another number or
+-- year: StudentDesk registers and grades students in it by that key.
+CREATE FUNCTION belvokogr.tders_koru() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'UPDATE' AND NEW.dersno = OLD.dersno AND NEW.yil = OLD.yil THEN
+        RETURN NEW;
+    END IF;
+    IF EXISTS (SELECT 1 FROM belvokogr.sube s WHERE s.dersno = OLD.dersno AND s.yil = OLD.yil)
+       OR EXISTS (SELECT 1 FROM belvokogr.tderskaydi k
+                   WHERE k.dersno = OLD.dersno AND k.yil = OLD.yil) THEN
+        IF TG_OP = 'DELETE' THEN
+            RAISE EXCEPTION 'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: % / %',
+                OLD.dersno, OLD.yil;
+        END IF;
+        RAISE EXCEPTION 'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: % / %',
+            OLD.dersno, OLD.yil;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$$;
+CREATE TRIGGER tders_koru BEFORE DELETE OR UPDATE OF dersno, yil ON tders
+    FOR EACH ROW EXECUTE FUNCTION belvokogr.tders_koru();
+
+-- A section with registered students cannot be deleted.
+CREATE FUNCTION belvokogr.sube_koru() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM belvokogr.tderskaydi k
+                WHERE k.dersno = OLD.dersno AND k.yil = OLD.yil AND k.subeno = OLD.subeno) THEN
+        RAISE EXCEPTION 'Şubede kayıtlı öğrenci olduğundan şube silinemez: % / % / %',
+            OLD.dersno, OLD.yil, OLD.subeno;
+    END IF;
+    RETURN OLD;
+END
+$$;
+CREATE TRIGGER sube_koru BEFORE DELETE ON sube
+    FOR EACH ROW EXECUTE FUNCTION belvokogr.sube_koru();
+
+RESET ROLE;

@@ -1,0 +1,219 @@
+#include "Karar01.h"
+#include "ui_Karar01.h"
+
+#include "Binders.h"
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "EkGrid.h"
+#include "EkRules.h"
+#include "Navigator.h"
+#include "PrgSecurity.h"
+#include "Query.h"
+#include "SecClient.h"
+#include "Session.h"
+#include "Unit10.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QShowEvent>
+
+namespace studentdesk {
+
+namespace {
+
+// SQL texts, in the order the window opens them.
+const char *const SqlOgr = "Select E.*,E.RowId From BelvokOgr.TOgrenci E "
+                           "Where OgrNo=:OgrN";
+const char *const SqlCez = "Select E.*,E.RowId From BelvokOgr.TCeza E "
+                           "where ogrno = :ogrno";
+const char *const SqlCEzaSab = "Select * from BelvokOgr.TCezaSabit "
+                               "Order By CezaNo";
+const char *const SqlKararyukle = "select a.*,a.rowid from dorx1.yon_karar_pdf a "
+                                  "where a.ogrno=:OGNO";
+const char *const SqlID = "select MAX(a.idno) from dorx1.yon_karar_pdf a";
+// Numbers are taken one at a time: the row number is read and written under this lock.
+const char *const SqlKilit = "LOCK TABLE dorx1.yon_karar_pdf IN SHARE ROW EXCLUSIVE MODE";
+
+const char *const PdfFilter = "Pdf files (*.pdf);;Pdf files (*.pdf)";
+
+} // namespace
+
+TKarar::TKarar(QWidget *parent)
+    : ui::Form(parent)
+    , Sc(new shell::TSecClient(this))
+    , Ogr(std::make_unique<data::DataSet>())
+    , Cez(std::make_unique<data::DataSet>())
+    , CEzaSab(std::make_unique<data::DataSet>())
+    , kararyukle(std::make_unique<data::DataSet>())
+    , ID(std::make_unique<data::DataSet>())
+    , ui(std::make_unique<Ui::TKarar>())
+{
+    ui->setupUi(this);
+    Sc->setObjectName(QStringLiteral("Sc"));
+
+    Ogr->setObjectName(QStringLiteral("Ogr"));
+    Ogr->setSql(QString::fromUtf8(SqlOgr));
+    Cez->setObjectName(QStringLiteral("Cez"));
+    Cez->setSql(QString::fromUtf8(SqlCez));
+    Cez->setMaster(Ogr.get(), { QStringLiteral("OGRNO") }, { QStringLiteral("ogrno") });
+    Cez->onNewRecord = [this](data::DataSet &ds) {
+        ds.setField(QStringLiteral("OGRNO"), Ogr->field(QStringLiteral("OGRNO")));
+    };
+    CEzaSab->setObjectName(QStringLiteral("CEzaSab"));
+    CEzaSab->setSql(QString::fromUtf8(SqlCEzaSab));
+    CEzaSab->setReadOnly(true);
+    kararyukle->setObjectName(QStringLiteral("kararyukle"));
+    kararyukle->setSql(QString::fromUtf8(SqlKararyukle));
+    ID->setObjectName(QStringLiteral("ID"));
+    ID->setSql(QString::fromUtf8(SqlID));
+    ID->setReadOnly(true);
+
+    showColumns(ui->DBGrid1, Cez.get(),
+                { { "CEZANO", "No" }, { "BASTAR", "Bşl.Tarihi" }, { "BITTAR", "Bit.Tarihi" },
+                  { "KARTAR", "Karar Tar." }, { "KARSAY", "Karar Sayısı" }, { "YERNO", "Sıra" } });
+    setGridEditing(ui->DBGrid1, false);
+
+    data::bindLookupComboBox(ui->DBLookupCombo1, Cez.get(), QStringLiteral("CEZANO"), CEzaSab.get(),
+                             QStringLiteral("CEZANO"), QStringLiteral("ICERIK"));
+    data::bindDateEdit(ui->DBDateEdit1, Cez.get(), QStringLiteral("KARTAR"));
+    data::bindLineEdit(ui->DBEdit1, Cez.get(), QStringLiteral("KARSAY"));
+    data::bindDateEdit(ui->DBDateEdit2, Cez.get(), QStringLiteral("BASTAR"));
+    data::bindDateEdit(ui->DBDateEdit3, Cez.get(), QStringLiteral("BITTAR"));
+    data::bindMemo(ui->DBMemo1, Cez.get(), QStringLiteral("ACIKLAMA"));
+    ui->DBNavigator1->setDataSet(Cez.get());
+    ui->DBNavigator1->setVisibleButtons(data::Navigator::Insert | data::Navigator::Delete
+                                        | data::Navigator::Edit | data::Navigator::Post
+                                        | data::Navigator::Cancel | data::Navigator::Refresh);
+
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TKarar::SpeedButton1Click);
+    connect(ui->SPT2, &QToolButton::clicked, this, &TKarar::SPT2Click);
+    connect(ui->SpeedButton8, &QToolButton::clicked, this, &TKarar::SpeedButton8Click);
+}
+
+TKarar::~TKarar() = default;
+
+void TKarar::openFor(data::Session *session, shell::TPrgSecurity *sec, const QString &ogrno)
+{
+    m_ogrno = ogrno;
+    for (data::DataSet *ds : { Ogr.get(), Cez.get(), CEzaSab.get() }) {
+        ds->setSession(session);
+        ds->close();
+    }
+    Sc->setSecurity(sec);
+    Ogr->setVariable(QStringLiteral("OgrN"), ogrno);
+    Ogr->open();
+    Cez->open();
+    CEzaSab->open();
+    kararyukle->setSession(session);
+    kararyukle->close();
+    kararyukle->setVariable(QStringLiteral("OGNO"), ogrno);
+    kararyukle->open();
+    showFileNotice();
+    ID->setSession(session);
+    ID->open();
+}
+
+int TKarar::execFor(data::Session *session, shell::TPrgSecurity *sec, const QString &ogrno)
+{
+    openFor(session, sec, ogrno);
+    return exec();
+}
+
+void TKarar::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TKarar::FormShow()
+{
+    Sc->setActive(true);
+}
+
+void TKarar::showFileNotice()
+{
+    const int n = kararyukle->isActive() ? kararyukle->recordCount() : 0;
+    ui->Label1->setText(kararDosyaNotu(n));
+    ui->SPT2->setVisible(n > 0);
+}
+
+void TKarar::SpeedButton1Click()
+{
+    if (m_ogrno.isEmpty())
+        return;
+    kararyukle->open();
+    ID->close();
+    ID->open();
+
+    QString path = ui::dialogs().openFileName(QString(), QString::fromLatin1(PdfFilter));
+    // The dialog's default extension: a name typed without one means the .pdf file.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path)
+        && QFileInfo::exists(path + QStringLiteral(".pdf")))
+        path += QStringLiteral(".pdf");
+    const QFileInfo info(path);
+    const qint64 size = !path.isEmpty() && info.isFile() ? info.size() : 0;
+    if (!kararDosyasiYuklenir(size))
+        return;
+
+    // The file is stored only when it could be read whole.
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (bytes.size() != size) {
+        ui::dialogs().error(QStringLiteral("Dosya okunamadı: ") + info.fileName());
+        return;
+    }
+    if (!insertFile(path, bytes))
+        return;
+    ui::dialogs().information(kararYuklendiMesaji(size));
+
+    kararyukle->close();
+    kararyukle->open();
+    showFileNotice();
+}
+
+bool TKarar::insertFile(const QString &path, const QByteArray &bytes)
+{
+    data::Session *session = kararyukle->session();
+    if (!session || !session->startTransaction())
+        return false;
+    data::Query lock(session, QString::fromLatin1(SqlKilit));
+    bool ok = lock.exec() && ID->refresh();
+    if (ok) {
+        const int idno = ID->isNull(QStringLiteral("MAX")) ? 1 : int(ID->number(QStringLiteral("MAX"))) + 1;
+        ok = kararyukle->append();
+        if (ok) {
+            kararyukle->setField(QStringLiteral("OGRNO"), m_ogrno);
+            kararyukle->setField(QStringLiteral("YK_KARARI"), bytes);
+            kararyukle->setField(QStringLiteral("DOSYAADI"), QFileInfo(path).fileName());
+            kararyukle->setField(QStringLiteral("KULLANICI"), kararKullanici(session->userName()));
+            kararyukle->setField(QStringLiteral("TARIH"), QDate::currentDate());
+            kararyukle->setField(QStringLiteral("DOSYABOYUTU"), kararDosyaBoyutu(bytes.size()));
+            kararyukle->setField(QStringLiteral("IDNO"), idno);
+            ok = kararyukle->post();
+        }
+    }
+    if (ok)
+        ok = session->commit();
+    if (!ok) {
+        session->rollback();
+        kararyukle->cancel();
+    }
+    return ok;
+}
+
+void TKarar::SPT2Click()
+{
+    if (Form10)
+        Form10->execFor(kararyukle->session(), m_ogrno);
+}
+
+void TKarar::SpeedButton8Click()
+{
+    done(QDialog::Accepted);
+}
+
+} // namespace studentdesk

@@ -1,0 +1,364 @@
+#include "../ReportFit.h"
+#include "../ZirudTestSupport.h"
+
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "Grids.h"
+#include "Navigator.h"
+#include "Output.h"
+#include "Pipeline.h"
+#include "SecClient.h"
+#include "Template.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "ZirudRules.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace zirud;
+using namespace zirudtest;
+using testsupport::TestDb;
+
+namespace {
+
+struct Sinav
+{
+    Oturum o;
+    TForm4 f;
+    explicit Sinav(int mod, const QString &user = QStringLiteral("tyonetici")) : o(user)
+    {
+        f.Sc->setSecurity(&o.sec);
+        f.SinavModu = mod;
+        f.setSession(o.session());
+        f.show();
+    }
+    template<typename T> T *get(const char *name) { return f.findChild<T *>(QLatin1String(name)); }
+    void list(bool bahar, bool guz, int yil = 2023)
+    {
+        QVERIFY(git(f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108));
+        get<QSpinBox>("YL")->setValue(yil);
+        get<QCheckBox>("Bahar")->setChecked(bahar);
+        get<QCheckBox>("Guz")->setChecked(guz);
+        get<QToolButton>("SpeedButton1")->click();
+    }
+    QStringList sections()
+    {
+        QStringList out;
+        for (int r = 0; r < f.Sb->recordCount(); ++r)
+            out << f.Sb->value(r, QStringLiteral("DERSNO")).toString() + QLatin1Char('/')
+                    + f.Sb->value(r, QStringLiteral("SUBENO")).toString();
+        return out;
+    }
+};
+
+struct Harc
+{
+    Oturum o;
+    TForm5 f;
+    Harc()
+    {
+        f.Sc->setSecurity(&o.sec);
+        f.setSession(o.session());
+        f.show();
+        git(f.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108);
+    }
+    QString search(const QString &from, int ad, const QString &yl)
+    {
+        git(f.Ogr.get(), QStringLiteral("OGRNO"), from);
+        f.findChild<QSpinBox *>("Ad")->setValue(ad);
+        f.findChild<QLineEdit *>("YL")->setText(yl);
+        f.findChild<QToolButton *>("SpeedButton9")->click();
+        return f.Ogr->text(QStringLiteral("OGRNO"));
+    }
+};
+
+void writeTemplate(const QByteArray &xml)
+{
+    QFile f(QStringLiteral("sinavcizelgesi.rtm"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(xml);
+}
+
+} // namespace
+
+class tst_Sinavharc : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QVector<report::PageModel> m_previews;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir::setCurrent(m_dir.path());
+        QVERIFY(!TestDb::create().isEmpty());
+        QVERIFY(showDepartment108());
+        report::setPreviewHandler(
+            [this](const report::PageModel &m, QWidget *) { m_previews.append(m); });
+        writeTemplate(report::builtInLayout(QStringLiteral("sinavcizelgesi.xml")));
+    }
+
+    void init() { m_previews.clear(); }
+
+    void listingByTerm_data()
+    {
+        QTest::addColumn<bool>("bahar");
+        QTest::addColumn<bool>("guz");
+        QTest::addColumn<QStringList>("sections");
+        const QStringList all = { "0308101/1", "0308101/2", "0308102/1", "0308103/1", "0308104/1",
+                                  "0308105/1", "0308106/1" };
+        QTest::newRow("both") << true << true << all;
+        QTest::newRow("neither: as both") << false << false << all;
+        QTest::newRow("spring") << true << false
+                                << QStringList { "0308102/1", "0308104/1", "0308106/1" };
+        QTest::newRow("autumn") << false << true
+                                << QStringList { "0308101/1", "0308101/2", "0308103/1", "0308105/1" };
+    }
+
+    void listingByTerm()
+    {
+        QFETCH(bool, bahar);
+        QFETCH(bool, guz);
+        QFETCH(QStringList, sections);
+        ui::ScriptedDialogsScope dialogs;
+        Sinav s(0);
+        QCOMPARE(s.f.windowTitle(), QStringLiteral("Sınav Başlama Tarih ve Saat Girişi"));
+        QCOMPARE(s.get<QSpinBox>("YL")->value(), sinavYili(QDate::currentDate()));
+        QVERIFY(!s.f.Sb->isActive()); // empty until the first listing
+        s.list(bahar, guz);
+        QCOMPARE(s.sections(), sections);
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void modeZeroEditsTheExamDates()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Sinav s(0);
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        QCOMPARE(headings(gr), (QStringList { "Ders NO", "Ders ADI", "Şb", "VzK", "VzS", "Vize 1",
+                                              "Vize 2", "Final", "Bütünleme", "Adı SOYADI" }));
+        // The instructor is outer-joined: a section without one shows an empty name.
+        QCOMPARE(s.f.Sb->value(0, QStringLiteral("ADS")).toString(),
+                 QStringLiteral("Prof. Dr. Ahmet AKSOY"));
+        QVERIFY(s.f.Sb->value(1, QStringLiteral("ADS")).isNull());
+        auto *cells = qobject_cast<CellDelegate *>(gr->itemDelegate());
+        const QModelIndex v1 = s.f.Sb->index(0, s.f.Sb->fieldIndex(QStringLiteral("V1TARIH")));
+        QCOMPARE(cells->cellText(v1), QStringLiteral("07.11.2022 10:00"));
+        QVERIFY(gr->editTriggers() != QAbstractItemView::NoEditTriggers);
+        // Dates take an editor with the calendar; course and instructor columns none.
+        QStyleOptionViewItem option;
+        QWidget *editor = cells->createEditor(gr->viewport(), option, v1);
+        QVERIFY(qobject_cast<DateCellEditor *>(editor));
+        delete editor;
+        QVERIFY(!cells->createEditor(
+            gr->viewport(), option, s.f.Sb->index(0, s.f.Sb->fieldIndex(QStringLiteral("ADS")))));
+        CalendarDialog takvim({ QStringLiteral("TARİH"), QStringLiteral("&TAMAM"),
+                                QStringLiteral("&VAZGEÇ"), true });
+        QCOMPARE(takvim.windowTitle(), QStringLiteral("TARİH"));
+        QCOMPARE(takvim.calendar()->maximumDate(), QDate(2099, 12, 31));
+
+        // A date typed is stored by the post button.
+        const QDateTime when(QDate(2022, 11, 8), QTime(13, 30));
+        QVERIFY(s.f.Sb->setData(v1, when));
+        s.get<QToolButton>("B2")->click();
+        QCOMPARE(s.f.Sb->state(), data::DataSet::Browse);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT v1tarih FROM belvokogr.sube WHERE dersno = "
+                                               "'0308101' AND yil = 2023 AND subeno = 1")).toDateTime(),
+                 when);
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v1tarih = '2022-11-07 10:00' "
+                                            "WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1")));
+    }
+
+    void modeOneShowsTheAnnouncedDatesReadOnly()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Sinav s(1);
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        QCOMPARE(headings(gr).mid(5, 4), (QStringList { "Vize 1", "Vize 2", "Final", "Bütünleme" }));
+        QCOMPARE(gr->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!s.get<QWidget>("B1")->isHidden()); // right 2 shows the buttons
+        auto *cells = qobject_cast<CellDelegate *>(gr->itemDelegate());
+        const QModelIndex v1 = s.f.Sb->index(0, s.f.Sb->fieldIndex(QStringLiteral("V1YTARIH")));
+        QVERIFY(!gr->isColumnHidden(v1.column()));
+        QVERIFY(gr->isColumnHidden(s.f.Sb->fieldIndex(QStringLiteral("V1TARIH"))));
+        QCOMPARE(cells->cellText(v1), QStringLiteral("14.11.2022 09:00"));
+        QStyleOptionViewItem option;
+        QVERIFY(!cells->createEditor(gr->viewport(), option, v1));
+    }
+
+    void timetablePrintsTheModesDates_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("exam dates") << 0 << "07.11.2022 10:00";
+        QTest::newRow("announced dates") << 1 << "14.11.2022 09:00";
+    }
+
+    void timetablePrintsTheModesDates()
+    {
+        QFETCH(int, mod);
+        QFETCH(QString, first);
+        ui::ScriptedDialogsScope dialogs;
+        Sinav s(mod);
+        s.list(false, true);
+        s.get<QToolButton>("SpeedButton7")->click();
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QCOMPARE(m_previews.size(), 1);
+        const report::Page &page = m_previews.at(0).pages.at(0);
+        QCOMPARE(page.find(QStringLiteral("ppDBText7"))->text, first);
+        QCOMPARE(page.find(QStringLiteral("ppDBText2"))->text,
+                 QStringLiteral("Elektrik-Elektronik Mühendisliği"));
+        QCOMPARE(page.find(QStringLiteral("ppLabel9"))->text, QStringLiteral("Genel Sn"));
+        QCOMPARE(page.find(QStringLiteral("ppLabel12"))->text, QStringLiteral("ONAY"));
+        QCOMPARE(page.find(QStringLiteral("ppDBText12"))->text, QStringLiteral("Prof. Dr. Nur AYDIN"));
+        QCOMPARE(page.findAll(QStringLiteral("ppDBText4")).size(), 4); // the listed sections
+        QCOMPARE(page.findAll(QStringLiteral("ppDBText3")).size(), 3); // terms 1, 3, 5
+    }
+
+    void timetableTemplateRefusals()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Sinav s(0);
+        s.list(true, true);
+        QFile::remove(QStringLiteral("sinavcizelgesi.rtm"));
+        s.get<QToolButton>("SpeedButton7")->click();
+        QCOMPARE(dialogs->shown.size(), 1);
+        QByteArray xml = report::builtInLayout(QStringLiteral("sinavcizelgesi.xml"));
+        writeTemplate(xml.replace("ppDBText9", "ppDBText99"));
+        s.get<QToolButton>("SpeedButton7")->click();
+        QCOMPARE(dialogs->shown.size(), 2);
+        QVERIFY2(dialogs->lastText().contains(QStringLiteral("ppDBText9")), qPrintable(dialogs->lastText()));
+        QVERIFY(m_previews.isEmpty());
+        writeTemplate(report::builtInLayout(QStringLiteral("sinavcizelgesi.xml")));
+    }
+
+    void timetableFitsForTheLongestValues()
+    {
+        report::Report r;
+        QString error;
+        QVERIFY2(report::loadBuiltInLayout(r, QStringLiteral("sinavcizelgesi.xml"), &error,
+                                           { "ppDBText7", "ppDBText8", "ppDBText9", "ppDBText10" }),
+                 qPrintable(error));
+        auto sb = std::make_shared<report::MemoryPipeline>(
+            QStringList { "DERSNO", "ADI", "SUBENO", "V1TARIH", "V2TARIH", "F1TARIH", "B1TARIH",
+                          "ADS", "DONEM" });
+        const QString ad = QStringLiteral("ÖĞRETİM TEKNOLOJİLERİ VE MATERYAL GELİŞTİRME ŞÜĞİÇ");
+        const QString ads = QStringLiteral("Dr. Öğr. Üyesi ŞEYMA GÜLŞEN ÇİĞDEM KARAAĞAÇLIOĞLU "
+                                           "BÜYÜKŞAHİNOĞLU");
+        const QDateTime t(QDate(2028, 12, 28), QTime(20, 58));
+        for (int i = 0; i < 70; ++i)
+            sb->addRow({ QStringLiteral("0308%1").arg(100 + i), ad, 99, t, t, t, t, ads, 1 + i / 9 });
+        auto bol = std::make_shared<report::MemoryPipeline>(
+            QStringList { "FAKADI", "BOLUMADI", "BOLUMBASKANI" });
+        bol->addRow({ QStringLiteral("MÜHENDİSLİK VE DOĞA BİLİMLERİ FAKÜLTESİ ŞĞÜİÖÇ ŞĞ"),
+                      QStringLiteral("BİLGİSAYAR MÜHENDİSLİĞİ (İNGİLİZCE) ŞĞÜİÖÇ ŞĞÜİÖÇ ŞĞÜİÖÇ Ş"),
+                      QStringLiteral("Prof. Dr. ŞÜKRÜ GÜLŞEN ÇAĞLAR") });
+        r.setPipeline(QStringLiteral("Sb"), sb);
+        r.setPipeline(QStringLiteral("Bol"), bol);
+        const report::PageModel m = report::layout(r);
+        QVERIFY(m.pages.size() > 1);
+        const QStringList problems = reportfit::problems(m);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void feeRowsFollowTheStudent()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Harc h;
+        QCOMPARE(h.f.windowTitle(), QStringLiteral("Form5"));
+        QCOMPARE(h.f.Ogr->recordCount(), 8); // the archived student is not listed
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080001")));
+        QCOMPARE(h.f.Hrc->recordCount(), 8);
+        QCOMPARE(h.f.Hrc->text(QStringLiteral("HARCTIPADI")), QStringLiteral("Normal Öğrenci"));
+        QCOMPARE(h.f.HrcTah->recordCount(), 3);
+        auto *grid = h.f.findChild<QTableView *>("tsDBGrid4");
+        auto *cells = qobject_cast<CellDelegate *>(grid->itemDelegate());
+        QVERIFY(git(h.f.HrcTah.get(), QStringLiteral("TIP"), 4));
+        const int row = h.f.HrcTah->currentRow();
+        QCOMPARE(cells->cellText(h.f.HrcTah->index(row, h.f.HrcTah->fieldIndex("TIP"))),
+                 QStringLiteral("Faiz"));
+        // The paid box toggles between 1 and 0.
+        const QModelIndex paid = h.f.HrcTah->index(row, h.f.HrcTah->fieldIndex("ODENDI"));
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 40, 20);
+        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(cells->editorEvent(&click, h.f.HrcTah.get(), option, paid));
+        QCOMPARE(h.f.HrcTah->field(QStringLiteral("ODENDI")).toInt(), 1);
+        h.f.HrcTah->cancel();
+
+        // A code without a type drops the term from the list.
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080007")));
+        QCOMPARE(h.f.Hrc->recordCount(), 7);
+        // Without fee-status rows there are no amounts either.
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080006")));
+        QVERIFY(h.f.Hrc->isEmpty());
+        QVERIFY(!h.f.HrcTah->isActive() || h.f.HrcTah->isEmpty());
+
+        // A new term row belongs to the student; term and code must be given.
+        QVERIFY(git(h.f.Ogr.get(), QStringLiteral("OGRNO"), QStringLiteral("2103080004")));
+        auto *nav = h.f.findChild<data::Navigator *>("DBNavigator1");
+        nav->click(data::Navigator::Insert);
+        QCOMPARE(h.f.Hrc->text(QStringLiteral("OGRNO")), QStringLiteral("2103080004"));
+        nav->click(data::Navigator::Post);
+        QCOMPARE(dialogs->lastText(), QStringLiteral("'DONEM' alanı boş bırakılamaz."));
+        QCOMPARE(h.f.Hrc->state(), data::DataSet::Insert);
+        h.f.Hrc->setField(QStringLiteral("DONEM"), 7);
+        h.f.Hrc->setField(QStringLiteral("HARCDURUMKODU"), 81);
+        nav->click(data::Navigator::Post);
+        QCOMPARE(h.f.Hrc->state(), data::DataSet::Browse);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.harcdurumu WHERE "
+                                               "ogrno = '2103080004'")).toInt(), 2);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "DELETE FROM belvokogr.harcdurumu WHERE ogrno = '2103080004' AND donem = 7")));
+    }
+
+    void feeSearchStopsWhereTheWalkStops_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("ad");
+        QTest::addColumn<QString>("yl");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("seven rows stop") << "2103080001" << 8 << "21" << "2103080003";
+        QTest::newRow("a failing student does not move") << "2103080003" << 8 << "21" << "2103080003";
+        QTest::newRow("one row of another term") << "2103080004" << 8 << "21" << "2103080005";
+        QTest::newRow("a code without a type") << "2103080006" << 8 << "21" << "2103080007";
+        QTest::newRow("empty year stops at once") << "2103080002" << 8 << "" << "2103080002";
+        QTest::newRow("nobody stops: the last stays") << "2203080001" << 8 << "22" << "2203080001";
+    }
+
+    void feeSearchStopsWhereTheWalkStops()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, ad);
+        QFETCH(QString, yl);
+        QFETCH(QString, stop);
+        ui::ScriptedDialogsScope dialogs;
+        Harc h;
+        QCOMPARE(h.search(from, ad, yl), stop);
+        // The grids follow: his fee-status rows and amounts are shown.
+        const int rows = TestDb::scalar(QStringLiteral(
+            "SELECT count(*) FROM belvokogr.harcdurumu e JOIN belvokogr.harctip f USING "
+            "(harcdurumkodu) WHERE e.ogrno = '%1'").arg(stop)).toInt();
+        QCOMPARE(h.f.Hrc->recordCount(), rows);
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Sinavharc)
+#include "tst_sinavharc.moc"

@@ -1,0 +1,42 @@
+#include "fakmes.h"
+#include "ui_fakmes.h"
+
+#include "DataSet.h"
+
+#include <QStyle>
+
+namespace zezud {
+
+namespace {
+
+const QString MesSql = QStringLiteral(
+    "select e.*,e.rowid from belvokogr.Fakmesaj e\n"
+    "  Where FakNO=:Fk\n"
+    "order by tarih");
+
+} // namespace
+
+Tfakmes::Tfakmes(shell::TSesControl *ses, shell::TPrgSecurity *sec, QWidget *parent)
+    : BirimMesajFormu(QStringLiteral("FAKNO"), ses, sec, parent)
+    , ui(std::make_unique<Ui::Tfakmes>())
+{
+    ui->setupUi(this);
+    Controls c;
+    c.grid = ui->DBGrid1;
+    c.tip = ui->DBRadioGroup2;
+    c.aktif = ui->DBRadioGroup1;
+    c.tarih = ui->DBDateEdit1;
+    c.mesaj = ui->DBEdit1;
+    c.navigator = ui->DBNavigator1;
+    c.cancelButton = false;
+    c.exitButton = ui->SpeedButton2;
+    c.statusBar = ui->StatusBar1;
+    ui->SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setupControls(c, MesSql, QStringLiteral("FAKNO"));
+    ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    setupPicker(ui->DBGrid2, ui->SpeedButton1);
+}
+
+Tfakmes::~Tfakmes() = default;
+
+} // namespace zezud

@@ -1,0 +1,24 @@
+// Zezud's entry point: create the windows once, the main window first, and run.
+#include "BolMes.h"
+#include "UnvMes.h"
+#include "Unit2.h"
+#include "fakmes.h"
+#include "main.h"
+
+#include "AppInit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    shell::initApplication(app);
+    zezud::TForm1 form1;
+    zezud::TUnvMes unvMes(form1.Ses, form1.Sec, &form1);
+    zezud::Tfakmes fakmes(form1.Ses, form1.Sec, &form1);
+    zezud::TBolMes bolMes(form1.Ses, form1.Sec, &form1);
+    zezud::TForm2 form2(&form1);
+    form1.setWindows(&unvMes, &fakmes, &bolMes, &form2);
+    form1.show();
+    return app.exec();
+}

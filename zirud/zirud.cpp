@@ -1,0 +1,17 @@
+// Zirud's entry point: create the windows once, the main window first, and run.
+#include "Windows.h"
+#include "main.h"
+
+#include "AppInit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    shell::initApplication(app);
+    zirud::TForm1 form1;
+    zirud::createWindows(form1);
+    form1.show();
+    return app.exec();
+}
