@@ -6,29 +6,33 @@
 // refreshes and reads it back with the database's letter; every tenth round it also lays out
 // the student's transcript. Database: the test fixture and 20,000 generated students.
 //
-// Prints per N the rounds per second, median and 95th-percentile round time and errors, checks
-// that the server takes 200 clerk sessions at once, and ends with a check of every score posted:
-// the table holds the last value posted to each score (of posts that overlapped in time, either),
-// with the averages, pass grade, letter and status that the grade routine gives for the stored
-// scores. Last line: ratio = rounds/s at N=1 x min(cores, 4) / rounds/s at N=50.
+// Prints per N the rounds per second, median and 95th-percentile round time, errors and the CPU
+// a round took in the clerk and in his server process (the server's is what all clerks share);
+// checks that the server takes 200 clerk sessions at once; lists the tables read whole; and ends
+// with a check of every score posted: the table holds the last value posted to each score (of
+// posts that overlapped in time, either), with the averages, pass grade, letter and status that
+// the grade routine gives for the stored scores. Last line: ratio = rounds/s at N=1 x
+// min(cores, 4) / rounds/s at N=50. BELVOK_CLERK_SECONDS sets the time of each N (10 s).
+//
+// The clerks share this machine with their server (and with whatever else it runs), so the
+// figures at N=50 and 100 depend on the load beside them: measure when the machine is quiet.
+#include "AppInit.h"
 #include "Bench.h"
+#include "DataSet.h"
 #include "Ders01.h"
+#include "DersBelge.h"
 #include "Dialogs.h"
 #include "LogonDialog.h"
 #include "LogonScheme.h"
 #include "Output.h"
 #include "PageModel.h"
-#include "DataSet.h"
 #include "Query.h"
 #include "Security.h"
 #include "Session.h"
 #include "TestDb.h"
 #include "TransNot01.h"
 #include "Windows.h"
-#include "DersBelge.h"
 #include "main.h"
-
-#include "AppInit.h"
 
 #include <libpq-fe.h>
 
@@ -52,15 +56,15 @@
 #include <QToolButton>
 
 #include <chrono>
-#include <ctime>
-#include <unistd.h>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 using testsupport::TestDb;
 
@@ -323,8 +327,9 @@ private:
             m_lines.append(QStringLiteral("mismatch %1 %2 %3 %4 %5 %6")
                                .arg(rowid).arg(column).arg(value).arg(t0).arg(t2)
                                .arg(seen.isNull() ? QStringLiteral("NULL") : seen.toString()));
-        if (list->field(QStringLiteral("GN")).isNull())
-            return error(QStringLiteral("row %1 has no pass grade after the post").arg(rowid));
+        if (list->field(QStringLiteral("GN")).isNull()
+            || (m_ders->HarfModu == 1 && list->text(QStringLiteral("HRR")).isEmpty()))
+            return error(QStringLiteral("row %1 shows no grade after the post").arg(rowid));
 
         if (transcript) {
             m_pages = 0;
@@ -590,8 +595,6 @@ Result runClerks(int n, int seconds, const QString &workDir, std::vector<Post> &
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(home);
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->setReadChannel(QProcess::StandardOutput);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(),
                  { QStringLiteral("--clerk"), QString::number(k), QStringLiteral("--seconds"),

@@ -126,8 +126,9 @@ class tst_ConcurrentPosts : public QObject
         return row;
     }
 
-    // Runs the posts at once; returns each one's outcome in the same order.
-    QList<Outcome> postAtOnce(const QList<Post> &posts)
+    // Runs the posts at once; returns each one's outcome in the same order, and in `waited`
+    // how many of them waited on the barrier before it was lifted.
+    QList<Outcome> postAtOnce(const QList<Post> &posts, int *waited)
     {
         QList<Outcome> out;
         QSqlDatabase barrier = TestDb::admin();
@@ -165,8 +166,7 @@ class tst_ConcurrentPosts : public QObject
             waiting = locks.next() ? locks.value(0).toInt() : 0;
         }
         barrier.commit();
-        if (!allReady || waiting < posts.size())
-            qWarning("%d of %d posts reached the barrier", waiting, int(posts.size()));
+        *waited = waiting;
         for (auto &proc : procs) {
             Outcome o;
             if (!proc->waitForFinished(60000))
@@ -225,7 +225,9 @@ private slots:
         posts << Post { ogrno(8), "VIZE2", 77 } << Post { ogrno(8), "FINAL1", 91 };
         posts << Post { ogrno(9), "FINAL1", 35 } << Post { ogrno(9), "FINAL1", 95 };
 
-        const QList<Outcome> out = postAtOnce(posts);
+        int waited = 0;
+        const QList<Outcome> out = postAtOnce(posts, &waited);
+        QCOMPARE(waited, int(posts.size()));
         QCOMPARE(out.size(), posts.size());
         for (int i = 0; i < posts.size(); ++i) {
             QVERIFY2(out[i].errors.isEmpty(), qPrintable(out[i].errors.join(QStringLiteral(" | "))));
