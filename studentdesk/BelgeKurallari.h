@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumaraKurallari.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -14,15 +16,11 @@ namespace studentdesk::belge {
 // Layout positions are given in screen pixels at 96 dpi.
 double pikselMm(double px);
 
-// Digits 3-4 "12", "35" or "50": Zarem Teknik Üniversitesi.
-bool ikinciUniversite(const QString &ogrno);
-
-// First character "6": a minor programme.
-bool yandalNumarasi(const QString &ogrno);
-
-// "Bölümü" or "Programı" from digits 3-4 compared as text with "50" (minor programmes are the
-// caller's); empty for a minor-programme number.
-QString bolumEtiketi(const QString &ogrno);
+// The university, the minor programme and the department caption from the student's number,
+// the credit unit and the exempt group: the rules the documents of several programs share.
+using documents::bolumEtiketi;
+using documents::ikinciUniversite;
+using documents::yandalNumarasi;
 
 // Captions and left positions (pixels) of the Turkish transcript's faculty and department labels.
 struct TransEtiketleri
@@ -34,12 +32,9 @@ struct TransEtiketleri
 };
 TransEtiketleri transkriptEtiketleri(const QString &ogrno);
 
-// The credit field the course rows print: "ECTS" for OGRTIP 2, else "KRD".
-QString krediAlani(const QVariant &ogrtip);
-bool aktsOgrencisi(const QVariant &ogrtip);
-
-// Exempt group: MUAFGRUP beginning with "M".
-bool muafGrubu(const QVariant &muafgrup);
+using documents::aktsOgrencisi;
+using documents::krediAlani;
+using documents::muafGrubu;
 
 // Letters print when the department grades by letters, unless the record was closed before 2001.
 bool harfleYazilir(int notharf, const QVariant &kayitSilmeTarihi);

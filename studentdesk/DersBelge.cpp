@@ -1,6 +1,7 @@
 #include "DersBelge.h"
 
 #include "BelgeKurallari.h"
+#include "NotDurumBelgesi.h"
 #include "DataSet.h"
 #include "DataSetPipeline.h"
 #include "Dialogs.h"
@@ -27,69 +28,10 @@ namespace {
 const QString OgrSql = QStringLiteral(
     "select e.* from belvokogr.togrenci e where e.ogrno = :ogrno");
 
-const QString Ogr01Sql = QStringLiteral(
-    "select e.*, f.fakadi, f.name as fakname, g.bolumadi, g.name as bolname,"
-    " h.adi as unvadi, h.logo,"
-    " ogrpack.ilbul(e.askerlikilkod) as askil,"
-    " ogrpack.ilcebul(e.askerlikilkod, e.askerlikilcekodu) as askilce,"
-    " ogrpack.ilbul(e.adresilkod) as adril,"
-    " ogrpack.ilbul(e.ilkod) as nil, ogrpack.ilcebul(e.ilkod, e.ilcekod) as nilce,"
-    " concat_ws(' ', e.adi, e.soyad) as adsoyad,"
-    " concat('Yukarıda açık kimliği yazılı olan ', concat_ws(' ', e.adi, e.soyad),"
-    "        ' Okulumuz Öğrencisidir.') as sndr,"
-    " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
-    "   when 0 then 'Yabancı Dil Hazırlık' else e.sinif::text end as snf,"
-    " case e.sinif when -1 then 'Tömer Türkçe Hazırlık' when -2 then 'Lisans Bilimsel Hazırlık'"
-    "   when 0 then 'Yabancı Dil Hazırlık' else e.sinif::text end as snf2,"
-    " g.normalsure, g.normalsure + 3 as maxsure03, g.normalsure + 2 as maxsure02,"
-    " f.adres as okuladresi, f.tipno, g.yildonem, g.sayino,"
-    " concat(ogrpack.durumbul(e.dstat), ' ', to_char(e.kayitsilmetarihi, 'DD.MM.YYYY')) as durum"
-    " from belvokogr.togrenci e"
-    " join belvokogr.fakulte f on f.fakno = e.fakultesi"
-    " join belvokogr.zirud g on g.bolumsirano = e.bolumu"
-    " cross join belvokogr.universite h"
-    " where e.ogrno = :OgrN");
-
 // Term parity of a registration: 1 autumn, 0 spring, -1 whole year.
 #define BELGE_PARITE "mod(belvokogr.donembul(e.dersno, e.yil, e.subeno), 2)"
 #define BELGE_MUAF "case when e.dersdurumkodu in (4, 9) then 'MUAF DERSLER'" \
                    " else 'ÜNİVERSİTEDE GÖRÜLEN DERSLER' end"
-
-const QString OgrNotSql = QStringLiteral(
-    "select e.*, f.*,"
-    " concat(e.yil - 1, '-', e.yil, ' ', case " BELGE_PARITE " when 0 then 'Bahar' when 1 then 'Güz'"
-    "   when -1 then 'Güz-Bahar' end, ' Dönemi') as yildonemx,"
-    " concat(e.yil - 1, '-', e.yil, ' ', case " BELGE_PARITE " when 0 then 'Spring' when 1 then 'Fall'"
-    "   when -1 then 'Spring-Fall' end) as iyildonemx,"
-    " case " BELGE_PARITE " when -1 then 1 else " BELGE_PARITE " end as mdon,"
-    " " BELGE_MUAF " as muafgrup,"
-    " ogrpack.harflendir(e.harf, :TP) as hrf,"
-    " (f.pratik * 0.5) + f.teorik as krd,"
-    " nullif(e.alunvkod::text, '0') as alunkod1"
-    " from belvokogr.tderskaydi e"
-    " join belvokogr.tders f on f.dersno = e.dersno and f.yil = e.yil"
-    " where e.ogrno = :ogrno"
-    " and ogrpack.transharf(e.harf, e.gn, f.bolumsirano, :D, e.dersdurumkodu) = 1"
-    " order by case when e.dersdurumkodu in (4, 9) then 0 else 1 end,"
-    " concat(f.yil, case " BELGE_PARITE " when 1 then '1' when 0 then '2' else '' end),"
-    " e.dersno, e.yil");
-
-// Every figure of the span comes from one call: ogrpack.ortalamalar gives the figures of
-// DonemOrtalama, DonemOrtNot, AGIRNot, DonemOrtalamaDONECTS, AGIRNotECTS, KREDITOPLAM and
-// KREDITOPLAMDONECTS (which are defined through it), the averages unrounded so that each caption
-// prints the decimals it asks for. The transcripts read ALDUNV and the whole study here.
-const QString QrySql = QStringLiteral(
-    "select a.ort, a.ort1, a.ort2, a.ortects, a.ort2ects,"
-    " ogrpack.ogrdersalunvbul(:OGRN) as aldunv"
-    " from ogrpack.ortalamalar(:OGRN, :D1, :D2) a");
-
-// The figures the footers read through `Qry` (ORT, ORT1, ORT2, ORTECTS, ORT2ECTS) and `Qry1`
-// (ORT = KRD, ORTECTS = KRDECTS, the credit totals) for every span they reopen them for: the
-// whole study (0, 14) and each term (YIL, MDON), in one query at a document's first footer
-// rather than two at each.
-const QString SpansSql = QStringLiteral(
-    "select d1, d2, ort, ort1, ort2, ortects, ort2ects, krd, krdects"
-    " from ogrpack.ortalamalartumu(:OGRN)");
 
 const QString HrcSql = QStringLiteral(
     "select concat(ogryil, '-', ogryil + 1) as yl, donem, ogryil,"
@@ -148,9 +90,9 @@ const QString ogrmezortSql = QStringLiteral(
 #undef BELGE_PARITE
 #undef BELGE_MUAF
 
-// Built-in layout of each report.
+// Built-in layout of each report; the grade-status document's Rep3 is the shared document's.
 const std::pair<const char *, const char *> Layouts[] = {
-    {"Rep1", "ogrbel.xml"},       {"Rep2", "ekc2.xml"},          {"Rep3", "notdrm.xml"},
+    {"Rep1", "ogrbel.xml"},       {"Rep2", "ekc2.xml"},
     {"rep3tip", "notdrmtip.xml"}, {"Rep4", "trans.xml"},         {"Rep5", "ingtrans.xml"},
     {"Reptip", "transtip.xml"},   {"Reptipgn", "transtipgn.xml"}, {"reptiping", "transtiping.xml"},
     {"rep6", "transarka.xml"},    {"rep7", "ingtransarka.xml"},  {"meztrans", "meztrans.xml"},
@@ -161,66 +103,19 @@ constexpr double captionGap = 0.5;
 
 using Pairs = std::initializer_list<std::pair<const char *, const char *>>;
 
-// `Qry` or `Qry1` as the footers read them: the figures of the span chosen last (see SpansSql).
-class SpanPipeline : public report::Pipeline
-{
-public:
-    // fields: the dataset's column names; columns: the columns of the spans query they read.
-    SpanPipeline(const data::DataSet &spans, const int &current, QStringList fields,
-                 QStringList columns)
-        : m_spans(spans)
-        , m_current(current)
-        , m_fields(std::move(fields))
-        , m_columns(std::move(columns))
-    {
-    }
-    int rowCount() const override { return 1; }
-    QStringList fieldNames() const override { return m_fields; }
-    QVariant value(int row, const QString &fieldName) const override
-    {
-        return valueAt(row, column(fieldName));
-    }
-    QVariant valueAt(int, int col) const override
-    {
-        if (col < 0 || col >= m_columns.size())
-            return QVariant();
-        // A span without counted rows: ortalamalar's figures for it are 0.
-        if (m_current < 0)
-            return QVariant(0.0);
-        if (m_index.isEmpty())
-            for (const QString &c : m_columns)
-                m_index.append(m_spans.fieldIndex(c));
-        return m_spans.value(m_current, m_index.at(col));
-    }
-
-private:
-    const data::DataSet &m_spans;
-    const int &m_current;
-    QStringList m_fields, m_columns;
-    mutable QVector<int> m_index; // the columns in the spans query, looked up once
-};
-
 } // namespace
 
 struct TDersBelge::Impl
 {
-    data::DataSet Ogr, Ogr01, OgrNot, Qry, Hrc, ogrnot1, oryt, meztrans1, ogrmezort, Spans;
-    int span = -1;           // row of Spans the footers print
-    bool spansRead = false;  // Spans holds this layout's student
-    void selectSpan(const QVariant &d1, const QVariant &d2)
-    {
-        if (!spansRead) {
-            spansRead = true;
-            reopen(Spans, {{QStringLiteral("OGRN"), ogrno}});
-        }
-        span = -1;
-        for (int i = 0; i < Spans.recordCount(); ++i)
-            if (Spans.value(i, 0).toInt() == d1.toInt() && Spans.value(i, 1).toInt() == d2.toInt()) {
-                span = i;
-                break;
-            }
-    }
-    std::map<QString, std::unique_ptr<report::Report>> reports; // lower-case name
+    // The grade-status document, whose header, course rows and figures every course document
+    // of the window reads.
+    documents::NotDurumBelgesi belge{documents::NotDurumTuru::studentDesk()};
+    data::DataSet &Ogr01 = belge.Ogr01;
+    data::DataSet &OgrNot = belge.OgrNot;
+    data::DataSet &Qry = belge.Qry;
+    data::DataSet Ogr, Hrc, ogrnot1, oryt, meztrans1, ogrmezort;
+    std::map<QString, std::unique_ptr<report::Report>> owned; // lower-case name
+    std::map<QString, report::Report *> reports;              // every report, Rep3 included
     QPointer<TTrNT> TrNT; // a child of the owner window
     data::Session *session = nullptr;
     QString ogrno;
@@ -273,23 +168,8 @@ struct TDersBelge::Impl
                            {QStringLiteral("D2"), d2}});
     }
     bool openMaster() { return reopen(Ogr, {{QStringLiteral("ogrno"), ogrno}}) && !Ogr.isEmpty(); }
-    bool openOgr01() { return reopen(Ogr01, {{QStringLiteral("OgrN"), ogrno}}); }
-    // Letter type of the student's department, for :TP.
-    bool harfTipi(QVariant &tp)
-    {
-        data::PackageCaller pc(session);
-        bool ok = false;
-        tp = pc.callFunction(QStringLiteral("BELVOKOGR.OGRPACK.HARFTIP"),
-                             {Ogr01.field(QStringLiteral("BOLUMU"))}, &ok);
-        return ok;
-    }
-    bool openCourses(data::DataSet &ds)
-    {
-        QVariant tp;
-        return harfTipi(tp)
-            && reopen(ds, {{QStringLiteral("ogrno"), ogrno}, {QStringLiteral("TP"), tp},
-                           {QStringLiteral("D"), 0}});
-    }
+    bool openOgr01() { return belge.ogr01Ac(); }
+    bool openCourses(data::DataSet &ds) { return belge.dersleriAc(ds); }
     bool notHarf(int &value)
     {
         data::PackageCaller pc(session);
@@ -305,49 +185,13 @@ struct TDersBelge::Impl
     }
 
     void installCourseHooks(const QString &repName, const QString &termGroup, bool exemptGroup,
-                            const std::function<void(const report::BandContext &)> &termFooter,
-                            const std::function<void()> &pageFooter);
-};
-
-// Exempt-course bands: the exempt group prints its own header and footer, every other term its
-// term header and footer (with the term's averages).
-void TDersBelge::Impl::installCourseHooks(
-    const QString &repName, const QString &termGroup, bool exemptGroup,
-    const std::function<void(const report::BandContext &)> &termFooter,
-    const std::function<void()> &pageFooter)
-{
-    report::Report &r = rep(repName);
-    auto exempt = [](const report::BandContext &c) {
-        return muafGrubu(c.value(QStringLiteral("MUAFGRUP")));
-    };
-    if (exemptGroup) {
-        if (report::Band *b = r.band(report::BandKind::GroupHeader, QStringLiteral("MUAFGRUP")))
-            r.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
-        if (report::Band *b = r.band(report::BandKind::GroupFooter, QStringLiteral("MUAFGRUP")))
-            r.setBeforePrint(b->name, [exempt](report::BandContext &c) { c.band.visible = exempt(c); });
+                            documents::NotDurumBelgesi::BandHook termFooter = {},
+                            std::function<void()> pageFooter = {})
+    {
+        belge.kancalariKur(rep(repName), termGroup, exemptGroup, std::move(termFooter),
+                           std::move(pageFooter));
     }
-    if (report::Band *b = r.band(report::BandKind::GroupHeader, termGroup))
-        r.setBeforePrint(b->name, [exempt, exemptGroup](report::BandContext &c) {
-            c.band.visible = !exemptGroup || !exempt(c);
-        });
-    if (report::Band *b = r.band(report::BandKind::GroupFooter, termGroup))
-        r.setBeforePrint(b->name, [exempt, exemptGroup, termFooter](report::BandContext &c) {
-            c.band.visible = !exemptGroup || !exempt(c);
-            if (c.band.visible && termFooter)
-                termFooter(c);
-        });
-    if (report::Band *b = r.band(report::BandKind::PageFooter))
-        r.setBeforePrint(b->name, [pageFooter](report::BandContext &) {
-            if (pageFooter)
-                pageFooter();
-        });
-    // Every layout of the document reads the averages afresh.
-    if (report::Band *b = r.band(report::BandKind::PageHeader))
-        r.setBeforePrint(b->name, [this](report::BandContext &c) {
-            if (c.page == 1)
-                spansRead = false;
-        });
-}
+};
 
 TDersBelge::TDersBelge(QWidget *owner)
     : QObject(owner)
@@ -355,17 +199,12 @@ TDersBelge::TDersBelge(QWidget *owner)
     , d(std::make_unique<Impl>())
 {
     d->Ogr.setSql(OgrSql);
-    d->Ogr01.setSql(Ogr01Sql);
-    d->OgrNot.setSql(OgrNotSql);
-    d->Qry.setSql(QrySql);
-    d->Spans.setSql(SpansSql);
     d->Hrc.setSql(HrcSql);
     d->ogrnot1.setSql(ogrnot1Sql);
     d->oryt.setSql(orytSql);
     d->meztrans1.setSql(meztrans1Sql);
     d->ogrmezort.setSql(ogrmezortSql);
-    for (data::DataSet *ds : {&d->Ogr, &d->Ogr01, &d->OgrNot, &d->Qry, &d->Hrc,
-                              &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort, &d->Spans})
+    for (data::DataSet *ds : {&d->Ogr, &d->Hrc, &d->ogrnot1, &d->oryt, &d->meztrans1, &d->ogrmezort})
         ds->setReadOnly(true);
     d->TrNT = new TTrNT(owner);
 
@@ -374,12 +213,6 @@ TDersBelge::TDersBelge(QWidget *owner)
         {QStringLiteral("ogrnot1"), &d->ogrnot1}, {QStringLiteral("oryt"), &d->oryt},
         {QStringLiteral("meztrans1"), &d->meztrans1}, {QStringLiteral("ogrmezort"), &d->ogrmezort},
     };
-    const auto qry = std::make_shared<SpanPipeline>(
-        d->Spans, d->span,
-        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"},
-        QStringList{"ORT", "ORT1", "ORT2", "ORTECTS", "ORT2ECTS"});
-    const auto qry1 = std::make_shared<SpanPipeline>(d->Spans, d->span, QStringList{"ORT", "ORTECTS"},
-                                                     QStringList{"KRD", "KRDECTS"});
     for (const auto &[name, file] : Layouts) {
         auto r = std::make_unique<report::Report>();
         QString error;
@@ -387,18 +220,17 @@ TDersBelge::TDersBelge(QWidget *owner)
             qWarning("%s", qPrintable(error));
         for (const auto &[pname, ds] : pipelines)
             r->setPipeline(pname, std::make_shared<report::DataSetPipeline>(ds));
-        r->setPipeline(QStringLiteral("Qry"), qry);
-        r->setPipeline(QStringLiteral("Qry1"), qry1);
-        d->reports[QString::fromLatin1(name).toLower()] = std::move(r);
+        r->setPipeline(QStringLiteral("Qry"), d->belge.QryFigures);
+        r->setPipeline(QStringLiteral("Qry1"), d->belge.Qry1Figures);
+        const QString key = QString::fromLatin1(name).toLower();
+        d->reports[key] = r.get();
+        d->owned[key] = std::move(r);
     }
+    d->reports[QStringLiteral("rep3")] = &d->belge.Rep3;
 
     Impl *p = d.get();
-    // The term footers "reopen" Qry and Qry1 for their term, the page footer for the whole
-    // study: each picks its span's figures, read for every span at the first of them.
-    auto termAverages = [p](const report::BandContext &c) {
-        p->selectSpan(c.value(QStringLiteral("YIL")), c.value(QStringLiteral("MDON")));
-    };
-    auto wholeStudy = [p] { p->selectSpan(0, 14); };
+    // The course documents' term footers "reopen" Qry and Qry1 for their term, the page footer
+    // for the whole study: the shared document's hooks pick the span's figures.
     auto classYear = [p](const report::BandContext &c) {
         p->averages(p->oryt, c.value(QStringLiteral("DONEM")), c.value(QStringLiteral("DONEM")));
     };
@@ -406,14 +238,14 @@ TDersBelge::TDersBelge(QWidget *owner)
         p->averages(p->oryt, QStringLiteral("-1"), QStringLiteral("-1"));
         p->averages(p->ogrmezort, 0, 14);
     };
-    d->installCourseHooks(QStringLiteral("Rep3"), QStringLiteral("YILDONEMX"), true, termAverages, wholeStudy);
-    d->installCourseHooks(QStringLiteral("rep3tip"), QStringLiteral("YILDONEMX"), true, termAverages, wholeStudy);
-    d->installCourseHooks(QStringLiteral("Rep4"), QStringLiteral("YILDONEMX"), true, termAverages, wholeStudy);
-    d->installCourseHooks(QStringLiteral("Rep5"), QStringLiteral("IYILDONEMX"), true, termAverages, wholeStudy);
+    d->installCourseHooks(QStringLiteral("rep3tip"), QStringLiteral("YILDONEMX"), true);
+    d->installCourseHooks(QStringLiteral("Rep4"), QStringLiteral("YILDONEMX"), true);
+    d->installCourseHooks(QStringLiteral("Rep5"), QStringLiteral("IYILDONEMX"), true);
     d->installCourseHooks(QStringLiteral("Reptip"), QStringLiteral("DONEM"), true, classYear, medicalWhole);
     d->installCourseHooks(QStringLiteral("reptiping"), QStringLiteral("DONEM"), true, classYear, medicalWhole);
     d->installCourseHooks(QStringLiteral("Reptipgn"), QStringLiteral("DONEM"), false, classYear, medicalWhole);
-    d->installCourseHooks(QStringLiteral("meztrans"), QStringLiteral("YILDONEMX"), false, nullptr, [p] {
+    d->installCourseHooks(QStringLiteral("meztrans"), QStringLiteral("YILDONEMX"), false,
+                          [](const report::BandContext &) {}, [p] {
         p->averages(p->ogrmezort, 0, 14);
         p->averages(p->oryt, QStringLiteral("-1"), QStringLiteral("-1"));
     });
@@ -432,7 +264,7 @@ TTrNT *TDersBelge::TrNT() const
 report::Report *TDersBelge::rapor(const QString &name) const
 {
     const auto it = d->reports.find(name.toLower());
-    return it == d->reports.end() ? nullptr : it->second.get();
+    return it == d->reports.end() ? nullptr : it->second;
 }
 
 namespace {
@@ -456,6 +288,8 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
     Impl &p = *d;
     p.session = context.session;
     p.ogrno = context.ogrno;
+    p.belge.setSession(p.session);
+    p.belge.ogrenciSec(p.ogrno);
     if (p.ogrno.isEmpty() || !p.openMaster())
         return;
     const QString button = buttonName.toLower();
@@ -554,34 +388,17 @@ void TDersBelge::print(const QString &buttonName, const Context &context)
     }
 
     if (button == u"bt5") {
-        const QString etiket = yandalNumarasi(ogrno) ? QStringLiteral("Bölümü") : bolumEtiketi(ogrno);
-        p.setText(QStringLiteral("Rep3"), QStringLiteral("ppLabel68"), etiket);
+        // The grade-status document sets its own caption, credit field, letters and university;
+        // the credit field of the transcripts follows the student as well.
         const QString kredi = krediAlani(ogrtip);
         p.setField(QStringLiteral("Rep4"), QStringLiteral("ppDBText55"), kredi);
         p.setField(QStringLiteral("Rep5"), QStringLiteral("ppDBText72"), kredi);
-        p.setField(QStringLiteral("Rep3"), QStringLiteral("ppDBText43"), kredi);
         const QString rn = ogrno.mid(2, 2) == u"25" ? QStringLiteral("rep3tip") : QStringLiteral("Rep3");
-        if (!p.openOgr01() || !p.openCourses(p.OgrNot))
+        if (!p.belge.hazirla(ogrno, ogrtip))
             return;
-        int notharf = 0;
-        if (!p.notHarf(notharf))
-            return;
-        const bool harf = notharf != 0;
-        p.setVisible(QStringLiteral("Rep3"), QStringLiteral("HARFTEXT"), harf);
-        p.setVisible(QStringLiteral("Rep3"), QStringLiteral("HarfText1"), harf);
-        p.setVisible(QStringLiteral("Rep3"), QStringLiteral("HarfText2"), harf); // exempt group's heading
-        p.setField(QStringLiteral("Rep3"), QStringLiteral("Ort"), harf ? QStringLiteral("ORT") : QStringLiteral("ORT1"));
-        p.setField(QStringLiteral("Rep3"), QStringLiteral("GOrt"), harf ? QStringLiteral("ORT") : QStringLiteral("ORT1"));
-        if (rn == u"Rep3") {
-            const bool zarem = ikinciUniversite(p.Ogr01.text(QStringLiteral("OGRNO")));
-            p.setVisible(rn, QStringLiteral("ppDBImage2"), !zarem);
-            p.setVisible(rn, QStringLiteral("ppDBText27"), !zarem);
-            p.setVisible(rn, QStringLiteral("ppImage2"), zarem);
-            p.setVisible(rn, QStringLiteral("ppLabel303"), zarem);
-        }
         if (!onizle(p.rep(rn), m_owner))
             return;
-        p.log(QStringLiteral("4"));
+        p.belge.kaydet();
         return;
     }
 

@@ -48,6 +48,7 @@ $$;
 -- letter's 4-point value under the student's letter-grade type.
 -- One pass over the student's rows: the term is read from the joined course row (as donembul
 -- reads it), and each span is its own branch, so a cached plan runs only the branch it needs.
+-- A term parity of -1 (a whole-year course's own remainder, as Dized passes it) reads as autumn.
 CREATE FUNCTION ogrpack.ortalamasatirlari(p_ogrno text, p_d1 numeric, p_d2 numeric)
 RETURNS TABLE (dersno varchar, yil integer, krd numeric, ects numeric, gn numeric, katsayi numeric)
 LANGUAGE sql STABLE AS $$
@@ -66,7 +67,7 @@ LANGUAGE sql STABLE AS $$
              WHERE p_d1 <> 0 AND e.ogrno = p_ogrno AND e.yil = p_d1::integer
                AND ogrpack.sayilirdurum(e.dersdurumkodu)
                AND abs(mod(CASE WHEN f.yildonem = 1 THEN -1 WHEN e.subeno >= 90 THEN 2
-                                ELSE coalesce(f.donem, 0) END, 2)) = mod(p_d2::integer, 2)) s
+                                ELSE coalesce(f.donem, 0) END, 2)) = abs(mod(p_d2::integer, 2))) s
       LEFT JOIN belvokogr.harfdeger h
         ON h.harftip = coalesce((SELECT z.hrftip FROM belvokogr.togrenci o
                                    JOIN belvokogr.zirud z ON z.bolumsirano = o.bolumu

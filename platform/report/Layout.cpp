@@ -852,7 +852,9 @@ PageItem Engine::makeItem(const Item &item, int row)
     case ItemKind::SystemValue:
         switch (item.system) {
         case SystemValue::PrintDate:
-            pi.text = formatValue(m_printDate.date(), item.format);
+            // A format of its own may print the time too ("dd.MM.yyyy hh:mm").
+            pi.text = item.format.isEmpty() ? formatValue(m_printDate.date(), item.format)
+                                            : formatValue(m_printDate, item.format);
             break;
         case SystemValue::PageNumber:
             pi.text = item.format.isEmpty() ? QStringLiteral("%1") : item.format;

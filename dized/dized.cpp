@@ -1,0 +1,28 @@
+// Dized's entry point: create the windows once, the main window first, and run.
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "bolNotBel01.h"
+#include "main.h"
+#include "sube.h"
+
+#include "AppInit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    shell::initApplication(app);
+    dized::TForm1 Form1;
+    dized::TBolNotBel BolNotBel(&Form1);
+    dized::TForm2 Form2(&Form1);
+    dized::TForm3 Form3(&Form1);
+    dized::TForm4 Form4(&Form1);
+    dized::TForm5 Form5(&Form1);
+    dized::TForm6 Form6(&Form1);
+    Form1.setWindows(&BolNotBel, &Form2, &Form3, &Form4, &Form5, &Form6);
+    Form1.show();
+    return app.exec();
+}

@@ -1,0 +1,147 @@
+#include "DataSet.h"
+#include "Dialogs.h"
+#include "DizedTestSupport.h"
+#include "sube.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace dized;
+using namespace dizedtest;
+using testsupport::TestDb;
+
+// 0388101/2024 has sections 1, 2 and 3 and twelve registrations (2403880001-12), in sections 1
+// and 2 by the number's parity.
+class tst_Sube : public QObject
+{
+    Q_OBJECT
+
+    Oturum m_oturum;
+
+    std::unique_ptr<TForm2> listed(const QString &dersno, int yil)
+    {
+        auto w = std::make_unique<TForm2>();
+        w->Drs->setSession(m_oturum.session());
+        w->Ders->setSession(m_oturum.session());
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return nullptr;
+        w->findChild<QSpinBox *>("YLL")->setValue(yil);
+        w->findChild<QLineEdit *>("DN")->setText(dersno);
+        w->findChild<QToolButton *>("SpeedButton3")->click();
+        return w;
+    }
+
+    static int sectionOf(const QString &ogrno)
+    {
+        return TestDb::scalar(QStringLiteral("SELECT subeno FROM belvokogr.tderskaydi"
+                                             " WHERE ogrno = '%1' AND dersno = '0388101' AND yil = 2024")
+                                  .arg(ogrno))
+            .toInt();
+    }
+
+    // Types a section number into the current row's "Şube" cell and leaves the row downwards.
+    static void typeSection(TForm2 &w, int row, const QString &typed)
+    {
+        auto *grid = w.findChild<QTableView *>("Gr");
+        grid->setFocus();
+        grid->setCurrentIndex(w.Drs->index(row, w.Drs->fieldIndex("SUBENO")));
+        QTest::keyClicks(grid, typed); // starts the editor with the key
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCoreApplication::processEvents(); // the grid follows a row that could not be left
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init()
+    {
+        QVERIFY(!TestDb::create().isEmpty());
+        QVERIFY(m_oturum.ac());
+    }
+
+    void cleanup()
+    {
+        m_oturum.sec.reset();
+        m_oturum.panel.reset();
+    }
+
+    void listsTheCoursesRegistrations()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        auto w = listed("0388101", 2024);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Öğrenci Şube Belirleme"));
+        QCOMPARE(w->findChild<QSpinBox *>("YLL")->minimum() <= 2020, true);
+        QCOMPARE(w->Drs->recordCount(), 12);
+        QCOMPARE(w->Drs->value(0, "OGRNO").toString(), QStringLiteral("2403880001"));
+        QCOMPARE(w->Drs->value(0, "ADI").toString(), QStringLiteral("ARDA ÖNER"));
+        // Three columns: number and name read-only, the section editable.
+        auto *grid = w->findChild<QTableView *>("Gr");
+        QStringList shown;
+        for (int v = 0; v < w->Drs->columnCount(); ++v) {
+            const int logical = grid->horizontalHeader()->logicalIndex(v);
+            if (!grid->isColumnHidden(logical))
+                shown.append(w->Drs->headerData(logical, Qt::Horizontal).toString());
+        }
+        QCOMPARE(shown, QStringList({"Ögr.NO", "Adı SOYADI", "Şube"}));
+        QVERIFY(dialogs->shown.isEmpty());
+
+        // An unknown course lists nothing and says nothing.
+        auto none = listed("0000000", 2024);
+        QVERIFY(none);
+        QCOMPARE(none->Drs->recordCount(), 0);
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void aChangedSectionIsWrittenOnLeavingTheRow()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        auto w = listed("0388101", 2024);
+        QVERIFY(w);
+        QCOMPARE(sectionOf("2403880001"), 1);
+        typeSection(*w, 0, "2");
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QCOMPARE(sectionOf("2403880001"), 2);
+        QCOMPARE(w->Drs->currentRow(), 1);
+        // The number and the name do not take an editor.
+        auto *grid = w->findChild<QTableView *>("Gr");
+        grid->setCurrentIndex(w->Drs->index(1, w->Drs->fieldIndex("OGRNO")));
+        QTest::keyClicks(grid, "9");
+        QCOMPARE(w->Drs->state(), data::DataSet::Browse);
+    }
+
+    void aMissingSectionIsRefused()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        auto w = listed("0388101", 2024);
+        QVERIFY(w);
+        typeSection(*w, 0, "7");
+        QCOMPARE(dialogs->texts(), QStringList{"Şube bulunamadı: 0388101 / 2024 / 7"});
+        QCOMPARE(sectionOf("2403880001"), 1);
+        QCOMPARE(w->Drs->state(), data::DataSet::Edit);
+        QCOMPARE(w->Drs->currentRow(), 0);
+        // Mended, it is written.
+        w->Drs->setField("SUBENO", 3);
+        w->findChild<QToolButton *>("SpeedButton2")->click();
+        QCOMPARE(sectionOf("2403880001"), 3);
+        QVERIFY(w->isHidden());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(tst_Sube)
+#include "tst_sube.moc"
