@@ -230,7 +230,9 @@ bool Query::execPrepared(QSqlDatabase &db)
         }
         m_session->noteTaken(statement.get());
     }
-    statement->setForwardOnly(true);
+    // The whole result at once: the data sets read every row anyway, and the connection is
+    // free for the next statement as soon as this one returns.
+    statement->setForwardOnly(false);
     statement->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     for (int i = 0; i < names.size(); ++i)
         statement->bindValue(i, bindForm(m_vars.value(names.at(i))));
@@ -243,7 +245,7 @@ bool Query::execPrepared(QSqlDatabase &db)
     if (!ok && m_query->lastError().databaseText().contains(QLatin1String("cached plan must not change result type"))
         && m_session->mayPrepare(text)) {
         QSqlQuery again(db);
-        again.setForwardOnly(true);
+        again.setForwardOnly(false);
         again.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         if (again.prepare(text)) {
             for (int i = 0; i < names.size(); ++i)
