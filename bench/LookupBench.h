@@ -100,6 +100,13 @@ inline QString generatorSql(int students)
         .arg(UserNo);
 }
 
+// Run after the generator, one at a time (VACUUM cannot share a statement list): the freshly
+// written rows get their visibility set now rather than by the first lookups or by an
+// autovacuum in the middle of the timed ones, and the dirty pages are written out before
+// the timing rather than while a lookup waits for a free buffer.
+inline const QStringList SettleSql = { QStringLiteral("VACUUM (FREEZE, ANALYZE)"),
+                                       QStringLiteral("CHECKPOINT") };
+
 inline void offscreenUnlessSet()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,5 +1,6 @@
 // Opens a 10,000-row DataSet over a join and walks every row, against a plain QSqlQuery over
-// the same statement in the same run. Prints the median times and their ratio.
+// the same statement in the same run. Prints the median times with their spread and the ratio
+// of the medians.
 #include "Bench.h"
 #include "DataSet.h"
 #include "Session.h"
@@ -42,51 +43,52 @@ int main(int argc, char **argv)
     if (!TestDb::logonOwner(session))
         return 1;
 
-    const int runs = 15;
+    const int runs = 31;
     std::vector<double> ds, plain;
     long long checksum = 0;
-    for (int run = 0; run < runs + 1; ++run) {
+    bool countOk = true;
+    auto dataSet = [&](double *ms) {
         QElapsedTimer t;
         t.start();
-        {
-            data::DataSet d;
-            d.setSession(&session);
-            d.setSql(QString::fromLatin1(kSql));
-            d.setVariable(QStringLiteral("B"), 0);
-            d.open();
-            const int cols = d.fieldCount();
-            for (d.first(); !d.eof(); d.next()) {
-                for (int c = 0; c < cols; ++c)
-                    checksum += d.field(c).isNull() ? 0 : 1;
-            }
-            if (d.recordCount() != 10000) {
-                std::fprintf(stderr, "unexpected row count %d\n", d.recordCount());
-                return 1;
-            }
+        data::DataSet d;
+        d.setSession(&session);
+        d.setSql(QString::fromLatin1(kSql));
+        d.setVariable(QStringLiteral("B"), 0);
+        d.open();
+        const int cols = d.fieldCount();
+        for (d.first(); !d.eof(); d.next()) {
+            for (int c = 0; c < cols; ++c)
+                checksum += d.field(c).isNull() ? 0 : 1;
         }
-        const double a = t.nsecsElapsed() / 1e6;
-        t.restart();
-        {
-            QSqlQuery q(session.database());
-            q.setForwardOnly(true);
-            q.prepare(QString::fromLatin1(kSql).replace(QLatin1String(":B"), QLatin1String("?")));
-            q.addBindValue(0);
-            q.exec();
-            const int cols = q.record().count();
-            while (q.next()) {
-                for (int c = 0; c < cols; ++c)
-                    checksum += q.value(c).isNull() ? 0 : 1;
-            }
+        *ms = t.nsecsElapsed() / 1e6;
+        if (d.recordCount() != 10000) {
+            std::fprintf(stderr, "unexpected row count %d\n", d.recordCount());
+            countOk = false;
         }
-        const double b = t.nsecsElapsed() / 1e6;
-        if (run > 0) { // the first run warms the server's caches
-            ds.push_back(a);
-            plain.push_back(b);
+        return countOk;
+    };
+    auto direct = [&](double *ms) {
+        QElapsedTimer t;
+        t.start();
+        QSqlQuery q(session.database());
+        q.setForwardOnly(true);
+        q.prepare(QString::fromLatin1(kSql).replace(QLatin1String(":B"), QLatin1String("?")));
+        q.addBindValue(0);
+        q.exec();
+        const int cols = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < cols; ++c)
+                checksum += q.value(c).isNull() ? 0 : 1;
         }
-    }
-    const double mds = median(ds), mplain = median(plain);
-    std::printf("DataSet open+walk: %.1f ms (median of %d)\n", mds, runs);
-    std::printf("QSqlQuery walk:    %.1f ms (median of %d)\n", mplain, runs);
-    std::printf("dataset_open ratio %.2f goal 1.25\n", mds / mplain);
+        *ms = t.nsecsElapsed() / 1e6;
+        return true;
+    };
+    // Taken in turn (the first pairs warm the server's caches), so that a busy machine slows
+    // both alike.
+    if (!alternate(runs, dataSet, direct, ds, plain))
+        return 1;
+    std::printf("DataSet open+walk: %s\n", medianText(ds).c_str());
+    std::printf("QSqlQuery walk:    %s\n", medianText(plain).c_str());
+    std::printf("dataset_open ratio %.2f goal 1.25\n", median(ds) / median(plain));
     return checksum > 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The course record window's student lookup (TDers::OgrenciKontrol) of a student with 60
 // registrations among 10,000 students, against the same statements and routine calls issued
 // one after another with plain QSqlQuery on the same connection (see LookupBench.h for the
-// list). Prints both medians and their ratio.
+// list). Prints both medians with the spread of their runs, and the ratio of the medians.
 // With --trace, the server also logs every statement of one window lookup and one plain lookup
 // with its duration (log_min_duration_statement 0 on the benchmark's database; the cluster's
 // server.log, between the "trace:" markers).
@@ -17,7 +17,8 @@ int main(int argc, char **argv)
         return 1;
     QElapsedTimer gen;
     gen.start();
-    if (!TestDb::exec(generatorSql(10000)))
+    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql.at(0))
+        || !TestDb::exec(SettleSql.at(1)))
         return 1;
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
@@ -49,8 +50,8 @@ int main(int argc, char **argv)
                        [&](double *ms) { return plain.run(ms); }, window, direct))
             return 1;
         const double mw = median(window), mp = median(direct);
-        std::printf("window lookup (OgrenciKontrol): %.2f ms (median of %d)\n", mw, runs);
-        std::printf("plain QSqlQuery statements:     %.2f ms (median of %d)\n", mp, runs);
+        std::printf("window lookup (OgrenciKontrol): %s\n", medianText(window).c_str());
+        std::printf("plain QSqlQuery statements:     %s\n", medianText(direct).c_str());
         std::printf("student_lookup ratio %.2f goal 1.3\n", mw / mp);
     }
     return 0;

@@ -2,7 +2,7 @@
 // student among 100,000 students against among 10,000, two databases in the same run, lookups
 // taken in turn. Then checks on the large one that the lookup's statements use indexes: their
 // plans (EXPLAIN) and the table scan counters after the window's own lookups, which also cover
-// the routines' bodies. Prints both medians and their ratio.
+// the routines' bodies. Prints both medians with the spread of their runs, and their ratio.
 #include "LookupBench.h"
 
 #include "Query.h"
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
         return 1;
     QElapsedTimer gen;
     gen.start();
-    if (!TestDb::exec(generatorSql(10000)))
+    if (!TestDb::exec(generatorSql(10000)) || !TestDb::exec(SettleSql.at(0)))
         return 1;
     std::printf("10,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
@@ -161,6 +161,10 @@ int main(int argc, char **argv)
     gen.restart();
     if (!run(adminTo(QStringLiteral("big-admin"), big.name), generatorSql(100000)))
         return 1;
+    for (const QString &settle : SettleSql) {
+        if (!run(adminTo(QStringLiteral("big-admin"), big.name), settle))
+            return 1;
+    }
     std::printf("100,000 students generated in %.1f s\n", gen.nsecsElapsed() / 1e9);
 
     // Both databases by alias; sessions read the service file when they connect.
@@ -178,27 +182,32 @@ int main(int argc, char **argv)
     qputenv("PGSERVICEFILE", service.fileName().toLocal8Bit());
 
     const ScanCounts before = scanCounts(adminTo(QStringLiteral("big-admin"), big.name));
-    const int runs = 41;
+    // Rounds of fresh windows: each round's two server processes start anew, so one that the
+    // machine happens to place on a busy core does not decide a whole run.
+    const int rounds = 5;
+    const int pairsPerRound = 9;
     int lookupsOnBig = 0;
     QString firstDersNo;
     int firstYil = 0;
     {
-        Desk deskSmall(QStringLiteral("SMALL"));
-        Desk deskBig(QStringLiteral("BIG"));
-        if (!deskSmall.ok || !deskBig.ok)
-            return 1;
         std::vector<double> onSmall, onBig;
-        if (!alternate(runs, [&](double *ms) { return deskSmall.lookup(ms); },
-                       [&](double *ms) { ++lookupsOnBig; return deskBig.lookup(ms); }, onSmall,
-                       onBig))
-            return 1;
-        firstDersNo = deskBig.w.shownList()->text(QStringLiteral("DERSNO"));
-        firstYil = deskBig.w.shownList()->integer(QStringLiteral("YIL"));
-        deskBig.panel.Session()->logoff(); // its server process reports its counters as it ends
+        for (int round = 0; round < rounds; ++round) {
+            Desk deskSmall(QStringLiteral("SMALL"));
+            Desk deskBig(QStringLiteral("BIG"));
+            if (!deskSmall.ok || !deskBig.ok)
+                return 1;
+            if (!alternate(pairsPerRound, [&](double *ms) { return deskSmall.lookup(ms); },
+                           [&](double *ms) { ++lookupsOnBig; return deskBig.lookup(ms); }, onSmall,
+                           onBig))
+                return 1;
+            firstDersNo = deskBig.w.shownList()->text(QStringLiteral("DERSNO"));
+            firstYil = deskBig.w.shownList()->integer(QStringLiteral("YIL"));
+            deskBig.panel.Session()->logoff(); // its server process reports its counters as it ends
+        }
 
         const double ms = median(onSmall), mb = median(onBig);
-        std::printf("window lookup, 10,000 students:  %.2f ms (median of %d)\n", ms, runs);
-        std::printf("window lookup, 100,000 students: %.2f ms (median of %d)\n", mb, runs);
+        std::printf("window lookup, 10,000 students:  %s\n", medianText(onSmall).c_str());
+        std::printf("window lookup, 100,000 students: %s\n", medianText(onBig).c_str());
 
         QSqlDatabase admin = adminTo(QStringLiteral("big-admin"), big.name);
         const bool plansOk = explainLookup(admin, firstDersNo, firstYil);

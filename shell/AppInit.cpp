@@ -12,6 +12,8 @@ namespace shell {
 
 void initApplication(QApplication &app)
 {
+    // Month and day names, decimal commas in the editing controls: the office's own.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     auto *qtTexts = new QTranslator(&app);
     if (qtTexts->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -20,6 +20,7 @@ MainWindowParts::MainWindowParts(QMainWindow *window, QWidget *panelHost, int ri
     , ver(config.selfUpdate ? std::make_unique<data::DataSet>() : nullptr)
     , verprog(config.selfUpdate ? std::make_unique<data::DataSet>() : nullptr)
     , m_window(window)
+    , m_statusBar(statusBar)
     , m_config(config)
 {
     Ses = new TSesControl(panelHost);
@@ -55,7 +56,9 @@ MainWindowParts::MainWindowParts(QMainWindow *window, QWidget *panelHost, int ri
     Panel0 = new QLabel(window);
     Panel0->setFixedWidth(config.userPanelWidth);
     Panel1 = new QLabel(window);
-    Panel1->setMinimumWidth(50);
+    // 50 pixels do not hold the date and time in any font: the panel takes what they need.
+    const QString sampleDate = QDateTime(QDate(2000, 12, 28), QTime(23, 58)).toString(config.dateFormat);
+    Panel1->setMinimumWidth(qMax(50, Panel1->fontMetrics().horizontalAdvance(sampleDate) + 8));
     statusBar->addWidget(Panel0);
     statusBar->addWidget(Panel1, 1);
     auto *clock = new QTimer(this);
@@ -86,6 +89,13 @@ MainWindowParts::MainWindowParts(QMainWindow *window, QWidget *panelHost, int ri
 }
 
 MainWindowParts::~MainWindowParts() = default;
+
+int MainWindowParts::fitWidth(int designed)
+{
+    const int width = qMax(designed, m_statusBar->sizeHint().width());
+    Ses->move(width - Ses->width(), 0);
+    return width;
+}
 
 void MainWindowParts::setVersionLabel(QLabel *versiyon)
 {

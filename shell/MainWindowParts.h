@@ -74,6 +74,10 @@ public:
     void setNotice(QLabel *notice);
     void setSwitchedMenu(QAction *menu);
 
+    // The client width the window needs: `designed`, or more where the status bar's two panels
+    // need more in this font; the session panel moves to that right edge.
+    int fitWidth(int designed);
+
     // Connects every action of the window that carries a right tag to MenuClick.
     void connectTaggedActions();
     // Opens the window behind a menu item (by the action's object name); an item without an
@@ -96,6 +100,7 @@ private:
     void updateClock();
 
     QMainWindow *m_window;
+    QStatusBar *m_statusBar;
     MainWindowConfig m_config;
     std::unique_ptr<MainShell> m_shell;
     QHash<QString, std::function<void()>> m_openers;

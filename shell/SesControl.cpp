@@ -54,6 +54,8 @@ TSesControl::TSesControl(QWidget *parent)
     connect(m_a2, &QToolButton::clicked, this, &TSesControl::A2Click);
     connect(m_a3, &QToolButton::clicked, this, &TSesControl::A3Click);
     connect(m_a4, &QToolButton::clicked, this, &TSesControl::A4Click);
+    // A connection the server or the network ended leaves the panel logged off.
+    connect(m_session.get(), &data::Session::disconnected, this, [this] { showLoggedOn(false); });
 }
 
 TSesControl::~TSesControl()

@@ -10,7 +10,6 @@
 
 #include <QRegularExpression>
 #include <QShowEvent>
-#include <QStatusTipEvent>
 
 namespace studentdesk {
 
@@ -94,18 +93,28 @@ TForm3::TForm3(QWidget *parent)
     Dan->setDisplayLabel(QStringLiteral("SICILNO"), QStringLiteral("Sicil NO"));
     Dan->setDisplayLabel(QStringLiteral("ADSOY"), QStringLiteral("Adı SOYADI"));
 
-    data::linkGrid(ui->tsDBGrid1, Bol.get())
-        ->setVisibleColumns({ QStringLiteral("FAKNO"), QStringLiteral("BOLUMNO"), QStringLiteral("BOLUMADI") });
-    data::linkGrid(ui->tsDBGrid2, Ogr.get())
-        ->setVisibleColumns({ QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("DANISMANI") });
-    data::linkGrid(ui->tsDBGrid3, Dan.get())
-        ->setVisibleColumns({ QStringLiteral("SICILNO"), QStringLiteral("ADSOY") });
+    // Numbers as wide as they get, names in the room left.
+    auto *bol = data::linkGrid(ui->tsDBGrid1, Bol.get());
+    bol->setVisibleColumns({ QStringLiteral("FAKNO"), QStringLiteral("BOLUMNO"), QStringLiteral("BOLUMADI") });
+    bol->setColumnSample(QStringLiteral("FAKNO"), QStringLiteral("00"));
+    bol->setColumnSample(QStringLiteral("BOLUMNO"), QStringLiteral("00"));
+    bol->setStretchColumn(QStringLiteral("BOLUMADI"));
+    auto *ogr = data::linkGrid(ui->tsDBGrid2, Ogr.get());
+    ogr->setVisibleColumns({ QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("DANISMANI") });
+    ogr->setColumnSample(QStringLiteral("OGRNO"), QStringLiteral("0000000000"));
+    ogr->setColumnSample(QStringLiteral("DANISMANI"), QStringLiteral("000000"));
+    ogr->setStretchColumn(QStringLiteral("ADI"));
+    auto *dan = data::linkGrid(ui->tsDBGrid3, Dan.get());
+    dan->setVisibleColumns({ QStringLiteral("SICILNO"), QStringLiteral("ADSOY") });
+    dan->setColumnSample(QStringLiteral("SICILNO"), QStringLiteral("000000"));
+    dan->setStretchColumn(QStringLiteral("ADSOY"));
 
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm3::SpeedButton3Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm3::SpeedButton2Click);
     connect(ui->SpeedButton4, &QToolButton::clicked, this, &TForm3::SpeedButton4Click);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
     connect(ui->SpeedButton8, &QToolButton::clicked, this, &TForm3::SpeedButton8Click);
+    setHintPanel(ui->StatusBar1);
 }
 
 TForm3::~TForm3() = default;
@@ -115,15 +124,6 @@ void TForm3::showEvent(QShowEvent *event)
     ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
-}
-
-bool TForm3::event(QEvent *event)
-{
-    if (event->type() == QEvent::StatusTip) {
-        ui->StatusBar1->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 void TForm3::FormShow()

@@ -47,7 +47,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void searchStaff(const QString &prompt, const QString &field);

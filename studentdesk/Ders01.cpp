@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLocale>
@@ -91,6 +92,17 @@ const char *const GridColumns[] = { "dt", "dersno", "yil", "subeno", "adi", "hrr
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// The widest text of a grid column: course number, year, section, grade or letter, lock mark.
+QString columnSample(const char *field)
+{
+    static const QHash<QString, QString> samples = {
+        { "dt", "W" },        { "dersno", "0000000" }, { "yil", "0000" }, { "subeno", "00" },
+        { "hrr", "WW" },      { "gn", "100" },        { "dkilit", "*" },  { "skilit", "*" },
+        { "nkilit", "*" }
+    };
+    return samples.value(QString::fromLatin1(field));
 }
 
 int visualColumn(const QString &field)
@@ -202,6 +214,7 @@ TDers::TDers(QWidget *parent)
         }
         ui->Sb->addWidget(m_panels[i], i == 2 ? 1 : 0);
     }
+    setHintPanel(m_panels[2]);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -320,7 +333,6 @@ void TDers::setupDataSets()
     Ogr->setSql(s(SqlOgr));
     Ogr->setRequired(QStringLiteral("OGRNO"), true);
     Fot->setSql(s(SqlFot));
-    Fot->setMaster(Ogr.get(), { "OGRNO" }, { "ogrno" });
     diploma->setSql(s(SqlDiploma));
     diploma->setMaster(Ogr.get(), { "OGRNO" }, { "ogrno" });
     dersdurumtip->setSql(s(SqlDersDurumTip));
@@ -452,6 +464,7 @@ void TDers::FormShow()
                                Yonuryil.get() })
         ds->open();
     FotoGoster = false;
+    linkPhoto(false);
     NotRenkli = false;
     ui->Bt2->setChecked(false);
     ButtonPassive(false);
@@ -494,6 +507,14 @@ void TDers::applyLockedRights()
 
 void TDers::OgrenciKontrol(const QString &ogrno)
 {
+    // The controls are filled once, with the student found (or with nothing); a message shows
+    // over the window as it is by then.
+    data::RefreshHold hold;
+    auto say = [&hold](const QString &text) {
+        hold.release();
+        ui::dialogs().information(text);
+    };
+
     // 1. Start from no student.
     Ogr->close();
     lockDown(false);
@@ -508,7 +529,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         return;
     }
     if (r == -1) {
-        ui::dialogs().information(QStringLiteral("Öğrenci Bulunamadı.."));
+        say(QStringLiteral("Öğrenci Bulunamadı.."));
         m_panels[0]->clear();
         m_panels[1]->clear();
         ButtonPassive(false);
@@ -516,14 +537,13 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         return;
     }
     if (r == -2 || r == -55) {
-        ui::dialogs().information(QStringLiteral("Öğrenci Arşivlenmiş.."));
+        say(QStringLiteral("Öğrenci Arşivlenmiş.."));
         if (r == -55) {
             const QString address = sys::userSettings()
                                         ->value(QStringLiteral("StudentDesk/MezunBilgiSistemi"),
                                                 QStringLiteral("https://mezun.belvok.edu.tr"))
                                         .toString();
-            ui::dialogs().information(
-                QStringLiteral("ÖĞRENCİ MEZUN BİLGİ SİSTEMİNE KAYIT OLMAMIŞ. LÜTFEN ÖĞRENCİYİ, ")
+            say(QStringLiteral("ÖĞRENCİ MEZUN BİLGİ SİSTEMİNE KAYIT OLMAMIŞ. LÜTFEN ÖĞRENCİYİ, ")
                 + address + QStringLiteral(" ADRESİNE KAYIT OLMASINI SAĞLAYINIZ.."));
         }
         lockDown(true);
@@ -544,7 +564,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         : Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.USERPACK.USEROGRENCIKONTROL"),
                                    { Ogr->field(QStringLiteral("BOLUMU")), userNo });
     if (allowed < 1) {
-        ui::dialogs().information(QStringLiteral("Öğrenciyi Görme Hakkınız YOK. !..."));
+        say(QStringLiteral("Öğrenciyi Görme Hakkınız YOK. !..."));
         Ogr->close();
         YadamDers->close();
         m_panels[0]->clear();
@@ -581,7 +601,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
     updateStudentActions();
     const QString lock = dersWebLockMessage(Ogr->integer(QStringLiteral("KILIT")));
     if (!lock.isEmpty())
-        ui::dialogs().information(lock);
+        say(lock);
 }
 
 void TDers::prepareLists(const QString &ogrno)
@@ -622,6 +642,12 @@ void TDers::bindShownList(data::DataSet *list)
 
     delete m_gridLink.data();
     m_gridLink = data::linkGrid(ui->NotEkr, list);
+    // Every column as wide as its widest value; the course name takes what is left.
+    for (const char *name : GridColumns) {
+        if (qstrcmp(name, "adi") != 0)
+            m_gridLink->setColumnSample(s(name), columnSample(name));
+    }
+    m_gridLink->setStretchColumn(QStringLiteral("adi"));
     showGradeColumn();
     auto order = [this] {
         QHeaderView *h = ui->NotEkr->horizontalHeader();
@@ -768,10 +794,13 @@ void TDers::FtClick()
     if (FotoGoster) {
         ui->b1->clear();
         FotoGoster = false;
+        linkPhoto(false);
         Fot->close();
         ui->Bt2->setChecked(false);
     } else {
         FotoGoster = true;
+        linkPhoto(true);
+        Fot->setVariable(QStringLiteral("ogrno"), Ogr->field(QStringLiteral("OGRNO")));
         Fot->open();
         ui->Bt2->setChecked(true);
         FotQuery();
@@ -811,25 +840,41 @@ void TDers::b1DblClick()
         return;
     }
     Fot->close();
+    Fot->setVariable(QStringLiteral("ogrno"), ogrno);
+    // With the display off the photo is not kept open past this edit.
+    auto done = [this] {
+        if (!FotoGoster) {
+            Fot->cancel();
+            Fot->close();
+        }
+    };
     if (!Fot->open())
         return;
     if (!(Fot->isEmpty() ? Fot->append() : Fot->edit()))
-        return;
+        return done();
     if (!ui::dialogs().question(QStringLiteral("Resim üzerinde değişiklik yapmak istediğinize eminmisiniz?"))) {
         Fot->cancel();
-        return;
+        return done();
     }
     QFile file(m_photoFile);
     if (!file.open(QIODevice::ReadOnly)) {
         Fot->cancel();
         ui::dialogs().error(QStringLiteral("Dosya okunamadı: ") + m_photoFile);
-        return;
+        return done();
     }
     Fot->setField(QStringLiteral("OGRNO"), ogrno);
     Fot->setField(QStringLiteral("FOTOGRAF"), file.readAll());
     if (!Fot->post())
-        return;
+        return done();
+    done();
     FtClick();
+}
+
+// The photo is a detail of the student only while it is shown; a lookup with the display off
+// reads no photo.
+void TDers::linkPhoto(bool on)
+{
+    Fot->setMaster(on ? Ogr.get() : nullptr, { "OGRNO" }, { "ogrno" });
 }
 
 void TDers::NotWindowClick()

@@ -135,6 +135,7 @@ protected:
 
 private:
     void setupDataSets();
+    void linkPhoto(bool on);
     void prepareLists(const QString &ogrno);
     void bindShownList(data::DataSet *list);
     void showGradeColumn();

@@ -54,7 +54,11 @@ TDersKayit::TDersKayit(QWidget *parent)
     auto *link = data::linkGrid(ui->tsDBGrid1, BlDers.get());
     link->setVisibleColumns({ QStringLiteral("YIL"), QStringLiteral("DERSNO"), QStringLiteral("ADI"),
                               QStringLiteral("KILIT") });
-    ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // The course name takes the room the numbers leave.
+    link->setColumnSample(QStringLiteral("YIL"), QStringLiteral("0000"));
+    link->setColumnSample(QStringLiteral("DERSNO"), QStringLiteral("0000000"));
+    link->setColumnSample(QStringLiteral("KILIT"), QStringLiteral("0"));
+    link->setStretchColumn(QStringLiteral("ADI"));
 
     ui->ComboBox1->setCurrentIndex(-1);
 

@@ -132,7 +132,10 @@ TForm4::TForm4(QWidget *parent)
     // The post reads the written row back, so whatever the database derives shows; the row
     // stays in the list until the next load.
 
-    data::linkGrid(ui->Gr, Drs.get());
+    auto *link = data::linkGrid(ui->Gr, Drs.get());
+    // The name takes the room the numbers leave.
+    link->setColumnSample(QStringLiteral("OGRNO"), QStringLiteral("0000000000"));
+    link->setStretchColumn(QStringLiteral("ADI"));
     ui->Gr->setItemDelegate(new ScoreDelegate(ui->Gr));
     connect(Drs.get(), &data::DataSet::opened, this, &TForm4::arrangeGrid);
 

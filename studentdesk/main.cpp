@@ -116,8 +116,10 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->ProgramHakkinda, &QAction::triggered, this, &TForm1::AboutClick);
     connect(ui->Cikis1, &QAction::triggered, this, &TForm1::CikisClick);
 
-    // Client area 316 x 94 between the menu and the status bar.
-    setFixedSize(316, menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
+    // Client area 316 x 94 between the menu and the status bar, wider where the status bar's
+    // panels need more in this font.
+    ui->Sb->setSizeGripEnabled(false);
+    setFixedSize(m_parts->fitWidth(316), menuBar()->sizeHint().height() + 94 + ui->Sb->sizeHint().height());
     FormCreate();
 }
 

@@ -10,6 +10,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlField>
+#include <QSqlResult>
+#include <QTime>
+#include <charconv>
+#include <cstdlib>
+#include <numeric>
+
+#include <libpq-fe.h>
 
 namespace data {
 
@@ -42,6 +49,87 @@ bool emptyValue(const QVariant &v)
         || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
+// Converts one value of a PostgreSQL result exactly as Qt's driver does (same types, typed
+// NULLs, numerics as doubles), only without its per-value bookkeeping. Dates in the ISO form
+// the session asks for are read directly; anything else goes through Qt's own parsers.
+QVariant pgValue(const PGresult *res, int row, int col, int type)
+{
+    if (PQgetisnull(res, row, col))
+        return QVariant(QMetaType(type), nullptr);
+    const char *val = PQgetvalue(res, row, col);
+    const int len = PQgetlength(res, row, col);
+    switch (type) {
+    case QMetaType::Bool:
+        return QVariant(val[0] == 't');
+    case QMetaType::QString:
+        return QString::fromUtf8(val, len);
+    case QMetaType::LongLong:
+        if (val[0] == '-')
+            return QByteArray::fromRawData(val, len).toLongLong();
+        return QByteArray::fromRawData(val, len).toULongLong();
+    case QMetaType::Int:
+        return std::atoi(val);
+    case QMetaType::Double: {
+        double d = 0;
+        const auto r = std::from_chars(val, val + len, d);
+        if (r.ec == std::errc() && r.ptr == val + len)
+            return d;
+        if (qstricmp(val, "NaN") == 0)
+            return qQNaN();
+        if (qstricmp(val, "Infinity") == 0)
+            return qInf();
+        if (qstricmp(val, "-Infinity") == 0)
+            return -qInf();
+        bool ok = false;
+        d = QByteArray::fromRawData(val, len).toDouble(&ok);
+        return ok ? QVariant(d) : QVariant();
+    }
+    case QMetaType::QDate: {
+        auto digits = [val](int from, int n) {
+            int v = 0;
+            for (int i = from; i < from + n; ++i) {
+                if (val[i] < '0' || val[i] > '9')
+                    return -1;
+                v = v * 10 + (val[i] - '0');
+            }
+            return v;
+        };
+        if (len == 10 && val[4] == '-' && val[7] == '-') {
+            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (y > 0 && m > 0 && d > 0)
+                return QDate(y, m, d);
+        }
+        return QDate::fromString(QString::fromLatin1(val, len), Qt::ISODate);
+    }
+    case QMetaType::QTime:
+        return QTime::fromString(QString::fromLatin1(val, len), Qt::ISODate);
+    case QMetaType::QDateTime: {
+        const QLatin1StringView text(val, len);
+        const auto time = text.size() > 11 ? text.sliced(11) : QLatin1StringView();
+        if (time.contains(u'-') || time.contains(u'+') || time.endsWith(u'Z'))
+            return QDateTime::fromString(text, Qt::ISODate);
+        return QDateTime::fromString(text.toString() + u'Z', Qt::ISODate);
+    }
+    case QMetaType::QByteArray: {
+        size_t n = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(val), &n);
+        const QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(n));
+        PQfreemem(bytes);
+        return out;
+    }
+    default:
+        return QString::fromUtf8(val, len);
+    }
+}
+
+const PGresult *pgResultOf(const QSqlQuery &q)
+{
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
+        return nullptr;
+    return *static_cast<const PGresult *const *>(h.constData());
+}
+
 } // namespace
 
 namespace {
@@ -64,6 +152,10 @@ DataSet::~DataSet()
 
 void DataSet::setSession(Session *session)
 {
+    if (session != m_session) {
+        m_tableInfo = nullptr;
+        m_nullable.clear();
+    }
     m_session = session;
 }
 
@@ -85,6 +177,13 @@ void DataSet::setSql(const QString &sql)
     if (isActive())
         close();
     m_sql = sql;
+    static const QRegularExpression from(
+        QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$#]*(?:\\.[A-Za-z_][A-Za-z0-9_$#]*)?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(m_sql);
+    m_fromTable = m.hasMatch() ? m.captured(1).toLower() : QString();
+    m_tableInfo = nullptr;
+    m_nullable.clear();
 }
 
 static QString varKey(const QString &name)
@@ -113,17 +212,13 @@ void DataSet::clearVariables()
 void DataSet::setUpdateTable(const QString &table)
 {
     m_updateTable = table;
+    m_tableInfo = nullptr;
+    m_nullable.clear();
 }
 
 QString DataSet::updateTable() const
 {
-    if (!m_updateTable.isEmpty())
-        return m_updateTable;
-    static const QRegularExpression from(
-        QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_$#]*(?:\\.[A-Za-z_][A-Za-z0-9_$#]*)?)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = from.match(m_sql);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
+    return m_updateTable.isEmpty() ? m_fromTable : m_updateTable;
 }
 
 bool DataSet::fail(const QString &text)
@@ -138,7 +233,7 @@ bool DataSet::open()
     if (isActive())
         close();
     if (!m_session || !m_session->isConnected())
-        return fail(QStringLiteral("Veritabanına bağlı değilsiniz."));
+        return fail(notConnectedText());
     if (m_master) {
         for (int i = 0; i < m_masterFields.size(); ++i)
             setVariable(m_masterVars.value(i, m_masterFields.at(i)),
@@ -161,40 +256,67 @@ bool DataSet::open()
     return true;
 }
 
+// Keeps the driver's result as it is: no value is converted until it is read.
 bool DataSet::readRows()
 {
-    Query q(m_session, m_sql);
+    auto result = std::make_unique<Query>(m_session, m_sql);
+    result->setForwardOnly(false);
     for (auto it = m_vars.cbegin(); it != m_vars.cend(); ++it)
-        q.setVariable(it.key(), it.value());
-    if (!q.exec()) {
-        m_lastError = q.lastErrorText();
+        result->setVariable(it.key(), it.value());
+    if (!result->exec()) {
+        m_lastError = result->lastErrorText();
         return false;
     }
-    m_record = q.record();
-    m_index.clear();
-    const int cols = m_record.count();
-    for (int c = cols - 1; c >= 0; --c)
-        m_index.insert(m_record.fieldName(c).toLower(), c);
-    m_rows.clear();
-    QSqlQuery &sq = q.sqlQuery();
-    if (sq.size() > 0)
-        m_rows.reserve(sq.size());
-    while (sq.next()) {
-        Row r(cols);
-        for (int c = 0; c < cols; ++c)
-            r[c] = sq.value(c);
-        m_rows.append(std::move(r));
+    const PGresult *pg = pgResultOf(result->sqlQuery());
+    if (pg && PQntuples(pg) != qMax(0, result->size()))
+        pg = nullptr;
+    // The same text gives the same columns: the record (whose making asks the driver for every
+    // field's table) is kept from the last open when the result's column types agree.
+    QVector<unsigned> oids;
+    if (pg) {
+        oids.resize(PQnfields(pg));
+        for (int c = 0; c < oids.size(); ++c)
+            oids[c] = PQftype(pg, c);
     }
+    if (!pg || m_recordSql != m_sql || oids != m_oids || m_record.count() != oids.size()) {
+        const QSqlRecord rec = result->record();
+        bool sameFields = rec.count() == m_record.count();
+        for (int c = 0; sameFields && c < rec.count(); ++c)
+            sameFields = rec.fieldName(c) == m_record.fieldName(c);
+        m_record = rec;
+        if (!sameFields) {
+            m_index.clear();
+            for (int c = rec.count() - 1; c >= 0; --c)
+                m_index.insert(rec.fieldName(c).toLower(), c);
+        }
+        m_types.resize(rec.count());
+        for (int c = 0; c < rec.count(); ++c)
+            m_types[c] = rec.field(c).metaType().id();
+        m_recordSql = pg ? m_sql : QString();
+        m_oids = oids;
+        m_nullable.clear();
+    }
+    m_result = std::move(result);
+    m_resultRows = qMax(0, m_result->size());
+    m_pgResult = pg;
+    m_nextKey = m_resultRows;
+    m_overlay.clear();
+    m_rows.resize(m_resultRows);
+    std::iota(m_rows.begin(), m_rows.end(), 0);
     return true;
 }
 
 void DataSet::rebuildView()
 {
-    m_view.clear();
-    m_view.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_filter || m_filter(*this, i))
-            m_view.append(i);
+    if (!m_filter) {
+        m_view.resize(m_rows.size());
+        std::iota(m_view.begin(), m_view.end(), 0);
+    } else {
+        m_view.clear();
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (m_filter(*this, i))
+                m_view.append(i);
+        }
     }
     m_current = m_view.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -207,7 +329,12 @@ void DataSet::close()
         return;
     releaseRowLock();
     beginResetModel();
+    m_result.reset();
+    m_pgResult = nullptr;
+    m_resultRows = 0;
+    m_nextKey = 0;
     m_rows.clear();
+    m_overlay.clear();
     m_view.clear();
     m_current = -1;
     m_changed.clear();
@@ -234,15 +361,12 @@ bool DataSet::refresh()
     const QVariant key = (rid >= 0 && m_current >= 0) ? field(rid) : QVariant();
     const int oldRow = m_current;
     beginResetModel();
-    const bool ok = readRows();
+    const bool ok = readRows(); // on failure the rows read before stay
     rebuildView();
-    endResetModel();
-    if (!ok)
-        return false;
     int target = -1;
-    if (key.isValid() && !key.isNull()) {
+    if (ok && key.isValid() && !key.isNull()) {
         for (int i = 0; i < m_view.size(); ++i) {
-            if (m_rows[m_view[i]][rid] == key) {
+            if (value(i, rid) == key) {
                 target = i;
                 break;
             }
@@ -253,6 +377,9 @@ bool DataSet::refresh()
     m_current = target;
     m_bof = m_current <= 0;
     m_eof = m_view.isEmpty();
+    endResetModel();
+    if (!ok)
+        return false;
     scrolled();
     return true;
 }
@@ -339,7 +466,7 @@ bool DataSet::locate(const QString &fieldName, const QVariant &value)
     if (c < 0)
         return false;
     for (int i = 0; i < m_view.size(); ++i) {
-        const QVariant &v = m_rows[m_view[i]][c];
+        const QVariant v = this->value(i, c);
         if (v == value || (!v.isNull() && v.toString() == value.toString()))
             return setCurrentRow(i);
     }
@@ -353,19 +480,52 @@ QString DataSet::fieldName(int column) const
 
 int DataSet::fieldIndex(const QString &name) const
 {
-    return m_index.value(name.toLower(), -1);
+    const auto it = m_index.constFind(name);
+    if (it != m_index.cend())
+        return *it;
+    const QString lower = name.toLower();
+    if (lower == name)
+        return -1;
+    // Windows ask for the same few spellings ("OGRNO") again and again.
+    const int c = m_index.value(lower, -1);
+    m_index.insert(name, c);
+    return c;
 }
 
-const DataSet::Row *DataSet::currentRowPtr() const
+QVariant DataSet::cell(int key, int column) const
 {
-    if (m_current < 0 || m_current >= m_view.size())
-        return nullptr;
-    return &m_rows[m_view[m_current]];
+    if (!m_overlay.isEmpty()) {
+        const auto it = m_overlay.constFind(key);
+        if (it != m_overlay.cend())
+            return it->value(column);
+    }
+    return key < m_resultRows ? resultValue(key, column) : QVariant();
+}
+
+QVariant DataSet::resultValue(int row, int column) const
+{
+    if (m_pgResult)
+        return pgValue(m_pgResult, row, column, m_types[column]);
+    if (!m_result->seek(row))
+        return QVariant();
+    return m_result->value(column);
+}
+
+DataSet::Row DataSet::rowValues(int key) const
+{
+    Row r(m_record.count());
+    for (int c = 0; c < r.size(); ++c)
+        r[c] = cell(key, c);
+    return r;
 }
 
 DataSet::Row &DataSet::currentRowRef()
 {
-    return m_rows[m_view[m_current]];
+    const int key = m_rows[m_view[m_current]];
+    auto it = m_overlay.find(key);
+    if (it == m_overlay.end())
+        it = m_overlay.insert(key, rowValues(key));
+    return *it;
 }
 
 QVariant DataSet::field(const QString &name) const
@@ -375,17 +535,14 @@ QVariant DataSet::field(const QString &name) const
 
 QVariant DataSet::field(int column) const
 {
-    const Row *r = currentRowPtr();
-    if (!r || column < 0 || column >= r->size())
-        return QVariant();
-    return r->at(column);
+    return value(m_current, column);
 }
 
 QVariant DataSet::value(int row, int column) const
 {
     if (row < 0 || row >= m_view.size() || column < 0 || column >= m_record.count())
         return QVariant();
-    return m_rows[m_view[row]][column];
+    return cell(m_rows[m_view[row]], column);
 }
 
 QVariant DataSet::value(int row, const QString &name) const
@@ -398,17 +555,22 @@ QVariant DataSet::rawValue(int rawRow, const QString &name) const
     const int c = fieldIndex(name);
     if (rawRow < 0 || rawRow >= m_rows.size() || c < 0)
         return QVariant();
-    return m_rows[rawRow][c];
+    return cell(m_rows[rawRow], c);
 }
 
 const DataSet::TableInfo *DataSet::tableInfo()
 {
+    if (m_tableInfo)
+        return m_tableInfo;
     const QString table = updateTable();
     if (table.isEmpty() || !m_session)
         return nullptr;
     const QString key = m_session->connectionName() + QLatin1Char('|') + table;
     if (TableInfo *info = tableCache().value(key))
-        return info;
+        return m_tableInfo = info;
+    // Nothing to ask a closed connection (and nothing to report: the caller will say it).
+    if (!m_session->isConnected())
+        return nullptr;
     auto *info = new TableInfo;
     info->table = table;
     info->relname = table.section(QLatin1Char('.'), -1);
@@ -428,7 +590,7 @@ const DataSet::TableInfo *DataSet::tableInfo()
     }
     info->valid = !info->columns.isEmpty();
     tableCache().insert(key, info);
-    return info;
+    return m_tableInfo = info;
 }
 
 bool DataSet::writableColumn(int column)
@@ -454,6 +616,7 @@ bool DataSet::isUpdatable() const
 void DataSet::setRequired(const QString &fieldName, bool required)
 {
     m_required.insert(fieldName.toLower(), required);
+    m_nullable.clear();
 }
 
 bool DataSet::isRequired(const QString &fieldName) const
@@ -470,6 +633,28 @@ bool DataSet::isRequired(const QString &fieldName) const
     return it != info->columns.cend() && it->notNull && !it->hasDefault;
 }
 
+bool DataSet::isNullable(const QString &fieldName) const
+{
+    const int c = fieldIndex(fieldName);
+    if (c < 0)
+        return !m_required.value(fieldName.toLower());
+    if (m_nullable.size() != m_record.count())
+        m_nullable.fill(-1, m_record.count());
+    if (m_nullable.at(c) >= 0)
+        return m_nullable.at(c) == 1;
+    const QString name = m_record.fieldName(c).toLower();
+    auto *self = const_cast<DataSet *>(this);
+    bool nullable = !m_required.value(name);
+    if (nullable && self->writableColumn(c)) {
+        const TableInfo *info = self->tableInfo();
+        if (!info)
+            return true; // not known yet: asked again later
+        nullable = !info->columns.value(name).notNull;
+    }
+    m_nullable[c] = nullable ? 1 : 0;
+    return nullable;
+}
+
 bool DataSet::edit()
 {
     if (m_state == Edit || m_state == Insert)
@@ -482,7 +667,11 @@ bool DataSet::edit()
         return false;
     if (m_view.isEmpty())
         return append();
-    m_saved = currentRowRef();
+    const int key = m_rows[m_view[m_current]];
+    m_savedInOverlay = m_overlay.contains(key);
+    m_saved = m_savedInOverlay ? m_overlay.value(key) : rowValues(key);
+    if (!m_savedInOverlay)
+        m_overlay.insert(key, m_saved);
     m_changed.clear();
     setState(Edit);
     return true;
@@ -511,7 +700,9 @@ bool DataSet::insertRow(int pos, int raw)
     if (raw < 0)
         raw = int(m_rows.size());
     beginInsertRows(QModelIndex(), pos, pos);
-    m_rows.insert(raw, Row(m_record.count()));
+    const int key = m_nextKey++;
+    m_overlay.insert(key, Row(m_record.count()));
+    m_rows.insert(raw, key);
     for (int &v : m_view) {
         if (v >= raw)
             ++v;
@@ -696,7 +887,12 @@ void DataSet::cancel()
 {
     releaseRowLock();
     if (m_state == Edit) {
-        currentRowRef() = m_saved;
+        const int key = m_rows[m_view[m_current]];
+        if (m_savedInOverlay)
+            m_overlay.insert(key, m_saved);
+        else
+            m_overlay.remove(key);
+        m_saved.clear();
         m_changed.clear();
         setState(Browse);
         emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
@@ -718,6 +914,7 @@ void DataSet::removeCurrentRow()
     const int pos = m_current;
     const int raw = m_view[pos];
     beginRemoveRows(QModelIndex(), pos, pos);
+    m_overlay.remove(m_rows[raw]);
     m_rows.remove(raw);
     m_view.remove(pos);
     for (int &v : m_view) {

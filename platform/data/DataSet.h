@@ -8,10 +8,14 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+struct pg_result;
 
 // A query result held in memory with a current row, browse/edit/insert states and posting
 // by row id: the data-aware dataset every window uses. It is also a table model, so a grid
-// can show it directly.
+// can show it directly. The rows stay in the driver's result until a value is read; values
+// come out as Qt's PostgreSQL driver gives them.
 //
 // Updatable when its text selects the row id ("select e.*, e.rowid from ..."): a post writes
 // only the changed columns of its update table (the first table after FROM unless set),
@@ -24,6 +28,7 @@
 // post leaves the row in its edit state with the values typed.
 namespace data {
 
+class Query;
 class Session;
 
 class DataSet : public QAbstractTableModel
@@ -99,6 +104,10 @@ public:
     bool isUpdatable() const;
     void setRequired(const QString &fieldName, bool required);
     bool isRequired(const QString &fieldName) const;
+    // Whether the field may be left empty (NULL): not a NOT NULL column of the update table
+    // (with a default or not) nor a field marked required. Unknown until the table's columns
+    // have been read on a connected session; true then.
+    bool isNullable(const QString &fieldName) const;
 
     // Hooks, as the original components' events; a before-hook returning false aborts.
     std::function<bool(DataSet &)> beforePost;
@@ -173,8 +182,10 @@ private:
     bool readBack(qint64 rowid, Row &row);
     int rowIdColumn() const;
     void masterChanged();
-    Row &currentRowRef();
-    const Row *currentRowPtr() const;
+    QVariant cell(int key, int column) const;
+    QVariant resultValue(int row, int column) const;
+    Row rowValues(int key) const;
+    Row &currentRowRef(); // the overlay row of the row being edited or inserted
 
     QPointer<Session> m_session;
     QString m_sql;
@@ -183,16 +194,30 @@ private:
     bool m_readOnly = false;
     State m_state = Inactive;
     QSqlRecord m_record;
-    QHash<QString, int> m_index; // lower-case name -> column
-    QVector<Row> m_rows;          // every row read
+    mutable QHash<QString, int> m_index; // lower-case name -> column, and spellings looked up
+    QString m_fromTable;                 // the first table after FROM, for updateTable()
+    const TableInfo *m_tableInfo = nullptr; // the update table's columns once read
+    // The rows read stay in the driver's result and are converted when a value is asked for;
+    // a row edited, posted or inserted since the open lives in the overlay instead.
+    std::unique_ptr<Query> m_result;
+    const pg_result *m_pgResult = nullptr; // the same result, read directly when the driver's
+    QVector<int> m_types;                   // the type of each column's values
+    QString m_recordSql;                    // the text m_record was read for
+    QVector<unsigned> m_oids;               // and the server's column types then
+    int m_resultRows = 0;
+    int m_nextKey = 0;            // keys from m_resultRows on: rows only in the overlay
+    QVector<int> m_rows;          // every row's key, in order (key < m_resultRows: result row)
+    QHash<int, Row> m_overlay;
     QVector<int> m_view;          // rows after the filter, as indexes into m_rows
     int m_current = -1;           // index into m_view
     bool m_eof = true;
     bool m_bof = true;
-    Row m_saved;                  // the row before edit/insert
+    Row m_saved;                  // the row before edit
+    bool m_savedInOverlay = false; // whether the row was in the overlay before edit
     QSet<int> m_changed;          // columns changed since edit/insert
     int m_insertedAt = -1;        // raw index of the row being inserted
     QHash<QString, bool> m_required;
+    mutable QVector<qint8> m_nullable;      // per column: -1 not known yet
     QHash<QString, QString> m_labels;
     Filter m_filter;
     QPointer<DataSet> m_master;

@@ -1,6 +1,9 @@
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
+#include <QTimer>
 
 namespace data {
 
@@ -16,12 +19,53 @@ ErrorReporter &reporter()
     static ErrorReporter r;
     return r;
 }
+
+bool &connectionNoticeGiven()
+{
+    static bool given = false;
+    return given;
+}
+
+// The action goes on until control is back in the event loop it started from: a message box
+// shown meanwhile runs an event loop of its own.
+void forgetNoticeAfterAction(int level)
+{
+    if (!QCoreApplication::instance())
+        return;
+    QTimer::singleShot(QThread::currentThread()->loopLevel() > level ? 20 : 0, [level] {
+        if (QThread::currentThread()->loopLevel() > level)
+            forgetNoticeAfterAction(level);
+        else
+            connectionNoticeGiven() = false;
+    });
+}
 } // namespace
+
+QString connectionLostText()
+{
+    return QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız.");
+}
+
+QString notConnectedText()
+{
+    return QStringLiteral("Veritabanına bağlı değilsiniz.");
+}
+
+void resetConnectionNotice()
+{
+    connectionNoticeGiven() = false;
+}
 
 void reportError(const QString &text)
 {
     if (quietDepth() != 0 || text.isEmpty())
         return;
+    if (text == connectionLostText() || text == notConnectedText()) {
+        if (connectionNoticeGiven())
+            return;
+        connectionNoticeGiven() = true;
+        forgetNoticeAfterAction(QThread::currentThread()->loopLevel());
+    }
     if (const ErrorReporter &r = reporter())
         r(text);
     else

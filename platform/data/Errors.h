@@ -11,7 +11,17 @@ namespace data {
 
 using ErrorReporter = std::function<void(const QString &text)>;
 
+// What the data layer says when the database cannot be reached: the connection was lost (said
+// when it is found out), or there is none.
+QString connectionLostText();
+QString notConnectedText();
+
+// Reports a failure. That the database cannot be reached is said once per user action: an
+// action that meets a closed connection in several places (a window opening its data sets)
+// says it once, and after "connection lost" it does not add "not connected".
 void reportError(const QString &text);
+// Forgets that the connection notice was given (a new logon).
+void resetConnectionNotice();
 // Installs the reporter; nullptr restores the debug log. Returns the previous one.
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 

@@ -166,7 +166,7 @@ bool Query::exec()
 {
     m_lastError.clear();
     if (!m_session || !m_session->isConnected()) {
-        m_lastError = QStringLiteral("Veritabanına bağlı değilsiniz.");
+        m_lastError = notConnectedText();
         reportError(m_lastError);
         return false;
     }
@@ -178,7 +178,7 @@ bool Query::exec()
         m_query = std::make_unique<QSqlQuery>(db);
         m_queryConnection = m_session->connectionName();
     }
-    m_query->setForwardOnly(true);
+    m_query->setForwardOnly(m_forwardOnly);
     m_query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     // Each value becomes a literal quoted by the driver (the client library's own escaping),
     // exactly as the driver sends bound values of a prepared statement; the literal's type is
@@ -265,6 +265,16 @@ bool Query::execPrepared(QSqlDatabase &db)
 bool Query::next()
 {
     return m_query && m_query->next();
+}
+
+bool Query::seek(int row)
+{
+    return m_query && (m_query->at() == row || m_query->seek(row));
+}
+
+int Query::size() const
+{
+    return m_query ? m_query->size() : -1;
 }
 
 QVariant Query::value(int column) const

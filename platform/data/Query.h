@@ -38,8 +38,15 @@ public:
     // Variable names in the text, upper-cased, in order of first use.
     QStringList variableNames() const;
 
+    // A forward-only query (the default) streams its rows; one that is not keeps the whole
+    // result in the client, where any row can be read again (seek()).
+    void setForwardOnly(bool forwardOnly) { m_forwardOnly = forwardOnly; }
+    bool isForwardOnly() const { return m_forwardOnly; }
+
     bool exec();
     bool next();
+    bool seek(int row);
+    int size() const; // rows of a result that is not forward-only; -1 otherwise
     QVariant value(int column) const;
     QVariant value(const QString &name) const;
     QSqlRecord record() const;
@@ -70,6 +77,7 @@ private:
     QString m_statementText; // set while m_query is a statement taken from the session
     quint64 m_statementEpoch = 0;
     QString m_lastError;
+    bool m_forwardOnly = true;
 };
 
 } // namespace data

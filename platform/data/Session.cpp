@@ -148,7 +148,8 @@ bool Session::connectNow()
     Service service;
     if (!ServiceFile::find(m_alias, &service)) {
         m_lastLogonError = LogonError::UnknownAlias;
-        m_lastError = QStringLiteral("Veritabanı adı çözümlenemedi: \"%1\"").arg(m_alias);
+        // Not repeated back: what was typed may be a password put in the wrong box.
+        m_lastError = QStringLiteral("Veritabanı adı çözümlenemedi.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
@@ -174,6 +175,7 @@ bool Session::connectNow()
     // Every statement of the suite reads names case-insensitively; dates as the office writes them.
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET datestyle = 'ISO, DMY'"));
+    resetConnectionNotice();
     emit connected();
     return true;
 }
@@ -263,7 +265,7 @@ bool Session::changePassword(const QString &newPassword)
 {
     m_lastError.clear();
     if (!isConnected()) {
-        m_lastError = QStringLiteral("Veritabanına bağlı değilsiniz.");
+        m_lastError = notConnectedText();
         return false;
     }
     QSqlDatabase db = database();
@@ -368,7 +370,7 @@ QString Session::noteError(const QString &text)
         && (database().isOpen() ? connectionBroken() || looksDisconnected(text) : looksDisconnected(text))) {
         dropStatements();
         database().close();
-        m_lastError = QStringLiteral("Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız.");
+        m_lastError = connectionLostText();
         emit disconnected();
     }
     if (m_lastError.isEmpty())

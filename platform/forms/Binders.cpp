@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "Errors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace data {
 
@@ -78,6 +80,46 @@ namespace {
 
 } // namespace
 
+// RefreshHold
+
+namespace {
+    int &holdDepth()
+    {
+        static int depth = 0;
+        return depth;
+    }
+
+    QList<QPointer<FieldBinder>> &heldBinders()
+    {
+        static QList<QPointer<FieldBinder>> binders;
+        return binders;
+    }
+} // namespace
+
+RefreshHold::RefreshHold()
+{
+    ++holdDepth();
+}
+
+RefreshHold::~RefreshHold()
+{
+    release();
+}
+
+void RefreshHold::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (--holdDepth() > 0)
+        return;
+    const QList<QPointer<FieldBinder>> binders = std::exchange(heldBinders(), {});
+    for (const QPointer<FieldBinder> &b : binders) {
+        if (b)
+            b->dataSetChanged();
+    }
+}
+
 // FieldBinder
 
 FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &fieldName)
@@ -85,12 +127,11 @@ FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &field
 {
     if (!dataSet)
         return;
-    connect(dataSet, &DataSet::currentRowChanged, this, &FieldBinder::dataSetChanged);
+    // Every change of the current row's values ends in currentValuesChanged (moving, opening,
+    // editing, posting, refreshing); the state decides whether the field can be edited.
     connect(dataSet, &DataSet::currentValuesChanged, this, &FieldBinder::dataSetChanged);
     connect(dataSet, &DataSet::stateChanged, this, &FieldBinder::dataSetChanged);
-    connect(dataSet, &DataSet::opened, this, &FieldBinder::dataSetChanged);
     connect(dataSet, &DataSet::closed, this, &FieldBinder::dataSetChanged);
-    connect(dataSet, &QAbstractItemModel::modelReset, this, &FieldBinder::dataSetChanged);
 }
 
 void FieldBinder::setReadOnly(bool readOnly)
@@ -128,6 +169,14 @@ void FieldBinder::refresh()
 // it shows would change.
 void FieldBinder::dataSetChanged()
 {
+    if (holdDepth() > 0) {
+        if (!m_heldBack) {
+            m_heldBack = true;
+            heldBinders().append(this);
+        }
+        return;
+    }
+    m_heldBack = false;
     const QVariant v = currentValue();
     if (m_shown && canModify() == m_shownEditable && v.isValid() == m_shownValue.isValid()
         && v.isNull() == m_shownValue.isNull() && v.typeId() == m_shownValue.typeId()
@@ -196,7 +245,8 @@ void LineEditBinder::showValue(const QVariant &value)
 
 void LineEditBinder::setEditable(bool editable)
 {
-    m_edit->setReadOnly(!editable);
+    if (m_edit->isReadOnly() == editable)
+        m_edit->setReadOnly(!editable);
 }
 
 // CheckBoxBinder
@@ -313,54 +363,157 @@ void DateEditBinder::showValue(const QVariant &value)
 
 void DateEditBinder::setEditable(bool editable)
 {
-    m_edit->setReadOnly(!editable);
+    if (m_edit->isReadOnly() == editable)
+        m_edit->setReadOnly(!editable);
 }
 
-// SpinBoxBinder, DoubleSpinBoxBinder: NULL shows as an empty box.
+// NumberBoxBinder, SpinBoxBinder, DoubleSpinBoxBinder
 
-SpinBoxBinder::SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)
-    : FieldBinder(spin, dataSet, fieldName), m_spin(spin)
+NumberBoxBinder::NumberBoxBinder(QAbstractSpinBox *box, DataSet *dataSet, const QString &fieldName)
+    : FieldBinder(box, dataSet, fieldName), m_box(box)
 {
-    connect(spin, &QSpinBox::valueChanged, this, [this](int value) { store(value); });
-    refresh();
+    if (auto *line = box->findChild<QLineEdit *>())
+        connect(line, &QLineEdit::textEdited, this, &NumberBoxBinder::textEdited);
+    connect(box, &QAbstractSpinBox::editingFinished, this, &NumberBoxBinder::editingFinished);
 }
 
-void SpinBoxBinder::showValue(const QVariant &value)
+bool NumberBoxBinder::nullable() const
 {
+    return !dataSet() || dataSet()->isNullable(fieldName());
+}
+
+void NumberBoxBinder::showValue(const QVariant &value)
+{
+    // Where the field cannot be empty its minimum is a value to show ("-1"), not a blank.
+    const bool canBeEmpty = !canModify() || nullable();
+    if (!canBeEmpty && !m_box->specialValueText().isEmpty()) {
+        m_specialText = m_box->specialValueText();
+        m_box->setSpecialValueText(QString());
+    } else if (canBeEmpty && !m_specialText.isEmpty()) {
+        m_box->setSpecialValueText(m_specialText);
+        m_specialText.clear();
+    }
+    m_emptiedRequired = false;
     if (isEmpty(value)) {
-        m_spin->setValue(m_spin->minimum());
-        m_spin->clear();
+        // The hidden value is the minimum, so that a number typed in always reads as a change.
+        if (boxValue() != boxMinimum())
+            setBoxValue(boxMinimum());
+        m_box->clear(); // also keeps the box empty when the focus leaves it
     } else {
-        m_spin->setValue(value.toInt());
+        const double v = value.toDouble();
+        if (boxValue() != v || m_box->text().isEmpty())
+            setBoxValue(v);
     }
 }
 
-void SpinBoxBinder::setEditable(bool editable)
+void NumberBoxBinder::setEditable(bool editable)
 {
-    m_spin->setReadOnly(!editable);
+    if (m_box->isReadOnly() == editable)
+        m_box->setReadOnly(!editable);
+}
+
+void NumberBoxBinder::userValue(double value)
+{
+    if (isShowing())
+        return;
+    if (value == boxMinimum() && !m_box->specialValueText().isEmpty() && nullable())
+        store(QVariant());
+    else
+        store(storedForm(value));
+}
+
+void NumberBoxBinder::textEdited()
+{
+    if (isShowing() || !canModify())
+        return;
+    if (!cleanText().trimmed().isEmpty()) {
+        m_emptiedRequired = false;
+        // A number typed into an empty box that equals the hidden value changes nothing
+        // in the box, so the box sends no value of its own.
+        if (isEmpty(currentValue()) && boxValue() == boxMinimum() && m_box->hasAcceptableInput())
+            userValue(boxValue());
+        return;
+    }
+    if (nullable()) {
+        store(QVariant());
+        m_box->clear();
+    } else {
+        m_emptiedRequired = true; // refused when the editing ends
+    }
+}
+
+void NumberBoxBinder::editingFinished()
+{
+    if (!m_emptiedRequired)
+        return;
+    m_emptiedRequired = false;
+    reportError(QStringLiteral("'%1' alanı boş bırakılamaz.").arg(fieldName().toUpper()));
+    refresh();
+}
+
+SpinBoxBinder::SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)
+    : NumberBoxBinder(spin, dataSet, fieldName), m_spin(spin)
+{
+    connect(spin, &QSpinBox::valueChanged, this, [this](int value) { userValue(value); });
+    refresh();
+}
+
+double SpinBoxBinder::boxValue() const
+{
+    return m_spin->value();
+}
+
+double SpinBoxBinder::boxMinimum() const
+{
+    return m_spin->minimum();
+}
+
+void SpinBoxBinder::setBoxValue(double value)
+{
+    m_spin->setValue(int(std::lround(value)));
+}
+
+QString SpinBoxBinder::cleanText() const
+{
+    return m_spin->cleanText();
+}
+
+QVariant SpinBoxBinder::storedForm(double value) const
+{
+    return int(std::lround(value));
 }
 
 DoubleSpinBoxBinder::DoubleSpinBoxBinder(
     QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName)
-    : FieldBinder(spin, dataSet, fieldName), m_spin(spin)
+    : NumberBoxBinder(spin, dataSet, fieldName), m_spin(spin)
 {
-    connect(spin, &QDoubleSpinBox::valueChanged, this, [this](double value) { store(value); });
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this](double value) { userValue(value); });
     refresh();
 }
 
-void DoubleSpinBoxBinder::showValue(const QVariant &value)
+double DoubleSpinBoxBinder::boxValue() const
 {
-    if (isEmpty(value)) {
-        m_spin->setValue(m_spin->minimum());
-        m_spin->clear();
-    } else {
-        m_spin->setValue(value.toDouble());
-    }
+    return m_spin->value();
 }
 
-void DoubleSpinBoxBinder::setEditable(bool editable)
+double DoubleSpinBoxBinder::boxMinimum() const
 {
-    m_spin->setReadOnly(!editable);
+    return m_spin->minimum();
+}
+
+void DoubleSpinBoxBinder::setBoxValue(double value)
+{
+    m_spin->setValue(value);
+}
+
+QString DoubleSpinBoxBinder::cleanText() const
+{
+    return m_spin->cleanText();
+}
+
+QVariant DoubleSpinBoxBinder::storedForm(double value) const
+{
+    return value;
 }
 
 // MemoBinder
@@ -398,9 +551,9 @@ void MemoBinder::showValue(const QVariant &value)
 
 void MemoBinder::setEditable(bool editable)
 {
-    if (m_plain)
+    if (m_plain && m_plain->isReadOnly() == editable)
         m_plain->setReadOnly(!editable);
-    else
+    else if (m_rich && m_rich->isReadOnly() == editable)
         m_rich->setReadOnly(!editable);
 }
 

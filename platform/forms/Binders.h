@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -29,6 +30,23 @@ class QWidget;
 // A binder is a child of its widget and dies with it.
 namespace data {
 
+
+// Holds back the binders' refreshes while a window changes several data sets in one go (it
+// closes a student's rows and opens the next student's): each bound widget is filled once,
+// with what its data set holds when the last hold ends (or is released early, before the
+// window shows a message over itself).
+class RefreshHold
+{
+public:
+    RefreshHold();
+    ~RefreshHold();
+    RefreshHold(const RefreshHold &) = delete;
+    RefreshHold &operator=(const RefreshHold &) = delete;
+    void release();
+
+private:
+    bool m_held = true;
+};
 
 class FieldBinder : public QObject
 {
@@ -67,6 +85,8 @@ protected:
 private slots:
     void dataSetChanged();
 
+    friend class RefreshHold;
+
 private:
     QPointer<DataSet> m_dataSet;
     QString m_field;
@@ -75,6 +95,7 @@ private:
     bool m_shown = false; // what the widget shows is m_shownValue, editable or not
     QVariant m_shownValue;
     bool m_shownEditable = false;
+    bool m_heldBack = false; // waiting for a RefreshHold to end
 };
 
 class LineEditBinder : public FieldBinder
@@ -148,29 +169,70 @@ private:
     QDateEdit *m_edit;
 };
 
-class SpinBoxBinder : public FieldBinder
+// A number box (spin box) over a numeric field. NULL shows as an empty box, and a box the
+// user empties stores NULL and stays empty. A box with a special-value text at its minimum
+// ("-1" shown blank) means "empty" there: choosing the minimum stores NULL, never the minimum.
+// Where the field cannot be empty (a NOT NULL column, such as a section's statistics whose
+// "-1" is a stored value, or a field marked required) the minimum is a number like any other
+// and is shown as one, and emptying the box is refused with the required-field message; the
+// box shows the stored value again.
+class NumberBoxBinder : public FieldBinder
+{
+    Q_OBJECT
+public:
+    NumberBoxBinder(QAbstractSpinBox *box, DataSet *dataSet, const QString &fieldName);
+
+protected:
+    void showValue(const QVariant &value) override;
+    void setEditable(bool editable) override;
+    // The box's value as the user chose it (valueChanged).
+    void userValue(double value);
+
+    virtual double boxValue() const = 0;
+    virtual double boxMinimum() const = 0;
+    virtual void setBoxValue(double value) = 0;
+    virtual QString cleanText() const = 0;
+    virtual QVariant storedForm(double value) const = 0;
+
+private:
+    void textEdited();
+    void editingFinished();
+    bool nullable() const;
+
+    QAbstractSpinBox *m_box;
+    QString m_specialText;      // the box's own, while it is taken off for a NOT NULL field
+    bool m_emptiedRequired = false;
+};
+
+class SpinBoxBinder : public NumberBoxBinder
 {
     Q_OBJECT
 public:
     SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName);
 
 protected:
-    void showValue(const QVariant &value) override;
-    void setEditable(bool editable) override;
+    double boxValue() const override;
+    double boxMinimum() const override;
+    void setBoxValue(double value) override;
+    QString cleanText() const override;
+    QVariant storedForm(double value) const override;
 
 private:
     QSpinBox *m_spin;
 };
 
-class DoubleSpinBoxBinder : public FieldBinder
+class DoubleSpinBoxBinder : public NumberBoxBinder
 {
     Q_OBJECT
 public:
     DoubleSpinBoxBinder(QDoubleSpinBox *spin, DataSet *dataSet, const QString &fieldName);
 
 protected:
-    void showValue(const QVariant &value) override;
-    void setEditable(bool editable) override;
+    double boxValue() const override;
+    double boxMinimum() const override;
+    void setBoxValue(double value) override;
+    QString cleanText() const override;
+    QVariant storedForm(double value) const override;
 
 private:
     QDoubleSpinBox *m_spin;

@@ -69,17 +69,25 @@ bool LogonDialog::execute(Session &session)
     QString alias = m_lastAlias.isEmpty() ? session.logonDatabase() : m_lastAlias;
     if (alias.isEmpty() && m_alias->count() > 0)
         alias = m_alias->itemText(0); // the first known database until the user picks another
+    const QString knownAlias = alias;
     for (int attempt = 0; attempt <= m_retries; ++attempt) {
         QString password;
         if (!ask(user, password, alias))
             return false;
         m_lastUser = user;
-        m_lastAlias = alias;
         session.setLogonUsername(user);
         session.setLogonPassword(password);
         session.setLogonDatabase(alias);
-        if (session.logon())
+        if (session.logon()) {
+            m_lastAlias = alias; // kept only once it has connected
             return true;
+        }
+        // What was typed into the alias box is offered again only when it named a database:
+        // a password typed there by mistake is forgotten at once.
+        if (session.lastLogonError() == Session::LogonError::UnknownAlias) {
+            alias = knownAlias;
+            session.setLogonDatabase(knownAlias);
+        }
         const QString text = session.lastErrorText();
         if (!text.isEmpty())
             ui::dialogs().error(text);

@@ -12,7 +12,8 @@ class Session;
 
 // Asks for user name, password and database alias (the service file's aliases in the
 // drop-down) and logs a session on, asking again after a failure while retries are left.
-// The user name and alias typed last are offered the next time; the password never is.
+// The user name typed last and the alias that last connected are offered the next time; the
+// password never is, and an alias that named no database is not kept.
 class LogonDialog : public QDialog
 {
     Q_OBJECT

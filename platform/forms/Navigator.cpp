@@ -4,6 +4,8 @@
 #include "Dialogs.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
@@ -161,6 +163,7 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
 {
     if (view->model() != dataSet)
         view->setModel(dataSet);
+    view->installEventFilter(this);
     if (!dataSet)
         return;
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -169,7 +172,7 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
                 viewRowChanged(current.row());
         });
     connect(dataSet, &DataSet::currentRowChanged, this, &GridLink::showCurrentRow);
-    connect(dataSet, &DataSet::opened, this, &GridLink::applyColumns);
+    // Opening, refreshing and filtering all reset the model.
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::applyColumns);
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::showCurrentRow);
     connect(dataSet, &QAbstractItemModel::rowsInserted, this, &GridLink::showCurrentRow);
@@ -197,14 +200,47 @@ void GridLink::setVisibleColumns(const QStringList &fieldNames)
     applyColumns();
 }
 
+void GridLink::setColumnSample(const QString &fieldName, const QString &sample)
+{
+    m_samples.insert(fieldName.toLower(), sample);
+    m_widths.remove(fieldName.toLower());
+    applyColumns();
+}
+
+void GridLink::setStretchColumn(const QString &fieldName)
+{
+    m_stretch = fieldName.toLower();
+    applyColumns();
+}
+
 void GridLink::applyColumns()
 {
     if (!m_dataSet)
         return;
+    QHeaderView *header = m_view->horizontalHeader();
+    QStringList shown;
     for (int c = 0; c < m_dataSet->fieldCount(); ++c) {
         const QString name = m_dataSet->fieldName(c).toLower();
-        const bool hide = m_hidden.contains(name) || (!m_only.isEmpty() && !m_only.contains(name));
+        // Of a name a join selects twice ("e.*, f.*") only the first is the listed column.
+        const bool hide = m_hidden.contains(name)
+            || (!m_only.isEmpty() && (!m_only.contains(name) || shown.contains(name)));
+        if (!hide)
+            shown.append(name);
         m_view->setColumnHidden(c, hide);
+        if (hide)
+            continue;
+        if (name == m_stretch) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        } else if (m_samples.contains(name)) {
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+            auto width = m_widths.constFind(name);
+            if (width == m_widths.cend()) {
+                const QString heading = m_dataSet->headerData(c, Qt::Horizontal).toString();
+                width = m_widths.insert(name, qMax(m_view->fontMetrics().horizontalAdvance(m_samples.value(name)),
+                                                   header->fontMetrics().horizontalAdvance(heading)) + 14);
+            }
+            header->resizeSection(c, *width);
+        }
     }
 }
 
@@ -248,7 +284,25 @@ void GridLink::showCurrentRow()
     if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
         flags |= QItemSelectionModel::Rows;
     sel->setCurrentIndex(idx, flags);
-    m_view->scrollTo(idx);
+    // A view nobody sees (a tool window not open yet) scrolls when it is shown.
+    if (m_view->isVisible())
+        m_view->scrollTo(idx);
+    else
+        m_scrollWhenShown = true;
+}
+
+bool GridLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Show && m_scrollWhenShown) {
+        m_scrollWhenShown = false;
+        const QModelIndex idx = m_view->selectionModel() ? m_view->selectionModel()->currentIndex() : QModelIndex();
+        if (idx.isValid())
+            QMetaObject::invokeMethod(m_view, [view = m_view, idx = QPersistentModelIndex(idx)] {
+                if (idx.isValid())
+                    view->scrollTo(idx);
+            }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 GridLink *linkGrid(QTableView *view, DataSet *dataSet)

@@ -68,6 +68,13 @@ public:
     // Columns by field name (case-insensitive); kept across reopening.
     void setColumnVisible(const QString &fieldName, bool visible);
     void setVisibleColumns(const QStringList &fieldNames); // empty: every column
+    // Widths by example: the column as wide as `sample` (or its heading) in the grid's font;
+    // the stretch column takes what the others leave.
+    void setColumnSample(const QString &fieldName, const QString &sample);
+    void setStretchColumn(const QString &fieldName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void viewRowChanged(int row);
@@ -78,6 +85,10 @@ private:
     QPointer<DataSet> m_dataSet;
     QStringList m_hidden;
     QStringList m_only;
+    QHash<QString, QString> m_samples;
+    QHash<QString, int> m_widths; // the samples' widths in pixels, once measured
+    QString m_stretch;
+    bool m_scrollWhenShown = false;
     bool m_syncing = false;
 };
 

@@ -59,8 +59,9 @@ bool Dialogs::question(const QString &text, const QString &title)
 {
     if (noWidgets(text))
         return false;
+    // Enter answers Yes, as the office's confirmations always have.
     return QMessageBox::question(parentWidget(), titleOr(title), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 

@@ -1,7 +1,15 @@
 #include "Form.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace ui {
 
@@ -20,10 +28,70 @@ void Form::dropDefaultButtons(QWidget *widget)
     }
 }
 
+void Form::setHintPanel(QWidget *panel)
+{
+    m_hintPanel = panel;
+    if (panel)
+        hintsAsStatusTips(this);
+}
+
+void Form::hintsAsStatusTips(QWidget *widget)
+{
+    const auto widgets = widget->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (w->statusTip().isEmpty() && !w->toolTip().isEmpty())
+            w->setStatusTip(w->toolTip());
+    }
+    // An action's tool tip falls back to its text, so only actions on tool bars (whose
+    // buttons show their hints) get theirs.
+    const auto toolBars = widget->findChildren<QToolBar *>();
+    for (QToolBar *bar : toolBars) {
+        for (QAction *a : bar->actions()) {
+            if (a->statusTip().isEmpty() && !a->toolTip().isEmpty())
+                a->setStatusTip(a->toolTip());
+        }
+    }
+}
+
+void Form::growToContents(QWidget *window)
+{
+    QSize want = window->size().expandedTo(window->sizeHint());
+    if (const QScreen *screen = window->screen()) {
+        // Room for the title bar and borders, as the window manager draws them.
+        QSize frame = window->frameGeometry().size() - window->size();
+        if (frame.isEmpty())
+            frame = QSize(16, 40);
+        want = want.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    if (want != window->size())
+        window->resize(want);
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     dropDefaultButtons(this);
+    if (!event->spontaneous()) {
+        growToContents(this);
+        // Once more after the window's own show handler has applied the user's rights, which
+        // show or hide tool bars and buttons.
+        QMetaObject::invokeMethod(this, [this] { growToContents(this); }, Qt::QueuedConnection);
+    }
+    if (m_hintPanel)
+        hintsAsStatusTips(this);
     QDialog::showEvent(event);
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip && m_hintPanel) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        if (auto *label = qobject_cast<QLabel *>(m_hintPanel.data()))
+            label->setText(tip);
+        else if (auto *bar = qobject_cast<QStatusBar *>(m_hintPanel.data()))
+            bar->showMessage(tip);
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

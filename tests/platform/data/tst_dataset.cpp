@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using testsupport::TestDb;
@@ -26,6 +28,8 @@ private slots:
     void masterDetail();
     void filter();
     void hooks();
+    void valuesAsTheDriverGivesThem();
+    void modelThroughEdits();
 
 private:
     data::Session m_session;
@@ -284,6 +288,88 @@ void tst_DataSet::hooks()
     QVERIFY(!ds.remove());
     QCOMPARE(ds.recordCount(), 3);
     QVERIFY(dialogs.texts.isEmpty());
+}
+
+// The data set reads values straight from the driver's result; each must come out as Qt's
+// own driver gives it (same type, typed NULLs, special numbers and dates).
+void tst_DataSet::valuesAsTheDriverGivesThem()
+{
+    const QString sql = QStringLiteral(
+        "select * from (values"
+        " (1, 'Çağrı ışık', 2147483647, -9223372036854775807::bigint, 42::bigint, 12.5::numeric,"
+        "  'NaN'::numeric, 'Infinity'::float8, '-Infinity'::float8, 0.1::float4, true,"
+        "  date '2024-02-29', date '0099-01-05', 'infinity'::date, time '13:45:10',"
+        "  timestamp '2024-03-01 08:30:00', timestamptz '2024-03-01 08:30:00+03',"
+        "  '\\x00ff10'::bytea, 'a b '::char(4), 7::smallint, '{1,2}'::int[]),"
+        " (2, null, null, null, null, null, null, null, null, null, null, null, null, null, null,"
+        "  null, null, null, null, null, null)) v(n, t, i4, i8n, i8p, num, nan, inf, ninf, f4, b,"
+        "  d, d2, dinf, tm, ts, tstz, by, ch, sm, arr) order by n");
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(sql);
+    QVERIFY(ds.open());
+    QSqlQuery q(m_session.database());
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    QVERIFY(q.exec(sql));
+    QCOMPARE(ds.recordCount(), 2);
+    for (int row = 0; q.next(); ++row) {
+        for (int c = 0; c < q.record().count(); ++c) {
+            const QVariant want = q.value(c);
+            const QVariant got = ds.value(row, c);
+            const QByteArray where = QStringLiteral("row %1 column %2").arg(row).arg(ds.fieldName(c)).toUtf8();
+            QVERIFY2(got.metaType() == want.metaType(), QByteArray(where + " type " + got.typeName()).constData());
+            QVERIFY2(got.isNull() == want.isNull(), where);
+            if (want.typeId() == QMetaType::Double && qIsNaN(want.toDouble()))
+                QVERIFY2(qIsNaN(got.toDouble()), where);
+            else
+                QVERIFY2(got == want, QByteArray(where + ' ' + got.toString().toUtf8() + " / "
+                                                 + want.toString().toUtf8()).constData());
+        }
+    }
+}
+
+// The model stays consistent for views through editing, inserting, removing, filtering and
+// reopening; edited rows keep their values while the rows around them are read from the result.
+void tst_DataSet::modelThroughEdits()
+{
+    data::DataSet ds;
+    QAbstractItemModelTester tester(&ds, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("Ali Rıza")));
+    QVERIFY(ds.post());
+    QVERIFY(ds.last());
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("geçici")));
+    ds.cancel();
+    QCOMPARE(ds.text(QStringLiteral("ADI")), QStringLiteral("Can"));
+    QVERIFY(ds.first());
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("geçici")));
+    ds.cancel(); // a posted row keeps what was posted
+    QCOMPARE(ds.text(QStringLiteral("ADI")), QStringLiteral("Ali Rıza"));
+    QVERIFY(ds.insert());
+    QVERIFY(ds.setField(QStringLiteral("OGRNO"), QStringLiteral("2000")));
+    QVERIFY(ds.post());
+    QCOMPARE(ds.recordCount(), 4);
+    QStringList names;
+    for (int r = 0; r < ds.recordCount(); ++r)
+        names << ds.value(r, QStringLiteral("OGRNO")).toString() + QLatin1Char(':')
+                + ds.value(r, QStringLiteral("ADI")).toString();
+    QCOMPARE(names, (QStringList { "2000:", "2001:Ali Rıza", "2002:Ayşe", "2003:Can" }));
+    QVERIFY(ds.locate(QStringLiteral("OGRNO"), QStringLiteral("2002")));
+    QVERIFY(ds.remove());
+    QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2003"));
+    QCOMPARE(ds.data(ds.index(1, ds.fieldIndex(QStringLiteral("ADI")))).toString(), QStringLiteral("Ali Rıza"));
+    ds.setFilter([](const data::DataSet &d, int row) { return !d.rawValue(row, QStringLiteral("ADI")).isNull(); });
+    QCOMPARE(ds.recordCount(), 2);
+    ds.setFilter(nullptr);
+    QVERIFY(ds.last());
+    QVERIFY(ds.refresh());
+    QCOMPARE(ds.recordCount(), 3);
+    QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2003"));
+    ds.close();
+    QCOMPARE(ds.rowCount(), 0);
+    QVERIFY(!ds.field(QStringLiteral("OGRNO")).isValid());
 }
 
 QTEST_GUILESS_MAIN(tst_DataSet)

@@ -92,7 +92,8 @@ void tst_Query::logonErrors()
 
     QVERIFY(!s.logon(QStringLiteral("belvokogr"), QStringLiteral("belvokogr"), QStringLiteral("YOKBOYLE")));
     QCOMPARE(s.lastLogonError(), data::Session::LogonError::UnknownAlias);
-    QVERIFY(s.lastErrorText().contains(QLatin1String("YOKBOYLE")));
+    // What was typed is not repeated: it may be a password put into the wrong box.
+    QCOMPARE(s.lastErrorText(), QStringLiteral("Veritabanı adı çözümlenemedi."));
 
     // The typed user name is lower-cased (ASCII only) to find the role.
     QVERIFY(TestDb::logon(s, QStringLiteral("BELVOKOGR"), QStringLiteral("belvokogr")));

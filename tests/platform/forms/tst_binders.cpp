@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -38,6 +39,8 @@ private slots:
     void checkBoxStoredValues();
     void comboValueListAndLookup();
     void dateSpinAndMemo();
+    void numberBoxEmptied_data();
+    void numberBoxEmptied();
     void imageRoundTrip();
 
 private:
@@ -59,7 +62,7 @@ void tst_Binders::init()
         "DROP TABLE IF EXISTS belvokogr.tst_bind, belvokogr.tst_bindbol;"
         "CREATE TABLE belvokogr.tst_bind (kod varchar(10) NOT NULL, email varchar(60),"
         "  kilit integer, aktif varchar(1), bolum integer, tarih date, adet integer,"
-        "  oran numeric(6,2), notlar text, foto bytea,"
+        "  oran numeric(6,2), notlar text, foto bytea, ao numeric NOT NULL DEFAULT -1,"
         "  rowid bigint generated always as identity unique);"
         "CREATE TABLE belvokogr.tst_bindbol (bolumno integer, adi varchar(40),"
         "  rowid bigint generated always as identity unique);"
@@ -68,10 +71,10 @@ void tst_Binders::init()
         "INSERT INTO belvokogr.tst_bindbol (bolumno, adi) VALUES (1, 'Matematik'), (2, 'Fizik'),"
         "  (3, 'Kimya');"
         "INSERT INTO belvokogr.tst_bind (kod, email, kilit, aktif, bolum, tarih, adet, oran, "
-        "notlar)"
-        "  VALUES ('A1', 'a@x.tr', 1, 'E', 2, DATE '2024-03-15', 5, 12.5, E'satır1\\nsatır2'),"
-        "  ('A2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
-        "  ('A3', 'c@x.tr', 9, 'H', 7, DATE '2023-01-02', 0, 0, 'Ü');")));
+        "notlar, ao)"
+        "  VALUES ('A1', 'a@x.tr', 1, 'E', 2, DATE '2024-03-15', 5, 12.5, E'satır1\\nsatır2', 62.5),"
+        "  ('A2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, -1),"
+        "  ('A3', 'c@x.tr', 9, 'H', 7, DATE '2023-01-02', 0, 0, 'Ü', 0);")));
 }
 
 bool tst_Binders::open(data::DataSet &ds)
@@ -424,6 +427,108 @@ void tst_Binders::dateSpinAndMemo()
     date.setDate(QDate(2020, 2, 29));
     QVERIFY(ds.post());
     QCOMPARE(dbValue(QStringLiteral("tarih"), QStringLiteral("A2")).toDate(), QDate(2020, 2, 29));
+}
+
+// A number box emptied by the user stores NULL and stays empty; a box whose blank minimum means
+// "empty" never stores that minimum; where the column cannot be NULL (a section statistic whose
+// -1 is a stored value) the minimum shows as a number and emptying is refused. Real keys: the
+// user selects the text, deletes it, types, and leaves the box with Tab or Enter.
+void tst_Binders::numberBoxEmptied_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("blankMinimum"); // minimum -1 shown blank, as the score boxes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leave"); // the key that ends the editing
+    QTest::addColumn<QVariant>("stored"); // invalid: NULL
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("messages");
+
+    const QVariant null;
+    QTest::newRow("score emptied, Tab") << "A1" << "ORAN" << true << "" << int(Qt::Key_Tab) << null << ""
+                                        << QStringList();
+    QTest::newRow("score emptied, Enter") << "A1" << "ORAN" << true << "" << int(Qt::Key_Return) << null
+                                          << "" << QStringList();
+    QTest::newRow("score typed -1") << "A1" << "ORAN" << true << "-1" << int(Qt::Key_Tab) << null << ""
+                                    << QStringList();
+    QTest::newRow("score typed") << "A1" << "ORAN" << true << "7.5" << int(Qt::Key_Tab) << QVariant(7.5)
+                                 << "7.50" << QStringList();
+    QTest::newRow("plain box emptied") << "A1" << "ADET" << false << "" << int(Qt::Key_Tab) << null << ""
+                                       << QStringList();
+    QTest::newRow("plain box: its minimum into an empty one")
+        << "A2" << "ADET" << false << "0" << int(Qt::Key_Tab) << QVariant(0) << "0" << QStringList();
+    QTest::newRow("stored -1 shown and kept")
+        << "A2" << "AO" << true << "" << int(Qt::Key_Tab) << QVariant(-1) << "-1.00"
+        << QStringList { "'AO' alanı boş bırakılamaz." };
+    QTest::newRow("stored value emptied, refused")
+        << "A1" << "AO" << true << "" << int(Qt::Key_Return) << QVariant(62.5) << "62.50"
+        << QStringList { "'AO' alanı boş bırakılamaz." };
+    QTest::newRow("-1 typed where it is a value")
+        << "A1" << "AO" << true << "-1" << int(Qt::Key_Tab) << QVariant(-1) << "-1.00" << QStringList();
+}
+
+void tst_Binders::numberBoxEmptied()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, field);
+    QFETCH(bool, blankMinimum);
+    QFETCH(QString, typed);
+    QFETCH(int, leave);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, messages);
+
+    QLocale::setDefault(QLocale::c());
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    QVERIFY(open(ds));
+    QVERIFY(ds.locate(QStringLiteral("KOD"), kod));
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    QAbstractSpinBox *box = nullptr;
+    if (field == QLatin1String("ADET")) {
+        auto *spin = new QSpinBox;
+        spin->setRange(0, 1000);
+        data::bindSpinBox(spin, &ds, field);
+        box = spin;
+    } else {
+        auto *spin = new QDoubleSpinBox;
+        spin->setRange(blankMinimum ? -1 : 0, 1000);
+        if (blankMinimum)
+            spin->setSpecialValueText(QStringLiteral(" "));
+        data::bindDoubleSpinBox(spin, &ds, field);
+        box = spin;
+    }
+    auto *next = new QLineEdit;
+    layout->addWidget(box);
+    layout->addWidget(next);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    if (field == QLatin1String("AO") && kod == QLatin1String("A2"))
+        QCOMPARE(box->text(), QStringLiteral("-1.00")); // a stored -1 is a number, not a blank
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key(leave));
+
+    QCOMPARE(dialogs->texts(), messages);
+    QCOMPARE(box->text().trimmed(), shown);
+    const QVariant now = ds.field(field);
+    QCOMPARE(now.isNull(), stored.isNull());
+    if (!stored.isNull())
+        QCOMPARE(now.toDouble(), stored.toDouble());
+    QVERIFY2(ds.post(), qPrintable(dialogs->texts().join(u'|')));
+    const QVariant inDb = dbValue(field.toLower(), kod);
+    QCOMPARE(inDb.isNull(), stored.isNull());
+    if (!stored.isNull())
+        QCOMPARE(inDb.toDouble(), stored.toDouble());
+    // Focus back and away again: an empty box stays empty, a refused one keeps its value.
+    box->setFocus();
+    next->setFocus();
+    QCOMPARE(box->text().trimmed(), shown);
 }
 
 void tst_Binders::imageRoundTrip()

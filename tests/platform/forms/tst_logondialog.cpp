@@ -19,6 +19,8 @@ private slots:
     void attempts();
     void keepsUserAndAliasNotPassword();
     void modalDialog();
+    void enterLogsOn();
+    void aliasKeptOnlyAfterConnecting();
 };
 
 void tst_LogonDialog::initTestCase()
@@ -141,6 +143,61 @@ void tst_LogonDialog::modalDialog()
     QVERIFY(session.isConnected());
     QVERIFY(password->text().isEmpty());
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+// Typed as a user types it: Enter in the password box presses OK.
+void tst_LogonDialog::enterLogsOn()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::Session session;
+    session.setLogonDatabase(TestDb::alias());
+    data::LogonDialog dlg;
+    QTimer::singleShot(0, &dlg, [&] {
+        auto *user = dlg.findChild<QLineEdit *>(QStringLiteral("userEdit"));
+        QTest::keyClicks(user, QStringLiteral("belvokogr"));
+        QTest::keyClick(user, Qt::Key_Tab);
+        auto *password = dlg.findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        QTest::keyClicks(password, QStringLiteral("belvokogr"));
+        QTest::keyClick(password, Qt::Key_Return);
+    });
+    QVERIFY(dlg.execute(session));
+    QVERIFY(session.isConnected());
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+// A password typed into the alias box by mistake is neither kept nor shown back.
+void tst_LogonDialog::aliasKeptOnlyAfterConnecting()
+{
+    ui::ScriptedDialogsScope dialogs;
+    data::Session session;
+    session.setLogonDatabase(TestDb::alias());
+    data::LogonDialog dlg;
+    dlg.setRetries(1);
+    const QString secret = QStringLiteral("Gizli.Sifre1");
+    QStringList offered;
+    QStringList typed { secret };
+    dlg.setPrompter([&](QString &user, QString &password, QString &alias) {
+        offered << alias;
+        if (typed.isEmpty())
+            return false;
+        user = QStringLiteral("belvokogr");
+        password = QStringLiteral("belvokogr");
+        alias = typed.takeFirst();
+        return true;
+    });
+    QVERIFY(!dlg.execute(session));
+    QCOMPARE(offered, (QStringList { TestDb::alias(), TestDb::alias() }));
+    QCOMPARE(dialogs->texts(), QStringList { "Veritabanı adı çözümlenemedi." });
+    QVERIFY(dlg.lastAlias().isEmpty());
+
+    // The next time the known alias is offered, and one that connects is kept.
+    offered.clear();
+    typed = QStringList { TestDb::alias() };
+    QVERIFY(dlg.execute(session));
+    QCOMPARE(offered, QStringList { TestDb::alias() });
+    QCOMPARE(dlg.lastAlias(), TestDb::alias());
+    for (const QString &text : dialogs->texts())
+        QVERIFY(!text.contains(secret));
 }
 
 QTEST_MAIN(tst_LogonDialog)

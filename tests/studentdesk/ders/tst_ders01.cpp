@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QLayout>
+#include <QTableView>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -277,6 +280,54 @@ private slots:
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);
     }
 
+    // A score emptied in its box (or typed as -1, the box's blank minimum) is posted as NULL,
+    // and the database computes the average and letter without it.
+    void scoreCleared_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("emptied") << QString();
+        QTest::newRow("-1 typed") << QStringLiteral("-1");
+    }
+    void scoreCleared()
+    {
+        QFETCH(QString, typed);
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        d.get<QDoubleSpinBox>("edVIZE1")->setValue(70);
+        d.get<QDoubleSpinBox>("edFINAL1")->setValue(20);
+        d.get<QDoubleSpinBox>("edBUT1")->setValue(90);
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        const QString row = QStringLiteral(" FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024");
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn") + row).toInt(), 82); // 70 x 40% + 90 x 60%
+
+        auto *bt = d.get<QDoubleSpinBox>("edBUT1");
+        bt->setFocus();
+        QVERIFY(bt->hasFocus());
+        QTest::keyClick(bt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(bt, Qt::Key_Backspace);
+        QTest::keyClicks(bt, typed);
+        QTest::keyClick(bt, Qt::Key_Tab);
+        QCOMPARE(bt->text().trimmed(), QString());
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        d.get<QToolButton>("LMDDBSpeedButton3")->click();
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+
+        QVERIFY(TestDb::scalar(QStringLiteral("SELECT but1 IS NULL") + row).toBool());
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn") + row).toInt(), 40); // 70 x 40% + 20 x 60%
+        const int letter = TestDb::scalar(QStringLiteral(
+            "SELECT d.no FROM belvokogr.harfdeger d, belvokogr.togrenci e, belvokogr.zirud z "
+            "WHERE e.ogrno = '2003010001' AND z.bolumsirano = e.bolumu AND d.harftip = z.hrftip "
+            "AND 40 BETWEEN d.altsinir AND d.ustsinir ORDER BY d.no LIMIT 1")).toInt();
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT harf") + row).toInt(), letter);
+        QCOMPARE(d.get<QDoubleSpinBox>("edGN")->value(), 40.0);
+        QVERIFY(d.w.shownList()->isNull("BUT1"));
+        QCOMPARE(bt->text().trimmed(), QString());
+    }
+
     void lockSwitches()
     {
         ui::ScriptedDialogsScope dialogs;
@@ -361,6 +412,7 @@ private slots:
         Desk d(QStringLiteral("tyonetici"));
         d.lookup(QStringLiteral("2003010001"));
         auto *b1 = d.get<QLabel>("b1");
+        QVERIFY(!d.w.Fot->isActive()); // no photo is read while the display is off
         d.act("Bt2")->trigger();
         QVERIFY(d.w.FotoGoster);
         QCOMPARE(b1->pixmap().size(), QSize(8, 8)); // half of the stored 16x16
@@ -432,6 +484,135 @@ private slots:
         // Nobody loaded: nothing can be recorded.
         d.lookup(QStringLiteral("9999999999"));
         QVERIFY(!button->isEnabled());
+    }
+
+    // Keys as the clerk presses them: Enter in the number box only looks the student up (the
+    // "Genel" tab's record button is no default button), Esc leaves the window open, the close
+    // button closes it.
+    void enterAndEscape()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        auto *ono = d.get<QLineEdit>("Ono");
+        d.get<QTabWidget>("Pg1")->setCurrentIndex(1); // "Genel"
+        for (const char *ogrno : { "2003020001", "2103010002", "2003020001" }) {
+            ono->setFocus();
+            ono->selectAll();
+            QTest::keyClicks(ono, QString::fromLatin1(ogrno));
+            QTest::keyClick(ono, Qt::Key_Return);
+            QCOMPARE(d.w.loadedOgrNo(), QString::fromLatin1(ogrno));
+            QVERIFY(d.get<QPushButton>("SpBtn1")->isEnabled()); // no certificate recorded
+        }
+        // Only the fee lock's message of the second student; nothing recorded.
+        QCOMPARE(dialogs->texts(), QStringList { "Harç Kilidi Var..." });
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.yonurbelgesi WHERE ogrno IN ('2003020001', '2103010002')").toInt(), 0);
+
+        QTest::keyClick(ono, Qt::Key_Escape);
+        QTest::keyClick(&d.w, Qt::Key_Escape);
+        QVERIFY(d.w.isVisible());
+        auto *close = d.get<QToolButton>("SpeedButton8");
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!d.w.isVisible());
+        QCOMPARE(d.w.result(), int(QDialog::Accepted));
+    }
+
+    // The server ends the connection (as a restarted server or a network cut does): the next
+    // action says so once, the session panel shows the logged-off state, and the window still
+    // closes without a word.
+    void lostConnection()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        auto *ono = d.get<QLineEdit>("Ono");
+        ono->setFocus();
+        QTest::keyClicks(ono, QStringLiteral("2003010001"));
+        QTest::keyClick(ono, Qt::Key_Return);
+        QVERIFY(d.w.hasStudent());
+        d.panel.A2()->setChecked(true); // as after the logon through the panel
+        QSqlQuery q(d.panel.Session()->database());
+        QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+        const QString pid = q.value(0).toString();
+        q.finish();
+        QVERIFY(TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid)).toBool());
+        dialogs->clear();
+
+        ono->selectAll();
+        QTest::keyClicks(ono, QStringLiteral("2103010002"));
+        QTest::keyClick(ono, Qt::Key_Return);
+        QVERIFY2(dialogs->texts() == QStringList { "Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız." }, qPrintable(dialogs->texts().join(u'|')));
+        QVERIFY(!d.panel.Session()->isConnected());
+        QVERIFY(d.panel.A3()->isChecked());
+
+        // Every further action says at most once that there is no connection (each action
+        // ends in the event loop, as it does in the program).
+        QCoreApplication::processEvents();
+        for (const char *action : { "Bt1", "Bt2", "Bt11", "DersEkle1", "SnavTarihleri1" }) {
+            dialogs->clear();
+            d.act(action)->trigger();
+            QVERIFY2(dialogs->texts().size() <= 1, qPrintable(dialogs->texts().join('|')));
+            QCoreApplication::processEvents();
+        }
+        dialogs->clear();
+        QTest::keyClick(ono, Qt::Key_Return);
+        QCOMPARE(dialogs->texts(), QStringList { "Veritabanına bağlı değilsiniz." });
+        QCoreApplication::processEvents();
+        dialogs->clear();
+        d.get<QTabWidget>("Pg1")->setCurrentIndex(1);
+        QTest::mouseClick(d.get<QToolButton>("SpeedButton8"), Qt::LeftButton);
+        QVERIFY(!d.w.isVisible());
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+    }
+
+    // Status panel 2 shows the hint of the control or tool bar button under the mouse.
+    void hintsInStatusPanel()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.w));
+        d.lookup(QStringLiteral("2003010001"));
+        QTest::mouseMove(d.get<QDoubleSpinBox>("edVIZE1"));
+        QTRY_COMPARE(d.w.panelText(2), QStringLiteral("Ara Sınav 1"));
+        QTest::mouseMove(d.get<QToolBar>("Tb2")->widgetForAction(d.act("Bt6")));
+        QTRY_COMPARE(d.w.panelText(2), QStringLiteral("Transkript"));
+        QTest::mouseMove(d.get<QLineEdit>("LMDDBEdit1"));
+        QTRY_COMPARE(d.w.panelText(2),
+                     QStringLiteral("Üniversitemizdeki Dersin, Geldiği Üniversitedeki Ders Kodu Karşılığı"));
+    }
+
+    // At the size it opens with, on a 1366 x 768 screen, the window shows every tool bar
+    // without its overflow button and every grid column whole.
+    void fitsTheScreen()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.lookup(QStringLiteral("2003010001"));
+        const QSize hint = d.w.sizeHint();
+        QVERIFY2(hint.width() <= 1366 - 16, qPrintable(QString::number(hint.width())));
+        QVERIFY2(d.w.minimumSizeHint().height() <= 768 - 40, qPrintable(QString::number(d.w.minimumSizeHint().height())));
+        d.w.resize(hint.width(), qMin(hint.height(), 768 - 40));
+        d.w.layout()->activate();
+        for (const char *name : { "Tb1", "Tb2", "Tb3" }) {
+            auto *tb = d.get<QToolBar>(name);
+            QVERIFY2(tb->width() >= tb->sizeHint().width(), name);
+        }
+        auto *grid = d.get<QTableView>("NotEkr");
+        grid->resize(grid->size()); // laid out
+        int total = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (!grid->isColumnHidden(c))
+                total += grid->columnWidth(c);
+        }
+        QVERIFY2(total <= grid->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(total).arg(grid->viewport()->width())));
+        const QFontMetrics fm(grid->font());
+        for (const char *name : { "dersno", "yil" }) {
+            const int c = d.w.shownList()->fieldIndex(QString::fromLatin1(name));
+            QVERIFY(grid->columnWidth(c) > fm.horizontalAdvance(d.w.shownList()->value(0, c).toString()));
+        }
     }
 
     void termAverageAndHooks()

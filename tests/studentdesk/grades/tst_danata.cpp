@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +96,21 @@ private slots:
         QCOMPARE(column(*w->Dan, "SICILNO"), QStringList({ "202", "201", "203", "204", "K12" }));
         QCOMPARE(column(*w->Dan, "ADSOY").first(), QStringLiteral("Ayşe AKIN"));
         QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    // The status bar shows the hint of the button under the mouse.
+    void hintsInTheStatusBar()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        auto w = openForm();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *bar = w->findChild<QStatusBar *>("StatusBar1");
+        for (const auto &[button, hint] : { std::pair { "SpeedButton3", "Öğrenci Listele" },
+                                            std::pair { "SpeedButton1", "Danışman ATA" },
+                                            std::pair { "SpeedButton8", "Çıkış" } }) {
+            QTest::mouseMove(w->findChild<QToolButton *>(button));
+            QTRY_COMPARE(bar->currentMessage(), QString::fromUtf8(hint));
+        }
     }
 
     void studentsByEntryYears_data()

@@ -106,6 +106,21 @@ private slots:
         QVERIFY(!shown);
     }
 
+    // The status bar shows the user's panel (205 pixels) and the whole date and time; the
+    // session panel stays in the top right corner.
+    void statusPanelsWhole()
+    {
+        TForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Panel0->width(), 205);
+        w.Panel1->setText(QStringLiteral("28.12.2026 23:58"));
+        QVERIFY(w.Panel1->width() >= w.Panel1->sizeHint().width());
+        QVERIFY(w.Panel1->geometry().right() < w.width());
+        QVERIFY(w.width() >= 316 && w.width() <= 400);
+        QCOMPARE(w.Ses->geometry().right(), w.centralWidget()->width() - 1);
+    }
+
     void logonAppliesTheUsersRights()
     {
         ui::ScriptedDialogsScope dialogs;
