@@ -228,7 +228,6 @@ bool Query::execPrepared(QSqlDatabase &db)
             m_session->noteUnpreparable(text);
             return false;
         }
-        m_session->noteTaken(statement.get());
     }
     // The whole result at once: the data sets read every row anyway, and the connection is
     // free for the next statement as soon as this one returns.

@@ -199,19 +199,12 @@ std::unique_ptr<QSqlQuery> Session::takeStatement(const QString &text)
         return nullptr;
     std::unique_ptr<QSqlQuery> statement(it.value());
     m_statements.erase(it);
-    m_taken.insert(statement.get());
     return statement;
-}
-
-void Session::noteTaken(QSqlQuery *statement)
-{
-    m_taken.insert(statement);
 }
 
 void Session::keepStatement(const QString &text, std::unique_ptr<QSqlQuery> statement, quint64 epoch)
 {
-    m_taken.remove(statement.get());
-    // One made before the connection was last closed was let go then.
+    // One made before the connection was last closed belongs to no connection now.
     if (!statement || epoch != m_statementEpoch || !isConnected())
         return;
     statement->finish();
@@ -242,17 +235,14 @@ void Session::noteUnpreparable(const QString &text)
     m_unpreparable.insert(text);
 }
 
-// While the connection is still open: the server forgets them now, and the ones queries still
-// hold are emptied, so that nothing is freed later on another connection.
+// While the connection is still open, so that the server forgets them now. The ones queries
+// still hold keep their results and are let go when the query gives them back.
 void Session::dropStatements()
 {
     m_inTransaction = false;
     ++m_statementEpoch;
     qDeleteAll(m_statements);
     m_statements.clear();
-    for (QSqlQuery *q : std::as_const(m_taken))
-        q->clear();
-    m_taken.clear();
 }
 
 bool Session::isWrongPassword(const QString &errorText)

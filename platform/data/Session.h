@@ -90,7 +90,6 @@ public:
     // execution, which is most of its work for the short statements of a window. A statement
     // is taken while a query uses it and kept again afterwards; logging off drops them all.
     std::unique_ptr<QSqlQuery> takeStatement(const QString &text);
-    void noteTaken(QSqlQuery *statement); // a new statement in use
     void keepStatement(const QString &text, std::unique_ptr<QSqlQuery> statement, quint64 epoch);
     quint64 statementEpoch() const { return m_statementEpoch; }
     // Whether a new statement may be prepared for the text: not known to fail, and the
@@ -113,7 +112,6 @@ private:
     QString m_lastError;
     LogonError m_lastLogonError = LogonError::None;
     QMultiHash<QString, QSqlQuery *> m_statements; // idle, by text
-    QSet<QSqlQuery *> m_taken;                     // in use by queries
     QSet<QString> m_unpreparable;
     quint64 m_statementEpoch = 0;
     bool m_inTransaction = false; // between startTransaction and commit or rollback
