@@ -1,38 +1,19 @@
 #pragma once
 
-#include "Form.h"
-
-#include <QPointer>
-#include <memory>
-
-namespace Ui {
-class TForm3;
-}
-
-namespace shell {
-class TSecDataSet;
-class TSesControl;
-}
+#include "ChangePasswordForm.h"
 
 namespace dazevud {
 
 // "Şifre Değiştirme": the logged-on user sets a new password for his account.
-class TForm3 : public ui::Form
+class TForm3 : public shell::ChangePasswordForm
 {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *parent = nullptr);
-    ~TForm3() override;
-
-    // The main window's session panel, handed over before the form is shown.
-    QPointer<shell::TSesControl> Ses;
-    std::unique_ptr<shell::TSecDataSet> sifre;
-
-    void BitBtn1Click();
-    void BitBtn2Click();
-
-private:
-    const std::unique_ptr<Ui::TForm3> ui;
+    explicit TForm3(QWidget *parent = nullptr)
+        : ChangePasswordForm(QStringLiteral("Şifre Değiştirme"), parent)
+    {
+        setObjectName(QStringLiteral("TForm3"));
+    }
 };
 
 } // namespace dazevud

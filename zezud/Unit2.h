@@ -1,37 +1,19 @@
 #pragma once
 
-#include "Form.h"
-#include <QPointer>
-#include <memory>
-
-namespace Ui {
-class TForm2;
-}
-
-namespace shell {
-class TSecDataSet;
-class TSesControl;
-}
+#include "ChangePasswordForm.h"
 
 namespace zezud {
 
 // "Form2": the logged-on user sets a new password for his account.
-class TForm2 : public ui::Form
+class TForm2 : public shell::ChangePasswordForm
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
-
-    // The main window's session panel, handed over before the form is shown.
-    QPointer<shell::TSesControl> Ses;
-    std::unique_ptr<shell::TSecDataSet> sifre;
-
-    void BitBtn1Click();
-    void BitBtn2Click();
-
-private:
-    const std::unique_ptr<Ui::TForm2> ui;
+    explicit TForm2(QWidget *parent = nullptr)
+        : ChangePasswordForm(QStringLiteral("Form2"), parent)
+    {
+        setObjectName(QStringLiteral("TForm2"));
+    }
 };
 
 } // namespace zezud

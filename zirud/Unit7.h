@@ -1,37 +1,19 @@
 #pragma once
 
-#include "Form.h"
-#include <QPointer>
-#include <memory>
-
-namespace Ui {
-class TForm7;
-}
-
-namespace shell {
-class TSecDataSet;
-class TSesControl;
-}
+#include "ChangePasswordForm.h"
 
 namespace zirud {
 
 // "Yeni Şifre": the logged-on user sets a new password for his account.
-class TForm7 : public ui::Form
+class TForm7 : public shell::ChangePasswordForm
 {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget *parent = nullptr);
-    ~TForm7() override;
-
-    // The main window's session panel, handed over before the form is shown.
-    QPointer<shell::TSesControl> Ses;
-    std::unique_ptr<shell::TSecDataSet> sifre;
-
-    void BitBtn1Click();
-    void BitBtn2Click();
-
-private:
-    const std::unique_ptr<Ui::TForm7> ui;
+    explicit TForm7(QWidget *parent = nullptr)
+        : ChangePasswordForm(QStringLiteral("Yeni Şifre"), parent)
+    {
+        setObjectName(QStringLiteral("TForm7"));
+    }
 };
 
 } // namespace zirud
