@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QRegularExpression>
 
 namespace data {
 
@@ -17,13 +18,25 @@ Query::Query(Session *session, const QString &sql)
 {
 }
 
-Query::~Query() = default;
+Query::~Query()
+{
+    releaseStatement();
+}
+
+// Gives a statement taken from the session back to it (its result is dropped).
+void Query::releaseStatement()
+{
+    if (!m_statementText.isEmpty() && m_session && m_query)
+        m_session->keepStatement(m_statementText, std::move(m_query), m_statementEpoch);
+    m_query.reset();
+    m_statementText.clear();
+}
 
 void Query::setSession(Session *session)
 {
     if (session != m_session) {
+        releaseStatement();
         m_session = session;
-        m_query.reset();
     }
 }
 
@@ -36,8 +49,7 @@ void Query::clear()
 {
     m_sql.clear();
     m_vars.clear();
-    if (m_query)
-        m_query->finish();
+    releaseStatement();
 }
 
 void Query::setVariable(const QString &name, const QVariant &value)
@@ -159,6 +171,9 @@ bool Query::exec()
         return false;
     }
     QSqlDatabase db = m_session->database();
+    releaseStatement();
+    if (execPrepared(db))
+        return m_lastError.isEmpty();
     if (!m_query || m_queryConnection != m_session->connectionName()) {
         m_query = std::make_unique<QSqlQuery>(db);
         m_queryConnection = m_session->connectionName();
@@ -180,6 +195,68 @@ bool Query::exec()
         m_lastError = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
         reportError(m_lastError);
         return false;
+    }
+    return true;
+}
+
+// The statement kept prepared for the text, made when there is none; false when the text
+// is not run that way (then nothing was sent).
+bool Query::execPrepared(QSqlDatabase &db)
+{
+    static const QRegularExpression query(
+        QStringLiteral("^\\s*(select|insert|update|delete|with|values)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!query.match(m_sql).hasMatch())
+        return false;
+    QStringList names;
+    const QString text = toPositional(m_sql, &names);
+    std::unique_ptr<QSqlQuery> statement = m_session->takeStatement(text);
+    if (!statement) {
+        if (!m_session->mayPrepare(text))
+            return false;
+        statement = std::make_unique<QSqlQuery>(db);
+        if (!statement->prepare(text)) {
+            const QSqlError e = statement->lastError();
+            const QString error = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+            if (!m_session->isConnected()) {
+                m_lastError = error;
+                reportError(m_lastError);
+                return true;
+            }
+            // Outside a transaction a refused PREPARE leaves nothing behind; the text runs as
+            // text from now on.
+            m_session->noteUnpreparable(text);
+            return false;
+        }
+    }
+    // The whole result at once: the data sets read every row anyway, and the connection is
+    // free for the next statement as soon as this one returns.
+    statement->setForwardOnly(false);
+    statement->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    for (int i = 0; i < names.size(); ++i)
+        statement->bindValue(i, bindForm(m_vars.value(names.at(i))));
+    m_statementEpoch = m_session->statementEpoch();
+    m_statementText = text;
+    m_query = std::move(statement);
+    m_queryConnection.clear();
+    bool ok = m_query->exec();
+    // A table whose columns changed since the statement was prepared: prepare it again.
+    if (!ok && m_query->lastError().databaseText().contains(QLatin1String("cached plan must not change result type"))
+        && m_session->mayPrepare(text)) {
+        QSqlQuery again(db);
+        again.setForwardOnly(false);
+        again.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (again.prepare(text)) {
+            for (int i = 0; i < names.size(); ++i)
+                again.bindValue(i, bindForm(m_vars.value(names.at(i))));
+            *m_query = std::move(again);
+            ok = m_query->exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = m_query->lastError();
+        m_lastError = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        reportError(m_lastError);
     }
     return true;
 }

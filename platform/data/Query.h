@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -12,6 +13,9 @@
 // always bound (as literals quoted by the driver), never pasted as text; an empty text binds
 // as NULL, as Oracle treats it. A variable
 // that is never set binds as NULL. Failures are reported (see Errors.h) and return false.
+// A query (SELECT, INSERT, UPDATE, DELETE) runs as a statement the session keeps prepared, so
+// the server plans a text once per connection; a text the server cannot prepare (a parameter
+// whose type nothing in the text decides) runs as text with its values in place.
 namespace data {
 
 class Session;
@@ -62,12 +66,16 @@ public:
     static QString render(const QString &sql, const std::function<QString(const QString &)> &marker);
 
 private:
+    void releaseStatement();
+    bool execPrepared(QSqlDatabase &db);
 
-    Session *m_session = nullptr;
+    QPointer<Session> m_session;
     QString m_sql;
     QString m_queryConnection;
     QHash<QString, QVariant> m_vars; // upper-cased name -> value
     std::unique_ptr<QSqlQuery> m_query;
+    QString m_statementText; // set while m_query is a statement taken from the session
+    quint64 m_statementEpoch = 0;
     QString m_lastError;
     bool m_forwardOnly = true;
 };

@@ -94,6 +94,7 @@ Session::Session(QObject *parent)
 
 Session::~Session()
 {
+    dropStatements();
     if (QSqlDatabase::contains(m_connectionName)) {
         QSqlDatabase::database(m_connectionName, false).close();
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -143,6 +144,7 @@ bool Session::connectNow()
     m_lastLogonError = LogonError::None;
     if (isConnected())
         logoff();
+    dropStatements();
     Service service;
     if (!ServiceFile::find(m_alias, &service)) {
         m_lastLogonError = LogonError::UnknownAlias;
@@ -182,11 +184,65 @@ void Session::logoff()
 {
     if (!QSqlDatabase::contains(m_connectionName))
         return;
+    dropStatements();
     QSqlDatabase db = database();
     if (db.isOpen()) {
         db.close();
         emit disconnected();
     }
+}
+
+std::unique_ptr<QSqlQuery> Session::takeStatement(const QString &text)
+{
+    const auto it = m_statements.find(text);
+    if (it == m_statements.end())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> statement(it.value());
+    m_statements.erase(it);
+    return statement;
+}
+
+void Session::keepStatement(const QString &text, std::unique_ptr<QSqlQuery> statement, quint64 epoch)
+{
+    // One made before the connection was last closed belongs to no connection now.
+    if (!statement || epoch != m_statementEpoch || !isConnected())
+        return;
+    statement->finish();
+    // A program's windows use a few hundred texts at most; beyond that, let one go.
+    if (m_statements.size() >= 400) {
+        const auto first = m_statements.begin();
+        delete first.value();
+        m_statements.erase(first);
+    }
+    m_statements.insert(text, statement.release());
+}
+
+bool Session::mayPrepare(const QString &text) const
+{
+    if (m_unpreparable.contains(text) || !isConnected())
+        return false;
+    PGconn *conn = pgConnection(database().driver()->handle());
+    if (!conn)
+        return false;
+    // Busy finishing a result (a failed statement's, one not read to its end): the driver
+    // ends it first; whether that was inside a transaction is known from our own bracket.
+    const PGTransactionStatusType status = PQtransactionStatus(conn);
+    return status == PQTRANS_IDLE || (status == PQTRANS_ACTIVE && !m_inTransaction);
+}
+
+void Session::noteUnpreparable(const QString &text)
+{
+    m_unpreparable.insert(text);
+}
+
+// While the connection is still open, so that the server forgets them now. The ones queries
+// still hold keep their results and are let go when the query gives them back.
+void Session::dropStatements()
+{
+    m_inTransaction = false;
+    ++m_statementEpoch;
+    qDeleteAll(m_statements);
+    m_statements.clear();
 }
 
 bool Session::isWrongPassword(const QString &errorText)
@@ -239,16 +295,19 @@ bool Session::changePassword(const QString &newPassword)
 
 bool Session::startTransaction()
 {
-    return isConnected() && database().transaction();
+    m_inTransaction = isConnected() && database().transaction();
+    return m_inTransaction;
 }
 
 bool Session::commit()
 {
+    m_inTransaction = false;
     return isConnected() && database().commit();
 }
 
 bool Session::rollback()
 {
+    m_inTransaction = false;
     return isConnected() && database().rollback();
 }
 
@@ -296,8 +355,10 @@ static bool looksDisconnected(const QString &text)
 QString Session::noteError(const QString &text)
 {
     m_lastError = primaryMessage(text);
-    if (QSqlDatabase::contains(m_connectionName) && database().isOpen()
-        && (connectionBroken() || looksDisconnected(text))) {
+    // The driver may have closed the connection itself already (a failed PREPARE does).
+    if (QSqlDatabase::contains(m_connectionName)
+        && (database().isOpen() ? connectionBroken() || looksDisconnected(text) : looksDisconnected(text))) {
+        dropStatements();
         database().close();
         m_lastError = connectionLostText();
         emit disconnected();

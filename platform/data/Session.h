@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QSqlQuery;
 
 // One connection to the database server, owned by a program's main window and lent to
 // every form. Logon goes through a before-logon hook (the password scheme installs itself
@@ -80,12 +85,25 @@ public:
     QString noteError(const QString &driverOrDbText);
     static QString primaryMessage(const QString &serverText);
 
+    // Statements kept prepared on this connection for reuse (the data layer's queries use
+    // them): the server parses and plans a text once per connection instead of at each
+    // execution, which is most of its work for the short statements of a window. A statement
+    // is taken while a query uses it and kept again afterwards; logging off drops them all.
+    std::unique_ptr<QSqlQuery> takeStatement(const QString &text);
+    void keepStatement(const QString &text, std::unique_ptr<QSqlQuery> statement, quint64 epoch);
+    quint64 statementEpoch() const { return m_statementEpoch; }
+    // Whether a new statement may be prepared for the text: not known to fail, and the
+    // connection outside a transaction (a failed PREPARE would abort it).
+    bool mayPrepare(const QString &text) const;
+    void noteUnpreparable(const QString &text);
+
 signals:
     void connected();
     void disconnected();
 
 private:
     bool connectionBroken() const;
+    void dropStatements();
 
     QString m_connectionName;
     QString m_user;
@@ -93,6 +111,10 @@ private:
     QString m_alias;
     QString m_lastError;
     LogonError m_lastLogonError = LogonError::None;
+    QMultiHash<QString, QSqlQuery *> m_statements; // idle, by text
+    QSet<QString> m_unpreparable;
+    quint64 m_statementEpoch = 0;
+    bool m_inTransaction = false; // between startTransaction and commit or rollback
 };
 
 } // namespace data

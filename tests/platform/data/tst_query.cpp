@@ -23,6 +23,9 @@ private slots:
     void raisedTextReachesUser();
     void packageCaller();
     void lostConnection();
+    void statementsPreparedOnce();
+    void unpreparableTextInTransaction();
+    void tableChangedUnderStatement();
 
 private:
     data::Session m_session;
@@ -162,6 +165,91 @@ void tst_Query::lostConnection()
     QVERIFY(!q.exec());
     QVERIFY(TestDb::logonOwner(s));
     QVERIFY(q.exec());
+}
+
+// How many statements the session holds prepared whose text contains the marker.
+static int prepared(data::Session &s, const QString &marker)
+{
+    QSqlQuery q(s.database());
+    q.exec(QStringLiteral("select count(*) from pg_prepared_statements where statement like '%%1%'").arg(marker));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+void tst_Query::statementsPreparedOnce()
+{
+    data::Session s;
+    QVERIFY(TestDb::logonOwner(s));
+    const QString text = QStringLiteral("select tstpack.twice(:n) as once_marker");
+    for (int n = 1; n <= 6; ++n) {
+        data::Query q(&s, text);
+        q.setVariable(QStringLiteral("n"), n);
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(q.value(0).toInt(), 2 * n);
+    }
+    QCOMPARE(prepared(s, QStringLiteral("once_marker")), 1);
+    // Two queries of one text at the same time each have their own result.
+    data::Query a(&s, text), b(&s, text);
+    a.setVariable(QStringLiteral("n"), 10);
+    b.setVariable(QStringLiteral("n"), 20);
+    QVERIFY(a.exec() && b.exec() && a.next() && b.next());
+    QCOMPARE(a.value(0).toInt(), 20);
+    QCOMPARE(b.value(0).toInt(), 40);
+    // A value is a value, whatever it holds.
+    data::Query c(&s, QStringLiteral("select tstpack.greet(:s) as greet_marker"));
+    c.setVariable(QStringLiteral("s"), QStringLiteral("O'Brien'); drop table x; --"));
+    QVERIFY(c.exec() && c.next());
+    QCOMPARE(c.value(0).toString(), QStringLiteral("Merhaba O'Brien'); drop table x; --"));
+    // Logging on again starts from no statements, and they work.
+    s.logoff();
+    QVERIFY(TestDb::logonOwner(s));
+    data::Query d(&s, text);
+    d.setVariable(QStringLiteral("n"), 4);
+    QVERIFY(d.exec() && d.next());
+    QCOMPARE(d.value(0).toInt(), 8);
+    QCOMPARE(prepared(s, QStringLiteral("once_marker")), 1);
+}
+
+void tst_Query::unpreparableTextInTransaction()
+{
+    // A parameter whose type nothing decides cannot be prepared; inside a transaction that is
+    // not even tried (a refused PREPARE would abort the transaction), so the work goes on.
+    data::Session s;
+    QVERIFY(TestDb::logonOwner(s));
+    QVERIFY(TestDb::exec(QStringLiteral("SET ROLE belvokogr; CREATE TABLE tstpack.log (n integer); RESET ROLE")));
+    QVERIFY(s.startTransaction());
+    data::Query ins(&s, QStringLiteral("insert into tstpack.log values (:n)"));
+    ins.setVariable(QStringLiteral("n"), 1);
+    QVERIFY(ins.exec());
+    data::Query q(&s, QStringLiteral("select :x is null, :y is null"));
+    q.setVariable(QStringLiteral("y"), 3);
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toBool(), true);
+    QCOMPARE(q.value(1).toBool(), false);
+    QVERIFY(s.commit());
+    QCOMPARE(TestDb::scalar(QStringLiteral("select count(*) from tstpack.log")).toInt(), 1);
+    // Outside a transaction it is tried once and then run as text.
+    QVERIFY(q.exec() && q.next() && q.exec() && q.next());
+    QCOMPARE(q.value(1).toBool(), false);
+}
+
+void tst_Query::tableChangedUnderStatement()
+{
+    data::Session s;
+    QVERIFY(TestDb::logonOwner(s));
+    QVERIFY(TestDb::exec(QStringLiteral("SET ROLE belvokogr; CREATE TABLE tstpack.t (a integer); "
+                                        "INSERT INTO tstpack.t VALUES (1); RESET ROLE")));
+    const QString text = QStringLiteral("select * from tstpack.t where a = :a");
+    data::Query q(&s, text);
+    q.setVariable(QStringLiteral("a"), 1);
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.record().count(), 1);
+    QVERIFY(TestDb::exec(QStringLiteral("ALTER TABLE tstpack.t ADD COLUMN b text DEFAULT 'x'")));
+    data::ErrorCapture dialogs;
+    QVERIFY2(q.exec(), qPrintable(q.lastErrorText()));
+    QVERIFY(q.next());
+    QCOMPARE(q.record().count(), 2);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("x"));
+    QVERIFY(dialogs.texts.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Query)
