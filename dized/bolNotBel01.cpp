@@ -132,8 +132,8 @@ bool TBolNotBel::Yazdir()
     }
     if (ui->EkranaYazdir->isChecked())
         report::preview(model, this);
-    else
-        report::print(model, ui->PrinterDialog->isChecked(), this);
+    else if (!report::print(model, ui->PrinterDialog->isChecked(), this))
+        return false; // print dialog cancelled or printing failed: the run stops at this student
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "EkGrid.h"
 #include "EkRules.h"
+#include "Errors.h"
 #include "Navigator.h"
 #include "PrgSecurity.h"
 #include "Query.h"
@@ -16,6 +17,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 
 namespace studentdesk {
 
@@ -126,8 +128,14 @@ void TKarar::SpeedButton1Click()
 bool TKarar::insertFile(const QString &path, const QByteArray &bytes)
 {
     data::Session *session = kararyukle->session();
-    if (!session || !session->startTransaction())
+    if (!session || !session->isConnected()) {
+        data::reportError(data::notConnectedText());
         return false;
+    }
+    if (!session->startTransaction()) {
+        data::reportError(session->noteError(session->database().lastError().databaseText()));
+        return false;
+    }
     data::Query lock(session, QString::fromLatin1(SqlKilit));
     bool ok = lock.exec() && ID->refresh();
     if (ok) {

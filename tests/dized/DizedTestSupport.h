@@ -47,13 +47,18 @@ struct Cikti
     QVector<report::PageModel> onizlenen;
     QVector<report::PageModel> basilan;
     QVector<bool> diyalog; // the print dialog asked for, per print
+    int basilabilir = -1;  // prints that succeed before the next one fails; -1: all succeed
 
     Cikti()
     {
         report::setPreviewHandler([this](const report::PageModel &m, QWidget *) { onizlenen.append(m); });
         report::setPrintHandler([this](const report::PageModel &m, bool showDialog, QWidget *) {
-            basilan.append(m);
             diyalog.append(showDialog);
+            if (basilabilir == 0)
+                return false;
+            if (basilabilir > 0)
+                --basilabilir;
+            basilan.append(m);
             return true;
         });
     }

@@ -165,6 +165,14 @@ private slots:
         QVERIFY(w->Ogrler->setCurrentRow(12));
         w->findChild<QToolButton *>("B2")->click();
         QCOMPARE(cikti.diyalog.last(), true);
+
+        // The print dialog cancelled at the second student: the run stops there, the list on him.
+        cikti.basilan.clear();
+        cikti.basilabilir = 1;
+        QVERIFY(w->Ogrler->setCurrentRow(10));
+        w->findChild<QToolButton *>("B2")->click();
+        QCOMPARE(numbers(cikti.basilan), students(12, 12));
+        QCOMPARE(w->Ogrler->currentRow(), 11);
     }
 
     void aDatabaseErrorStopsTheRun()
