@@ -199,6 +199,9 @@ bool Query::exec()
     return true;
 }
 
+// Rows beyond which a statement is not kept prepared.
+static const int LargeResult = 1000;
+
 // The statement kept prepared for the text, made when there is none; false when the text
 // is not run that way (then nothing was sent).
 bool Query::execPrepared(QSqlDatabase &db)
@@ -225,7 +228,7 @@ bool Query::execPrepared(QSqlDatabase &db)
             }
             // Outside a transaction a refused PREPARE leaves nothing behind; the text runs as
             // text from now on.
-            m_session->noteUnpreparable(text);
+            m_session->noteRunAsText(text);
             return false;
         }
     }
@@ -257,6 +260,11 @@ bool Query::execPrepared(QSqlDatabase &db)
         const QSqlError e = m_query->lastError();
         m_lastError = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
         reportError(m_lastError);
+    } else if (m_query->size() > LargeResult) {
+        // Planning is little beside reading so many rows, and a plan made once for any value
+        // (the server's choice after a few runs) can be slower than one made for the values
+        // given: such a text runs as text from now on.
+        m_session->noteRunAsText(text);
     }
     return true;
 }

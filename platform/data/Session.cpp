@@ -205,7 +205,7 @@ std::unique_ptr<QSqlQuery> Session::takeStatement(const QString &text)
 void Session::keepStatement(const QString &text, std::unique_ptr<QSqlQuery> statement, quint64 epoch)
 {
     // One made before the connection was last closed belongs to no connection now.
-    if (!statement || epoch != m_statementEpoch || !isConnected())
+    if (!statement || epoch != m_statementEpoch || !isConnected() || m_runAsText.contains(text))
         return;
     statement->finish();
     // A program's windows use a few hundred texts at most; beyond that, let one go.
@@ -219,7 +219,7 @@ void Session::keepStatement(const QString &text, std::unique_ptr<QSqlQuery> stat
 
 bool Session::mayPrepare(const QString &text) const
 {
-    if (m_unpreparable.contains(text) || !isConnected())
+    if (m_runAsText.contains(text) || !isConnected())
         return false;
     PGconn *conn = pgConnection(database().driver()->handle());
     if (!conn)
@@ -230,9 +230,9 @@ bool Session::mayPrepare(const QString &text) const
     return status == PQTRANS_IDLE || (status == PQTRANS_ACTIVE && !m_inTransaction);
 }
 
-void Session::noteUnpreparable(const QString &text)
+void Session::noteRunAsText(const QString &text)
 {
-    m_unpreparable.insert(text);
+    m_runAsText.insert(text);
 }
 
 // While the connection is still open, so that the server forgets them now. The ones queries

@@ -92,10 +92,12 @@ public:
     std::unique_ptr<QSqlQuery> takeStatement(const QString &text);
     void keepStatement(const QString &text, std::unique_ptr<QSqlQuery> statement, quint64 epoch);
     quint64 statementEpoch() const { return m_statementEpoch; }
-    // Whether a new statement may be prepared for the text: not known to fail, and the
+    // Whether a new statement may be prepared for the text: not run as text, and the
     // connection outside a transaction (a failed PREPARE would abort it).
     bool mayPrepare(const QString &text) const;
-    void noteUnpreparable(const QString &text);
+    // The text runs as text from now on (the server cannot prepare it, or its results are
+    // large); a statement kept for it is let go when given back.
+    void noteRunAsText(const QString &text);
 
 signals:
     void connected();
@@ -112,7 +114,7 @@ private:
     QString m_lastError;
     LogonError m_lastLogonError = LogonError::None;
     QMultiHash<QString, QSqlQuery *> m_statements; // idle, by text
-    QSet<QString> m_unpreparable;
+    QSet<QString> m_runAsText;
     quint64 m_statementEpoch = 0;
     bool m_inTransaction = false; // between startTransaction and commit or rollback
 };

@@ -207,6 +207,20 @@ void tst_Query::statementsPreparedOnce()
     QVERIFY(d.exec() && d.next());
     QCOMPARE(d.value(0).toInt(), 8);
     QCOMPARE(prepared(s, QStringLiteral("once_marker")), 1);
+
+    // A text whose result is large is planned for its values each time: after its first run
+    // it is no longer kept prepared, and it still gives every row.
+    const QString large = QStringLiteral("select g as large_marker from generate_series(1, :n) g");
+    for (int n : { 5000, 2000 }) {
+        data::Query l(&s, large);
+        l.setVariable(QStringLiteral("n"), n);
+        QVERIFY(l.exec());
+        int rows = 0;
+        while (l.next())
+            ++rows;
+        QCOMPARE(rows, n);
+    }
+    QCOMPARE(prepared(s, QStringLiteral("large_marker")), 0);
 }
 
 void tst_Query::unpreparableTextInTransaction()
