@@ -177,7 +177,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const int runs = 41;
+    const int runs = 201;
     Dialog onSmall(QStringLiteral("SMALL"));
     Dialog onBig(QStringLiteral("BIG"));
     if (!onSmall.ok || !onBig.ok)
