@@ -468,6 +468,7 @@ void TDers::FormShow()
     ui->Bt2->setChecked(false);
     ButtonPassive(false);
     updateStudentActions();
+    ui->Ono->setFocus(); // the clerk types the number first
 }
 
 void TDers::ButtonPassive(bool enabled)

@@ -11,6 +11,7 @@
 #include "TestDb.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -491,6 +492,7 @@ private slots:
         d.w.show();
         QVERIFY(QTest::qWaitForWindowActive(&d.w));
         auto *ono = d.get<QLineEdit>("Ono");
+        QCOMPARE(QApplication::focusWidget(), ono); // the number is typed first, into Ono
         d.get<QTabWidget>("Pg1")->setCurrentIndex(1); // "Genel"
         for (const char *ogrno : { "2003020001", "2103010002", "2003020001" }) {
             ono->setFocus();
