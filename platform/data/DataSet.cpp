@@ -812,15 +812,16 @@ bool DataSet::postUpdate(const TableInfo &info)
         q.setVariable(QStringLiteral("V%1").arg(i), r[cols[i]]);
     }
     q.setSql(QStringLiteral("UPDATE ") + info.table + QStringLiteral(" SET ") + sets.join(QLatin1String(", "))
-             + QStringLiteral(" WHERE rowid = :RID"));
+             + QStringLiteral(" WHERE rowid = :RID RETURNING *"));
     q.setVariable(QStringLiteral("RID"), r[rid]);
     if (!q.exec()) {
         m_lastError = q.lastErrorText();
         return false;
     }
-    if (q.numRowsAffected() == 0)
+    if (!q.next())
         return fail(QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş."));
-    return readBack(r[rid].toLongLong(), r);
+    takeStored(q, r);
+    return true;
 }
 
 bool DataSet::postInsert(const TableInfo &info)
@@ -845,7 +846,7 @@ bool DataSet::postInsert(const TableInfo &info)
         sql += QStringLiteral(" (") + names.join(QLatin1String(", ")) + QStringLiteral(") VALUES (")
             + values.join(QLatin1String(", ")) + QLatin1Char(')');
     }
-    sql += QStringLiteral(" RETURNING rowid");
+    sql += QStringLiteral(" RETURNING *");
     q.setSql(sql);
     if (!q.exec()) {
         m_lastError = q.lastErrorText();
@@ -853,25 +854,14 @@ bool DataSet::postInsert(const TableInfo &info)
     }
     if (!q.next())
         return fail(QStringLiteral("Kayıt eklenemedi."));
-    const qint64 rowid = q.value(0).toLongLong();
-    for (int c = 0; c < m_record.count(); ++c) {
-        if (m_record.fieldName(c).compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
-            r[c] = rowid;
-    }
-    return readBack(rowid, r);
+    takeStored(q, r);
+    return true;
 }
 
-bool DataSet::readBack(qint64 rowid, Row &row)
+// The row as the table stores it after the post (defaults and triggers applied), from the
+// post's own RETURNING *: the table's columns and the row id.
+void DataSet::takeStored(const Query &q, Row &row)
 {
-    const TableInfo *info = tableInfo();
-    Query q(m_session, QStringLiteral("SELECT * FROM ") + info->table + QStringLiteral(" WHERE rowid = :RID"));
-    q.setVariable(QStringLiteral("RID"), rowid);
-    if (!q.exec()) {
-        m_lastError = q.lastErrorText();
-        return false;
-    }
-    if (!q.next())
-        return true;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         const QString name = rec.fieldName(i).toLower();
@@ -880,7 +870,6 @@ bool DataSet::readBack(qint64 rowid, Row &row)
                 row[c] = q.value(i);
         }
     }
-    return true;
 }
 
 void DataSet::cancel()

@@ -179,7 +179,7 @@ private:
     bool writableColumn(int column);
     bool postUpdate(const TableInfo &info);
     bool postInsert(const TableInfo &info);
-    bool readBack(qint64 rowid, Row &row);
+    void takeStored(const Query &q, Row &row);
     int rowIdColumn() const;
     void masterChanged();
     QVariant cell(int key, int column) const;
