@@ -1,4 +1,5 @@
 #include "DersBelge.h"
+#include "DocumentPrinter.h"
 #include "Dialogs.h"
 #include "FitCheck.h"
 #include "Output.h"
@@ -29,11 +30,7 @@ class tst_DocumentFit : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    data::Session m_session;
-    QWidget m_owner;
-    std::unique_ptr<TDersBelge> m_belge;
-    QVector<report::PageModel> m_shown;
+    DocumentPrinter m_p;
 
     // A note as long as a clerk types: three sentences.
     const QString m_note = QStringLiteral(
@@ -44,26 +41,13 @@ class tst_DocumentFit : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QVERIFY(!TestDb::create().isEmpty());
         QFile fixture(QStringLiteral(FIT_FIXTURE));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
-        QVERIFY(TestDb::exec(QString::fromUtf8(fixture.readAll())));
-        QVERIFY2(TestDb::logon(m_session, QStringLiteral("tmemur"), QStringLiteral("9598925bbbaad")),
-                 qPrintable(m_session.lastErrorText()));
-        for (const auto &[src, dst] : {std::pair{"ogrbel.xml", "ogrbel.rtm"}, {"ogrbeling.xml", "ogrbeling.Rtm"}}) {
-            QFile f(QString::fromLatin1(dst));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(report::builtInLayout(QString::fromLatin1(src)));
-        }
-        report::setPreviewHandler([this](const report::PageModel &m, QWidget *) { m_shown.append(m); });
-        m_belge = std::make_unique<TDersBelge>(&m_owner);
+        QVERIFY(m_p.setUp(QString::fromUtf8(fixture.readAll())));
     }
     void cleanupTestCase()
     {
-        m_belge.reset();
-        report::setPreviewHandler(nullptr);
+        m_p.tearDown();
     }
 
     void fits_data()
@@ -99,23 +83,10 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, ogrno);
         ui::ScriptedDialogsScope dialogs;
-        m_shown.clear();
-        TTrNT *form = m_belge->TrNT();
-        const QString note = m_note;
-        QTimer::singleShot(0, form, [form, note] {
-            if (!form->isVisible())
-                return;
-            form->TrnNot1()->setPlainText(note);
-            form->ToolbarButton971()->click();
-        });
-        TDersBelge::Context c;
-        c.session = &m_session;
-        c.ogrno = c.onoText = ogrno;
-        m_belge->print(button, c);
-        QCoreApplication::processEvents();
+        m_p.print(button, ogrno, m_note);
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(u'|')));
-        QCOMPARE(m_shown.size(), 1);
-        const report::PageModel &m = m_shown.first();
+        QCOMPARE(m_p.shown.size(), 1);
+        const report::PageModel &m = m_p.shown.first();
         QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
         QFETCH(QString, shows);
         bool shown = false;
@@ -136,7 +107,7 @@ private slots:
 
         // Every line of every text reads whole from the PDF (pdftotext also extracts what a box
         // clips, so this checks the words, the page model check above their room).
-        const QString pdf = m_dir.filePath(button + ogrno + QStringLiteral(".pdf"));
+        const QString pdf = m_p.dir.filePath(button + ogrno + QStringLiteral(".pdf"));
         QString error;
         QVERIFY2(report::exportPdf(m, pdf, &error), qPrintable(error));
         QProcess p;

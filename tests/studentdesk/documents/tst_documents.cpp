@@ -1,4 +1,5 @@
 #include "DersBelge.h"
+#include "DocumentPrinter.h"
 #include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "Output.h"
@@ -62,11 +63,7 @@ class tst_Documents : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    data::Session m_session;
-    QWidget m_owner;
-    std::unique_ptr<TDersBelge> m_belge;
-    QVector<report::PageModel> m_shown;
+    DocumentPrinter m_p;
 
     int logged(const QString &ogrno, const QString &code)
     {
@@ -80,53 +77,25 @@ class tst_Documents : public QObject
         return TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.alinanbelge")).toInt();
     }
 
-    // Prints one document; the note form gets `note` when the document asks for one.
     void print(const QString &button, const QString &ogrno, const QString &note = QString(),
                bool fotoVar = false)
     {
-        m_shown.clear();
-        TTrNT *form = m_belge->TrNT();
-        QTimer::singleShot(0, form, [form, note] {
-            if (!form->isVisible())
-                return;
-            form->TrnNot1()->setPlainText(note);
-            form->ToolbarButton971()->click();
-        });
-        TDersBelge::Context c;
-        c.session = &m_session;
-        c.ogrno = ogrno;
-        c.onoText = ogrno;
-        c.fotoVar = fotoVar;
-        m_belge->print(button, c);
-        QCoreApplication::processEvents();
+        m_p.print(button, ogrno, note, fotoVar);
     }
     const report::PageModel &shown()
     {
         static const report::PageModel none;
-        return m_shown.isEmpty() ? none : m_shown.last();
+        return m_p.shown.isEmpty() ? none : m_p.shown.last();
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        QVERIFY(!TestDb::create().isEmpty());
-        QVERIFY2(TestDb::logon(m_session, QStringLiteral("tmemur"), QStringLiteral("9598925bbbaad")),
-                 qPrintable(m_session.lastErrorText()));
-        // The template files the certificates read, as the build installs them.
-        for (const auto &[src, dst] : {std::pair{"ogrbel.xml", "ogrbel.rtm"}, {"ogrbeling.xml", "ogrbeling.Rtm"}}) {
-            QFile f(QString::fromLatin1(dst));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(report::builtInLayout(QString::fromLatin1(src)));
-        }
-        report::setPreviewHandler([this](const report::PageModel &m, QWidget *) { m_shown.append(m); });
-        m_belge = std::make_unique<TDersBelge>(&m_owner);
+        QVERIFY(m_p.setUp());
     }
     void cleanupTestCase()
     {
-        m_belge.reset();
-        report::setPreviewHandler(nullptr);
+        m_p.tearDown();
     }
     void init()
     {
@@ -142,7 +111,7 @@ private slots:
         }
         for (const char *r : {"Rep1", "Rep2", "Rep3", "rep3tip", "Rep4", "Rep5", "Reptip",
                               "Reptipgn", "reptiping", "rep6", "rep7", "meztrans"})
-            QVERIFY2(m_belge->rapor(QString::fromLatin1(r)) && !m_belge->rapor(QString::fromLatin1(r))->bands.isEmpty(), r);
+            QVERIFY2(m_p.belge->rapor(QString::fromLatin1(r)) && !m_p.belge->rapor(QString::fromLatin1(r))->bands.isEmpty(), r);
     }
 
     void certificate_data()
@@ -173,7 +142,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         print(button, ogrno, QStringLiteral("Burs başvurusu için verilmiştir."));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
-        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_p.shown.size(), 1);
         QCOMPARE(shown().pages.size(), 1);
         for (const QString &n : present)
             QVERIFY2(hasItem(shown(), n), qPrintable(n));
@@ -193,10 +162,10 @@ private slots:
         // A graduate (status 2) gets no Turkish certificate, but the English one.
         print("Bt3", "2003010003");
         QCOMPARE(dialogs->texts(), QStringList{" Öğrencilik Hakkı Olmayan Öğrencilere, Öğrenci Belgesi Verilemez..."});
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_p.shown.isEmpty());
         QCOMPARE(loggedAll(), 0);
         print("but31", "2003010003");
-        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_p.shown.size(), 1);
         QCOMPARE(logged("2003010003", "2"), 1);
 
         // With a photo row the picture comes from foto.jpg; the next student without one
@@ -216,7 +185,7 @@ private slots:
         print("but31", "2003010001");
         QVERIFY(QFile::rename("ogrbeling.bak", "ogrbeling.Rtm"));
         QCOMPARE(dialogs->texts(), QStringList{"\"ogrbeling.Rtm\" şablon dosyası bulunamadı."});
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_p.shown.isEmpty());
         QCOMPARE(loggedAll(), before);
 
         // A file in another format is refused the same way.
@@ -286,7 +255,7 @@ private slots:
         // Female students are refused.
         print("Bt4", "2003020001");
         QCOMPARE(dialogs->texts(), QStringList{"! Kız Öğrencilere Askerlik belgesi çıkaramazsınız !"});
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_p.shown.isEmpty());
         QCOMPARE(logged("2003020001", "3"), 0);
     }
 
@@ -393,14 +362,14 @@ private slots:
         QCOMPARE(itemTexts(shown(), "ppLabel123").value(0), QStringLiteral("AKTS"));
         QCOMPARE(itemTexts(shown(), "ppLabel72").value(0), QStringLiteral("AKTS Top."));
         QCOMPARE(itemTexts(shown(), "ppLabel99").value(0), QStringLiteral("GENEL AKTS TOPLAMI "));
-        QCOMPARE(m_belge->rapor("Rep3")->item("ppLabel144")->text, QStringLiteral("AKTS"));
+        QCOMPARE(m_p.belge->rapor("Rep3")->item("ppLabel144")->text, QStringLiteral("AKTS"));
         print("Bt6", "2003010001");
         QCOMPARE(itemTexts(shown(), "ppDBText55").value(0), QStringLiteral("4"));
         QCOMPARE(itemTexts(shown(), "ppLabel123").value(0), QStringLiteral("Krd"));
         QCOMPARE(itemTexts(shown(), "ppLabel99").value(0), QStringLiteral("GENEL Kredi TOPLAMI"));
 
         // Faculty and department captions with their positions.
-        const double margin = m_belge->rapor("Rep4")->page.left;
+        const double margin = m_p.belge->rapor("Rep4")->page.left;
         const QVector<std::tuple<QString, QString, double, QString, double>> cases = {
             {"6003010005", "Yandal Fakültesi", 361, "Yandal Programı", 361},
             {"2003010001", "Fakültesi", 410, "Bölümü", 417},
@@ -442,7 +411,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         print(button, ogrno, QStringLiteral("Tıp notu"));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
-        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_p.shown.size(), 1);
         QCOMPARE(itemTexts(shown(), noteItem), QStringList{"Tıp notu"});
         const QStringList all = allTexts(shown());
         for (const QString &y : years)
@@ -619,8 +588,8 @@ private slots:
         QFETCH(QStringList, expected);
         ui::ScriptedDialogsScope dialogs;
         print(button, ogrno, QStringLiteral("Çağrı İşçi Ğüşöç"));
-        QCOMPARE(m_shown.size(), 1);
-        const QString pdf = m_dir.filePath(button + ".pdf");
+        QCOMPARE(m_p.shown.size(), 1);
+        const QString pdf = m_p.dir.filePath(button + ".pdf");
         QString error;
         QVERIFY2(report::exportPdf(shown(), pdf, &error), qPrintable(error));
         QProcess p;
