@@ -101,7 +101,8 @@ class tst_Kedrun : public QObject
         f->settings.asalPassword = m_asalPassword;
         f->settings.registerUser = QStringLiteral("kimlik-kullanici");
         f->settings.registerPassword = m_registerPassword;
-        f->settings.timeoutMs = 400;
+        // Room for a stand-in's answer on a busy machine; the silent answer's case shortens it.
+        f->settings.timeoutMs = 10000;
         f->settings.extraCaFile.clear();
         return f;
     }
@@ -246,6 +247,8 @@ private slots:
         QFETCH(QString, cause);
         ui::ScriptedDialogsScope dialogs;
         auto f = makeForm(m_stub);
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("no answer"))
+            f->settings.timeoutMs = 400; // waited out at each of the three steps
         if (tc.isEmpty()) {
             quint16 port = 0;
             {

@@ -110,7 +110,8 @@ private slots:
         LoopbackServer server(answer);
         QVERIFY(server.listen());
         Client client;
-        client.setTimeout(300);
+        if (kind == int(Failure::Timeout))
+            client.setTimeout(300); // the others answer at once, however busy the machine
         Element result;
         Failure failure;
         QVERIFY(!call(client, server.baseAddress(), mode, &result, &failure));
