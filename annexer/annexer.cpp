@@ -8,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("Annexer"));
     QApplication::setApplicationName(QStringLiteral("Annexer"));
     annexer::TForm1 form1;
     form1.show();

@@ -867,7 +867,7 @@ int main(int argc, char **argv)
                 previous(type, context, text);
         });
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("StudentDesk"));
     Clerk clerk(args.value(at + 1).toInt(), args.value(args.indexOf(QStringLiteral("--seconds")) + 1).toInt(),
                 args.value(args.indexOf(QStringLiteral("--seed")) + 1).toUInt());
     return clerk.run();

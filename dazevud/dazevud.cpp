@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("Dazevud"));
     dazevud::TForm1 form1;
     dazevud::createWindows(form1);
     form1.show();

@@ -14,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("Dized"));
     dized::TForm1 Form1;
     dized::TBolNotBel BolNotBel(&Form1);
     dized::TForm2 Form2(&Form1);

@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("Kedrun"));
     kedrun::TForm1 form1;
     QObject::connect(&form1, &kedrun::TForm1::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

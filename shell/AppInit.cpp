@@ -1,7 +1,9 @@
 #include "AppInit.h"
 
+#include "Dialogs.h"
 #include "ErrorDialogs.h"
 #include "PrinterOutput.h"
+#include "ReadOnlyLook.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,7 +12,7 @@
 
 namespace shell {
 
-void initApplication(QApplication &app)
+void initApplication(QApplication &app, const QString &programName)
 {
     // Month and day names, decimal commas in the editing controls: the office's own.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
@@ -18,6 +20,8 @@ void initApplication(QApplication &app)
     if (qtTexts->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qtTexts);
+    ui::Dialogs::setProgramName(programName);
+    ui::installReadOnlyLook(app);
     data::showErrorsInDialogs();
     report::installPrinterOutput();
 }

@@ -6,6 +6,7 @@
 #include "DersRules.h"
 #include "Dialogs.h"
 #include "Navigator.h"
+#include "Placement.h"
 #include "PrgSecurity.h"
 #include "SecClient.h"
 #include "SesControl.h"
@@ -312,7 +313,12 @@ TDers::TDers(QWidget *parent)
     connect(ui->Belgeler1, &QAction::triggered, this, [this] { ui->Tb2->setVisible(ui->Tb2->isHidden()); });
     connect(ui->Dier1, &QAction::triggered, this, [this] { ui->Tb3->setVisible(ui->Tb3->isHidden()); });
     connect(ui->SnavTarihleri1, &QAction::triggered, this,
-            [this] { ui->SnvTar->setVisible(ui->SnvTar->isHidden()); });
+            [this] {
+                if (ui->SnvTar->isHidden())
+                    showToolWindow(ui->SnvTar);
+                else
+                    ui->SnvTar->hide();
+            });
     ui->b1->installEventFilter(this);
 
     // FormCreate: the honour box's caption from Yonuryil, which is not open yet.
@@ -903,13 +909,37 @@ void TDers::NotEkrDblClick()
         return;
     const int tip = l->integer(QStringLiteral("DERSTIPI"));
     if (tip == 1) {
-        ui->KomDetEkr->show();
+        showToolWindow(ui->KomDetEkr);
     } else if (tip == 2 || tip == 4) {
-        ui->HzrEkr->show();
+        showToolWindow(ui->HzrEkr);
     } else {
         fillSube();
-        ui->SnvTar->show();
+        showToolWindow(ui->SnvTar);
     }
+}
+
+// A tool window first opens over the photo column, beside the registrations, where it hides
+// neither the grid nor the bottom bar; where that does not fit, beside the window. Afterwards
+// it keeps the place the clerk gave it.
+void TDers::showToolWindow(QWidget *tool)
+{
+    if (!m_placedTools.contains(tool) && isVisible()) {
+        m_placedTools.append(tool);
+        const QRect grid = ui::screenRect(ui->NotEkr);
+        const QRect self = ui::screenRect(this);
+        const QSize frame = ui::frameSize(tool);
+        const QRect room = ui::screenRoom(this);
+        const QList<QPoint> tries = {
+            QPoint(ui::screenRect(ui->b1).left(), grid.top()),
+            QPoint(room.right() + 1 - frame.width(), grid.top()),
+            QPoint(self.right() + 1, grid.top()),
+            QPoint(self.left() - frame.width(), grid.top()),
+        };
+        ui::moveFrameTo(tool, ui::clearPlace(frame, room, tries,
+                                             { grid, ui::screenRect(ui->P1) }));
+    }
+    tool->show();
+    tool->raise();
 }
 
 void TDers::fillSube()

@@ -146,6 +146,7 @@ private:
     void updateStudentActions();
     void lockSwitch(const char *markField, int which);
     void refreshShown();
+    void showToolWindow(QWidget *tool);
 
     const std::unique_ptr<Ui::TDers> ui;
     QPointer<data::Session> m_session;
@@ -156,6 +157,7 @@ private:
     QLabel *m_panels[3] = {};
     QString m_photoFile; // the file dialog's current file name
     bool m_lockedDown = false;
+    QList<QWidget *> m_placedTools; // tool windows placed at their first showing
 };
 
 } // namespace studentdesk

@@ -13,6 +13,7 @@
 #include "Unit9.h"
 #include "main.h"
 #include "ogrbul01.h"
+#include "ui_yenkay02.h"
 #include "yenkay02.h"
 
 namespace studentdesk {
@@ -67,6 +68,7 @@ RecordWindows registerRecordWindows(TForm1 &main, TDers *ders)
     w.Form2 = new Tform2(&main);
     w.Form2->setObjectName(QStringLiteral("form2"));
     w.Form9 = new TForm9(w.Form2);
+    w.Form9->keepClearOf(w.Form2->form()->Panel1);
     w.Form2->Form9 = w.Form9;
     w.OgrBL = new TOgrBL(ders);
     w.YenKay = new TYenKay(&main);

@@ -2,12 +2,11 @@
 #include "ui_Unit9.h"
 
 #include "DataSet.h"
+#include "Placement.h"
 #include "Session.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace studentdesk {
@@ -70,29 +69,85 @@ void TForm9::showList(data::DataSet *list)
     DSKedrunHata = list;
     if (ui->tsDBGrid1->model() != list)
         ui->tsDBGrid1->setModel(list);
-    // The widths of the list, widened where this font needs more for a whole number.
-    const QFontMetrics fm(ui->tsDBGrid1->font());
-    const int numbers[] = { fm.horizontalAdvance(QStringLiteral("999999999999")), 0,
-                            fm.horizontalAdvance(QStringLiteral("99999999999")), 0 };
-    int total = 0;
-    for (int c = 0; c < 4 && c < list->columnCount(); ++c) {
-        ui->tsDBGrid1->setColumnWidth(c, qMax(ColumnWidths[c], numbers[c] + 16));
-        total += ui->tsDBGrid1->columnWidth(c);
-    }
-    // Sized to its contents: the four columns whole.
-    const QMargins m = layout()->contentsMargins();
-    const int width = total + 2 * ui->tsDBGrid1->frameWidth()
-        + ui->tsDBGrid1->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
+    for (int c = 0; c < 4 && c < list->columnCount(); ++c)
+        ui->tsDBGrid1->setColumnWidth(c, ColumnWidths[c]);
     // As tall as its rows need, up to twelve rows; more scroll.
+    setRows(qBound(2, list->recordCount(), 12));
+}
+
+void TForm9::setRows(int rows)
+{
     QTableView *grid = ui->tsDBGrid1;
-    const int rows = qBound(2, list->recordCount(), 12);
     const int gridHeight = grid->horizontalHeader()->sizeHint().height()
         + rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth() + 2;
     grid->setMinimumHeight(gridHeight);
     grid->setMaximumHeight(gridHeight);
+    // Sized to its contents: the four columns whole.
+    int total = 0;
+    for (int c = 0; c < 4; ++c)
+        total += grid->columnWidth(c);
+    const QMargins m = layout()->contentsMargins();
+    const int width = total + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width()
+        + m.left() + m.right();
     adjustSize();
     if (this->width() < width)
         resize(width, height());
+}
+
+void TForm9::keepClearOf(QWidget *panel)
+{
+    m_keepClear = panel;
+    // The record window may still grow or move after the list has opened.
+    if (panel)
+        panel->window()->installEventFilter(this);
+}
+
+bool TForm9::coversPanel() const
+{
+    return m_keepClear && m_keepClear->isVisible()
+        && ui::screenRect(this).intersects(ui::screenRect(m_keepClear));
+}
+
+bool TForm9::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible()
+        && m_keepClear && watched == m_keepClear->window() && coversPanel())
+        placeBesideOwner();
+    return ui::Form::eventFilter(watched, event);
+}
+
+// Below the record window when the screen has room, else over its upper part just above the
+// panel to keep clear; where even that leaves too little room, with fewer rows that scroll.
+void TForm9::placeBesideOwner()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect room = ui::screenRoom(owner);
+    const QRect ownerFrame = ui::screenRect(owner);
+    const bool keep = m_keepClear && m_keepClear->isVisible();
+    const QRect panel = keep ? ui::screenRect(m_keepClear) : QRect();
+    const auto tries = [&] {
+        const QSize frame = ui::frameSize(this);
+        const int x = qBound(room.left(), ownerFrame.left(),
+                             qMax(room.left(), room.right() + 1 - frame.width()));
+        QList<QPoint> at { QPoint(x, ownerFrame.bottom() + 1) };
+        if (keep)
+            at.append(QPoint(x, panel.top() - frame.height()));
+        return at;
+    };
+    bool found = false;
+    QPoint at = ui::clearPlace(ui::frameSize(this), room, tries(), { panel }, &found);
+    if (!found && keep) {
+        QTableView *grid = ui->tsDBGrid1;
+        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+        const int rows = (grid->minimumHeight() - grid->horizontalHeader()->sizeHint().height()
+                          - 2 * grid->frameWidth() - 2) / rowHeight;
+        const int over = ui::frameSize(this).height() - (panel.top() - room.top());
+        setRows(qMax(1, rows - (over + rowHeight - 1) / rowHeight));
+        at = ui::clearPlace(ui::frameSize(this), room, tries(), { panel });
+    }
+    ui::moveFrameTo(this, at);
 }
 
 void TForm9::refreshFor(const QString &ogrno)
@@ -107,18 +162,9 @@ void TForm9::refreshFor(const QString &ogrno)
         close();
         return;
     }
-    if (!isVisible()) {
-        // Below the master record when the screen has room, else at the screen's foot.
-        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen *screen = owner ? owner->screen() : this->screen();
-        if (owner && screen) {
-            const QRect room = screen->availableGeometry();
-            const QRect frame = owner->frameGeometry();
-            const int y = qMin(frame.bottom() + 1, room.bottom() - frameGeometry().height());
-            move(qBound(room.left(), frame.left(), qMax(room.left(), room.right() - width())),
-                 qMax(room.top(), y));
-        }
-    }
+    // Placed when it opens, and again when its rows would now cover the panel to keep clear.
+    if (!isVisible() || coversPanel())
+        placeBesideOwner();
     show();
     raise();
 }

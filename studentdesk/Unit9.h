@@ -36,10 +36,22 @@ public:
     // it has rows, closes it otherwise.
     void refreshFor(const QString &ogrno);
 
+    // The record window's panel the list never covers (its bottom bar with the number box,
+    // the navigator and the close button).
+    void keepClearOf(QWidget *panel);
+
     Ui::TForm9 *form() const { return ui.get(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool coversPanel() const;
     void showList(data::DataSet *list);
+    void setRows(int rows);
+    void placeBesideOwner();
+
+    QPointer<QWidget> m_keepClear;
 
     const std::unique_ptr<Ui::TForm9> ui;
 };

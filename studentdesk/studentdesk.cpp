@@ -10,7 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("StudentDesk"));
     studentdesk::TForm1 form1;
     studentdesk::TForm8 form8(&form1);
     form1.Form8 = &form8;

@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("Zezud"));
     zezud::TForm1 form1;
     zezud::TUnvMes unvMes(form1.Ses, form1.Sec, &form1);
     zezud::Tfakmes fakmes(form1.Ses, form1.Sec, &form1);

@@ -13,6 +13,7 @@
 #include "LogonScheme.h"
 #include "Output.h"
 #include "PageModel.h"
+#include "Placement.h"
 #include "PrgSecurity.h"
 #include "Query.h"
 #include "Raporlar.h"
@@ -451,11 +452,20 @@ void TDerTan::LMDDBSpeedButton10Click()
 void TDerTan::SpeedButton6Click()
 {
     if (ui->Dt->isHidden()) {
-        // First shown beside the section list, over the window's right-hand side.
-        if (!m_dtPlaced) {
+        // First shown over the window's right-hand side, below the large buttons and above
+        // the bottom panel; beside the window where the screen has room for it there.
+        if (!m_dtPlaced && isVisible()) {
             m_dtPlaced = true;
-            ui->Dt->move(mapToGlobal(QPoint(qMax(0, width() - ui->Dt->width() - 16),
-                                            ui->tsDBGrid2->y())));
+            const QRect self = ui::screenRect(this);
+            const QRect room = ui::screenRoom(this);
+            const QSize frame = ui::frameSize(ui->Dt);
+            const int top = ui::screenRect(ui->tsDBGrid2).top();
+            const QList<QPoint> tries = { QPoint(self.right() + 1, top),
+                                          QPoint(self.right() + 1 - frame.width(), top),
+                                          QPoint(room.right() + 1 - frame.width(), top) };
+            ui::moveFrameTo(ui->Dt,
+                            ui::clearPlace(frame, room, tries,
+                                           { ui::screenRect(ui->Panel1), ui::screenRect(ui->Panel2) }));
         }
         ui->Dt->show();
         ui->Dt->raise();

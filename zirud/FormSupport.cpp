@@ -104,6 +104,7 @@ void HoverLabels::add(QWidget *button, QLabel *label)
     m_labels.insert(button, label);
     m_order.append(label);
     button->installEventFilter(this);
+    label->setEnabled(button->isEnabled());
     paint(label, false);
 }
 
@@ -125,15 +126,24 @@ bool HoverLabels::isRed(const QLabel *label)
     return label->palette().color(QPalette::WindowText) == QColor(Qt::red);
 }
 
+// Red or black only while the caption's button can be pressed: the disabled colours stay the
+// style's own, so the caption of a disabled button is grey like the button.
 void HoverLabels::paint(QLabel *label, bool red)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
+    for (const auto group : { QPalette::Active, QPalette::Inactive })
+        p.setColor(group, QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
     label->setPalette(p);
 }
 
 bool HoverLabels::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::EnabledChange) {
+        auto *button = qobject_cast<QWidget *>(watched);
+        if (QLabel *label = m_labels.value(button))
+            label->setEnabled(button->isEnabled());
+        return false;
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (QLabel *label = m_labels.value(w)) {

@@ -43,7 +43,8 @@ void showBolGrid(QTableView *grid, data::DataSet *bol);
 void showHintsIn(QWidget *form, QStatusBar *bar, const QList<QWidget *> &more = {});
 
 // Caption labels under buttons: the label of the button under the mouse turns red and the
-// others black; moving over one of `resetAreas` turns them all black.
+// others black; moving over one of `resetAreas` turns them all black. A label is enabled and
+// disabled with its button, and grey while disabled.
 class HoverLabels : public QObject
 {
     Q_OBJECT

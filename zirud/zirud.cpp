@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::initApplication(app);
+    shell::initApplication(app, QStringLiteral("Zirud"));
     zirud::TForm1 form1;
     zirud::createWindows(form1);
     form1.show();

@@ -3,14 +3,21 @@
 #include "Output.h"
 #include "PrintJob.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace report {
 
 namespace {
+
+constexpr int FrameSide = 4;
+constexpr int FrameTop = 30;
 
 QPrinter::DuplexMode printerDuplex(Duplex duplex)
 {
@@ -33,6 +40,25 @@ void preparePrinter(const PageModel &model, QPrinter &printer)
     printer.setDuplex(printerDuplex(model.duplex));
 }
 
+// The preview opens over most of the screen with the page as wide as the window, so that the
+// clerk reads it without zooming first.
+void readableAtOnce(QPrintPreviewDialog &dialog)
+{
+    const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen()
+                                                  : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        QRect frame(QPoint(), room.size() * 0.9);
+        frame.moveCenter(room.center());
+        // The title bar and borders the window manager adds stay on the screen too.
+        dialog.setGeometry(frame.adjusted(FrameSide, FrameTop, -FrameSide, -FrameSide));
+    }
+    if (auto *fitWidth = dialog.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        view->fitToWidth();
+}
+
 void previewWindow(const PageModel &model, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -41,6 +67,7 @@ void previewWindow(const PageModel &model, QWidget *parent)
     dialog.setWindowTitle(model.title.isEmpty() ? QStringLiteral("Önizleme") : model.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&model](QPrinter *p) { render(model, *p); });
+    readableAtOnce(dialog);
     dialog.exec();
 }
 

@@ -14,9 +14,15 @@ std::unique_ptr<Dialogs> &current()
     return d;
 }
 
+QString &programName()
+{
+    static QString name;
+    return name;
+}
+
 QString titleOr(const QString &title)
 {
-    return title.isEmpty() ? QApplication::applicationName() : title;
+    return title.isEmpty() ? Dialogs::defaultTitle() : title;
 }
 } // namespace
 
@@ -83,6 +89,16 @@ QString Dialogs::openFileName(const QString &title, const QString &filter, const
 QString Dialogs::saveFileName(const QString &title, const QString &filter, const QString &dir)
 {
     return QFileDialog::getSaveFileName(parentWidget(), title, dir, filter);
+}
+
+void Dialogs::setProgramName(const QString &name)
+{
+    programName() = name;
+}
+
+QString Dialogs::defaultTitle()
+{
+    return programName().isEmpty() ? QCoreApplication::applicationName() : programName();
 }
 
 Dialogs &Dialogs::instance()

@@ -33,6 +33,11 @@ public:
     // Takes ownership; nullptr restores the real dialogs.
     static void install(std::unique_ptr<Dialogs> dialogs);
 
+    // The title of a box shown without one of its own: the program's name as the office
+    // knows it ("StudentDesk"), not the executable's file name.
+    static void setProgramName(const QString &name);
+    static QString defaultTitle();
+
 protected:
     static QWidget *parentWidget();
 };
