@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorDialogs.h"
+#include "GridHeadings.h"
 #include "PrinterOutput.h"
 #include "ReadOnlyLook.h"
 
@@ -22,6 +23,7 @@ void initApplication(QApplication &app, const QString &programName)
         app.installTranslator(qtTexts);
     ui::Dialogs::setProgramName(programName);
     ui::installReadOnlyLook(app);
+    ui::installHeadingKeeper(app);
     data::showErrorsInDialogs();
     report::installPrinterOutput();
 }

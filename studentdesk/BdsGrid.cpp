@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTableView>
 
 namespace studentdesk {
@@ -134,22 +133,10 @@ QRect BdsGrid::geometryRule() const
     return bdsIzgara(m_harfli, m_sube, 2, qMax(60, m_view->parentWidget()->height() - 4));
 }
 
-// The specified width, or what the visible columns need in this font when that is more.
-int BdsGrid::requiredWidth() const
-{
-    int w = 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width() + 2;
-    for (int c = 0; c < m_view->horizontalHeader()->count(); ++c) {
-        if (!m_view->isColumnHidden(c))
-            w += m_view->columnWidth(c);
-    }
-    return w;
-}
-
 void BdsGrid::placeGrid()
 {
-    QRect r = geometryRule();
-    if (m_der && m_der->isActive())
-        r.setWidth(qMax(r.width(), requiredWidth()));
+    // The grid keeps its given width; columns beyond it scroll.
+    const QRect r = geometryRule();
     m_view->setGeometry(r);
     m_view->parentWidget()->setMinimumWidth(qMax(m_view->parentWidget()->minimumWidth(), r.right() + 3));
 }

@@ -47,7 +47,6 @@ public:
     void setHarfli(bool harfli);
     bool harfli() const { return m_harfli; }
     QRect geometryRule() const;
-    int requiredWidth() const;
     void placeGrid();
 
     // Colour and editability of a cell.

@@ -2,6 +2,7 @@
 #include "ui_Unit9.h"
 
 #include "DataSet.h"
+#include "GridHeadings.h"
 #include "Placement.h"
 #include "Session.h"
 
@@ -53,6 +54,7 @@ TForm9::TForm9(QWidget *parent)
         ds->setReadOnly(true);
     ui->tsDBGrid1->verticalHeader()->hide();
     ui->tsDBGrid1->setFocusPolicy(Qt::NoFocus);
+    ui::keepColumnWidthsAsGiven(ui->tsDBGrid1);
     showList(KedrunHata.get());
 }
 

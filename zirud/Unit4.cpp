@@ -8,6 +8,7 @@
 #include "Grids.h"
 #include "Output.h"
 #include "PageModel.h"
+#include "Placement.h"
 #include "PrgSecurity.h"
 #include "Raporlar.h"
 #include "SecClient.h"
@@ -15,6 +16,7 @@
 #include "ZirudRules.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -132,15 +134,26 @@ void TForm4::applyMode()
     showColumns(ui->Gr, Sb.get(), columns);
     setListMode(ui->Gr, SinavModu == 1);
     m_cells->setAllReadOnly(SinavModu == 1);
+    // The window opens wide enough for every column, as far as the screen allows.
+    int width = ui->Gr->verticalHeader()->sizeHint().width() + 2 * ui->Gr->frameWidth()
+        + ui->Gr->verticalScrollBar()->sizeHint().width();
+    for (const Column &c : std::as_const(columns))
+        width += c.width;
+    const QRect room = ui::screenRoom(this);
+    ui->Gr->setMinimumWidth(room.isValid() ? qMin(width, room.width() - 80) : width);
 }
 
 void TForm4::FormShow()
 {
     // 1. The default year, the rights, the user's departments; the section list stays as it
-    // is (empty until the first listing).
+    // is, opened empty with its headings until the first listing.
     ui->YL->setValue(sinavYili(QDate::currentDate()));
     Sc->setActive(true);
     openBolFor(*Bol, Sc->Security());
+    if (!Sb->isActive()) {
+        Sb->setVariable(QStringLiteral("BlN"), QVariant());
+        Sb->open();
+    }
     applyMode();
 }
 

@@ -59,7 +59,11 @@ void show(QWidget *box)
 class Look : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit Look(QObject *parent)
+        : QObject(parent)
+    {
+        setObjectName(QStringLiteral("ReadOnlyLook"));
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -76,7 +80,7 @@ protected:
 
 void installReadOnlyLook(QApplication &app)
 {
-    if (!app.findChild<Look *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!app.findChild<QObject *>(QStringLiteral("ReadOnlyLook"), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new Look(&app));
 }
 

@@ -180,13 +180,14 @@ private slots:
         QCOMPARE(m_w->grid()->background(cell(0, "GN")), QColor(0xE2, 0xD8, 0xCB));
         QCOMPARE(m_w->grid()->background(cell(0, "VIZE1")), QColor());
 
-        // A department without letters: no letter columns, a narrower grid further right.
-        const int wide = grid()->width();
+        // A department without letters: no letter columns, a narrower grid further right; both
+        // widths as given, the columns scroll.
+        QCOMPARE(grid()->width(), 590);
         load("0302501", 1);
         QVERIFY(!m_w->grid()->harfli());
         QVERIFY(grid()->isColumnHidden(m_w->Der->fieldIndex("HRF")));
         QCOMPARE(grid()->x(), 50);
-        QVERIFY(grid()->width() < wide);
+        QCOMPARE(grid()->width(), 500);
     }
 
     void leavingAChangedRowCorrectsItOnce()

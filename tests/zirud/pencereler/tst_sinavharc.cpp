@@ -136,7 +136,11 @@ private slots:
         Sinav s(0);
         QCOMPARE(s.f.windowTitle(), QStringLiteral("Sınav Başlama Tarih ve Saat Girişi"));
         QCOMPARE(s.get<QSpinBox>("YL")->value(), sinavYili(QDate::currentDate()));
-        QVERIFY(!s.f.Sb->isActive()); // empty until the first listing
+        // Empty until the first listing, with its headings from the start.
+        QVERIFY(s.f.Sb->isActive() && s.f.Sb->isEmpty());
+        QCOMPARE(headings(s.get<QTableView>("Gr")),
+                 (QStringList { "Ders NO", "Ders ADI", "Şb", "VzK", "VzS", "Vize 1", "Vize 2",
+                                "Final", "Bütünleme", "Adı SOYADI" }));
         s.list(bahar, guz);
         QCOMPARE(s.sections(), sections);
         QVERIFY(dialogs->shown.isEmpty());
