@@ -919,8 +919,9 @@ void TDers::NotEkrDblClick()
 }
 
 // A tool window first opens over the photo column, beside the registrations, where it hides
-// neither the grid nor the bottom bar; where that does not fit, beside the window. Afterwards
-// it keeps the place the clerk gave it.
+// neither the grid nor the bottom bar; where that does not fit, beside the window, or else
+// where it hides least of the grid. It never covers the bottom bar. Afterwards it keeps the
+// place the clerk gave it.
 void TDers::showToolWindow(QWidget *tool)
 {
     if (!m_placedTools.contains(tool) && isVisible()) {
@@ -935,8 +936,8 @@ void TDers::showToolWindow(QWidget *tool)
             QPoint(self.right() + 1, grid.top()),
             QPoint(self.left() - frame.width(), grid.top()),
         };
-        ui::moveFrameTo(tool, ui::clearPlace(frame, room, tries,
-                                             { grid, ui::screenRect(ui->P1) }));
+        ui::moveFrameTo(tool, ui::clearPlace(frame, room, tries, { ui::screenRect(ui->P1) },
+                                             { grid }));
     }
     tool->show();
     tool->raise();

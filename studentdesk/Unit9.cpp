@@ -139,7 +139,7 @@ void TForm9::placeBesideOwner()
         return at;
     };
     bool found = false;
-    QPoint at = ui::clearPlace(ui::frameSize(this), room, tries(), { panel }, &found);
+    QPoint at = ui::clearPlace(ui::frameSize(this), room, tries(), { panel }, {}, &found);
     if (!found && keep) {
         QTableView *grid = ui->tsDBGrid1;
         const int rowHeight = grid->verticalHeader()->defaultSectionSize();

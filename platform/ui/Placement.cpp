@@ -24,24 +24,44 @@ QMargins frameMargins(const QWidget *window)
 } // namespace
 
 QPoint clearPlace(const QSize &frame, const QRect &screen, const QList<QPoint> &tries,
-                  const QList<QRect> &keepClear, bool *found)
+                  const QList<QRect> &keepClear, const QList<QRect> &ratherClear, bool *found)
 {
+    const auto onScreen = [&](const QPoint &at) {
+        return QPoint(qBound(screen.left(), at.x(), qMax(screen.left(), screen.right() + 1 - frame.width())),
+                      qBound(screen.top(), at.y(), qMax(screen.top(), screen.bottom() + 1 - frame.height())));
+    };
+    const auto covers = [](const QRect &r, const QList<QRect> &areas) {
+        qint64 covered = 0;
+        for (const QRect &a : areas) {
+            const QRect both = r.intersected(a);
+            if (!both.isEmpty())
+                covered += qint64(both.width()) * both.height();
+        }
+        return covered;
+    };
+    if (found)
+        *found = false;
     for (const QPoint &at : tries) {
         const QRect r(at, frame);
-        bool clear = screen.contains(r);
-        for (const QRect &k : keepClear)
-            clear = clear && !r.intersects(k);
-        if (clear) {
+        if (screen.contains(r) && !covers(r, keepClear) && !covers(r, ratherClear)) {
             if (found)
                 *found = true;
             return at;
         }
     }
-    if (found)
-        *found = false;
-    const QPoint first = tries.isEmpty() ? screen.topLeft() : tries.first();
-    return QPoint(qBound(screen.left(), first.x(), qMax(screen.left(), screen.right() + 1 - frame.width())),
-                  qBound(screen.top(), first.y(), qMax(screen.top(), screen.bottom() + 1 - frame.height())));
+    QPoint best = onScreen(tries.isEmpty() ? screen.topLeft() : tries.first());
+    qint64 least = -1;
+    for (const QPoint &at : tries) {
+        const QRect r(onScreen(at), frame);
+        if (covers(r, keepClear))
+            continue;
+        const qint64 rather = covers(r, ratherClear);
+        if (least < 0 || rather < least) {
+            least = rather;
+            best = r.topLeft();
+        }
+    }
+    return best;
 }
 
 QRect screenRect(const QWidget *widget)

@@ -14,10 +14,13 @@ class QWidget;
 namespace ui {
 
 // The first of `tries` (top-left corners, in order of preference) at which a frame of `frame`
-// size lies on `screen` and covers none of `keepClear`; `found` says whether one did. Failing
-// all, the first try pulled onto the screen.
+// size lies on `screen` and covers none of `keepClear` nor of `ratherClear`; `found` says
+// whether one did. Failing that, of the tries pulled onto the screen the first that covers
+// none of `keepClear` and least of `ratherClear`; failing even that, the first try pulled
+// onto the screen.
 QPoint clearPlace(const QSize &frame, const QRect &screen, const QList<QPoint> &tries,
-                  const QList<QRect> &keepClear, bool *found = nullptr);
+                  const QList<QRect> &keepClear, const QList<QRect> &ratherClear = {},
+                  bool *found = nullptr);
 
 // A widget's rectangle on the screen; a window's with its frame.
 QRect screenRect(const QWidget *widget);

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -83,7 +84,13 @@ inline QString headingProblems(QTableView *view, data::Session *session)
         if (!ds->isActive() && !ds->open())
             return QStringLiteral("not opened: ") + ds->lastErrorText();
     }
-    view->window()->ensurePolished();
+    // Polished, grown and laid out as when the window is shown.
+    QWidget *window = view->window();
+    window->ensurePolished();
+    ui::Form::growToContents(window);
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->grab(); // delivers the resizes a hidden window keeps pending: stretched columns
     if (!view->model() || view->model()->columnCount() == 0)
         return QStringLiteral("no columns");
     return cutHeadings(view).join(QLatin1String("; "));

@@ -80,6 +80,7 @@ private slots:
     void headings()
     {
         QFETCH(QString, grid);
+        ui::ScriptedDialogsScope dialogs; // a detail opened beside its master without a session
         QTableView *view = testsupport::findGrid(m_main.get(), grid);
         QVERIFY(view);
         const QString problems = testsupport::headingProblems(view, m_oturum->session());
