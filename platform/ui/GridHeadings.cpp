@@ -14,12 +14,14 @@ namespace {
 
 const char *const WidthsGiven = "columnWidthsGiven";
 
-// Follows one grid: its columns, its headings and its widths.
+// Follows one grid: its columns, its headings and its widths. It lives with the grid's heading
+// row, which a grid destroys before the models it owns, so that a model's last signals never
+// reach a grid half destroyed.
 class Keeper : public QObject
 {
 public:
     explicit Keeper(QTableView *view)
-        : QObject(view)
+        : QObject(view->horizontalHeader())
         , m_view(view)
     {
         setObjectName(QStringLiteral("HeadingKeeper"));
@@ -64,7 +66,8 @@ private:
 
 void keep(QTableView *view)
 {
-    if (!view->findChild<QObject *>(QStringLiteral("HeadingKeeper"), Qt::FindDirectChildrenOnly))
+    if (!view->horizontalHeader()->findChild<QObject *>(QStringLiteral("HeadingKeeper"),
+                                                        Qt::FindDirectChildrenOnly))
         new Keeper(view);
 }
 

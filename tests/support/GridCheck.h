@@ -1,7 +1,9 @@
 #pragma once
 
 #include "DataSet.h"
+#include "Dialogs.h"
 #include "Form.h"
+#include "Session.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -11,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTest>
 
 // Whether the grids of a program's windows show their headings whole: each shown column at
 // least as wide as its heading's text in the grid's heading font (bold, as the current
@@ -74,12 +77,13 @@ inline QTableView *findGrid(const QObject *root, const QString &windowAndGrid)
 }
 
 // The grid as its window shows it before anything is chosen: a data set not yet open is opened
-// on `session` (with no rows where nothing is bound); the window is polished as when shown.
+// on `session` when it has no connected one of its own (with no rows where nothing is bound);
+// the window is polished, grown and laid out as when shown.
 // Returns what is wrong: a failed open or the cut headings; empty when nothing is.
 inline QString headingProblems(QTableView *view, data::Session *session)
 {
     if (auto *ds = qobject_cast<data::DataSet *>(view->model())) {
-        if (!ds->session())
+        if (!ds->session() || !ds->session()->isConnected())
             ds->setSession(session);
         if (!ds->isActive() && !ds->open())
             return QStringLiteral("not opened: ") + ds->lastErrorText();
@@ -94,6 +98,32 @@ inline QString headingProblems(QTableView *view, data::Session *session)
     if (!view->model() || view->model()->columnCount() == 0)
         return QStringLiteral("no columns");
     return cutHeadings(view).join(QLatin1String("; "));
+}
+
+// The grid test every program has: one row per grid ("Window/grid") of the program's windows
+// under `root`, each opened on `session` and its headings checked; and the rows cover every
+// grid there is.
+inline void gridRows(const QStringList &grids)
+{
+    QTest::addColumn<QString>("grid");
+    for (const QString &g : grids)
+        QTest::newRow(qPrintable(g)) << g;
+}
+
+inline void checkGrid(const QObject *root, data::Session *session)
+{
+    QFETCH(QString, grid);
+    ui::ScriptedDialogsScope dialogs; // a detail opened beside its master without a session
+    QTableView *view = findGrid(root, grid);
+    QVERIFY(view);
+    const QString problems = headingProblems(view, session);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+inline void checkEveryGridListed(const QObject *root, QStringList grids)
+{
+    grids.sort();
+    QCOMPARE(gridNames(root), grids);
 }
 
 } // namespace testsupport

@@ -70,22 +70,8 @@ private slots:
         m_oturum.reset();
     }
 
-    void headings_data()
-    {
-        QTest::addColumn<QString>("grid");
-        for (const QString &g : Grids)
-            QTest::newRow(qPrintable(g)) << g;
-    }
-
-    void headings()
-    {
-        QFETCH(QString, grid);
-        ui::ScriptedDialogsScope dialogs; // a detail opened beside its master without a session
-        QTableView *view = testsupport::findGrid(m_main.get(), grid);
-        QVERIFY(view);
-        const QString problems = testsupport::headingProblems(view, m_oturum->session());
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
+    void headings_data() { testsupport::gridRows(Grids); }
+    void headings() { testsupport::checkGrid(m_main.get(), m_oturum->session()); }
 
     // The course window on department 108, shown as the menu shows it.
     TDerTan *courseWindow()
@@ -164,12 +150,7 @@ private slots:
     }
 
     // Every grid of every window has its row in the list.
-    void everyGridIsChecked()
-    {
-        QStringList listed = Grids;
-        listed.sort();
-        QCOMPARE(testsupport::gridNames(m_main.get()), listed);
-    }
+    void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 
 QTEST_MAIN(tst_ZirudGrids)
