@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -147,6 +148,37 @@ private slots:
         w->Ders->cancel();
         QVERIFY2(!title.isEmpty(), "no dialog opened");
         QVERIFY2(ui::screenRoom(w).contains(shown), qPrintable(title));
+    }
+
+    // A large button the clerk may not press has a grey caption; with the right it is black,
+    // red under the mouse.
+    void disabledCaptionsAreGrey_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("without right 23") << QList<int> { 3 } << false;
+        QTest::newRow("with right 23") << QList<int> { 3, 23 } << true;
+    }
+
+    void disabledCaptionsAreGrey()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, enabled);
+        TDerTan *w = courseWindow();
+        QVERIFY(w);
+        m_oturum->haklar(rights);
+        w->Sc->setActive(true);
+        for (const char *name : { "SpeedButton6", "SpeedButton8" }) {
+            QCOMPARE(w->findChild<QToolButton *>(QLatin1String(name))->isEnabled(), enabled);
+        }
+        for (const char *name : { "Label6", "Label8" }) {
+            auto *label = w->findChild<QLabel *>(QLatin1String(name));
+            QCOMPARE(label->isEnabled(), enabled);
+            const QColor text = label->palette().color(QPalette::WindowText);
+            QCOMPARE(text == QColor(Qt::black), enabled);
+        }
+        m_oturum->sec.LoadUserRights();
+        w->Sc->setActive(true);
     }
 
     // Every grid of every window has its row in the list.
