@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "Session.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
@@ -71,8 +72,12 @@ void TForm9::showList(data::DataSet *list)
     DSKedrunHata = list;
     if (ui->tsDBGrid1->model() != list)
         ui->tsDBGrid1->setModel(list);
+    // The given widths, widened where this font needs more for a whole number.
+    const QFontMetrics fm(ui->tsDBGrid1->font());
+    const int numbers[] = { fm.horizontalAdvance(QStringLiteral("999999999999")), 0,
+                            fm.horizontalAdvance(QStringLiteral("99999999999")), 0 };
     for (int c = 0; c < 4 && c < list->columnCount(); ++c)
-        ui->tsDBGrid1->setColumnWidth(c, ColumnWidths[c]);
+        ui->tsDBGrid1->setColumnWidth(c, qMax(ColumnWidths[c], numbers[c] + 16));
     // As tall as its rows need, up to twelve rows; more scroll.
     setRows(qBound(2, list->recordCount(), 12));
 }

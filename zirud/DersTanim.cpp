@@ -7,6 +7,7 @@
 #include "DataSetPipeline.h"
 #include "Dialogs.h"
 #include "FormSupport.h"
+#include "GridHeadings.h"
 #include "Grids.h"
 #include "Komite01.h"
 #include "LayoutEditor.h"
@@ -242,6 +243,8 @@ void TDerTan::setupGrids()
                   { QStringLiteral("UCRETORAN"), QStringLiteral("TeorikÜcret ORAN%"), 0 },
                   { QStringLiteral("UCRETORANPR"), QStringLiteral("PratikÜcret  ORAN %"), 0 } });
     setListMode(ui->tsDBGrid3, false);
+    // The section list takes the room the screen has for its many columns.
+    ui::roomForColumns(ui->tsDBGrid3);
     setGridColour(ui->tsDBGrid3, gridColour);
     m_subeCells = new CellDelegate(ui->tsDBGrid3);
     m_subeCells->setValueList(QStringLiteral("MAXKISI"), maxKisiMetinleri(), maxKisiDegerleri(),

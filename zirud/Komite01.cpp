@@ -3,6 +3,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "GridHeadings.h"
 #include "Grids.h"
 
 #include <QHeaderView>
@@ -35,6 +36,7 @@ void TKomi::bindTo(data::DataSet *kom, data::DataSet *komDet)
     ui->tsDBGrid1->setItemDelegate(cells);
     ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
 
+    ui::roomForColumns(ui->tsDBGrid2);
     showColumns(ui->tsDBGrid2, komDet,
                 { { QStringLiteral("DERSNO"), QStringLiteral("Ders NO"), 70 },
                   { QStringLiteral("DERSADI"), QStringLiteral("Ders ADI"), 220 },

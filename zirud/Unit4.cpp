@@ -8,7 +8,7 @@
 #include "Grids.h"
 #include "Output.h"
 #include "PageModel.h"
-#include "Placement.h"
+#include "GridHeadings.h"
 #include "PrgSecurity.h"
 #include "Raporlar.h"
 #include "SecClient.h"
@@ -16,7 +16,6 @@
 #include "ZirudRules.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -86,6 +85,8 @@ TForm4::TForm4(QWidget *parent)
     for (const char *f : { "DERSNO", "ADI", "SUBENO", "VIZEKATKISI", "VIZESAYISI", "ADS" })
         m_cells->setReadOnly(QLatin1String(f));
     ui->Gr->setItemDelegate(m_cells);
+    // The window opens wide enough for every column, as far as the screen allows.
+    ui::roomForColumns(ui->Gr);
     setGridColour(ui->Gr, QColor(0xE7, 0xEC, 0xCA)); // $00CAECE7
     applyMode();
 
@@ -134,13 +135,6 @@ void TForm4::applyMode()
     showColumns(ui->Gr, Sb.get(), columns);
     setListMode(ui->Gr, SinavModu == 1);
     m_cells->setAllReadOnly(SinavModu == 1);
-    // The window opens wide enough for every column, as far as the screen allows.
-    int width = ui->Gr->verticalHeader()->sizeHint().width() + 2 * ui->Gr->frameWidth()
-        + ui->Gr->verticalScrollBar()->sizeHint().width();
-    for (const Column &c : std::as_const(columns))
-        width += c.width;
-    const QRect room = ui::screenRoom(this);
-    ui->Gr->setMinimumWidth(room.isValid() ? qMin(width, room.width() - 80) : width);
 }
 
 void TForm4::FormShow()

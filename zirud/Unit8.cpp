@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "FormSupport.h"
+#include "GridHeadings.h"
 #include "Grids.h"
 #include "SecClient.h"
 #include "ZirudRules.h"
@@ -117,6 +118,8 @@ TForm8::TForm8(QWidget *parent)
                   { QStringLiteral("HAVUZNO"), QStringLiteral("HAVUZNO"), 60 },
                   { QStringLiteral("DERSNO"), QStringLiteral("DERSNO"), 70 },
                   { QStringLiteral("ADI"), QStringLiteral("ADI"), 200 } });
+    // The department's courses open wide enough for their columns, course names whole.
+    ui::roomForColumns(ui->DBGrid1);
     showColumns(ui->DBGrid3, EklenenHavuzlar.get(),
                 { { QStringLiteral("HAVUZNO"), QStringLiteral("HAVUZNO"), 60 },
                   { QStringLiteral("YIL"), QStringLiteral("YIL"), 44 } });

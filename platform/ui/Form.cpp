@@ -65,6 +65,21 @@ void Form::growToContents(QWidget *window)
     }
     if (want != window->size())
         window->resize(want);
+    keepOnScreen(window);
+}
+
+void Form::keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || !window->isVisible())
+        return;
+    // A window that grew after it was placed is moved back as far as it went off the screen.
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint to(qBound(room.left(), frame.left(), qMax(room.left(), room.right() + 1 - frame.width())),
+                    qBound(room.top(), frame.top(), qMax(room.top(), room.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        window->move(to);
 }
 
 void Form::showEvent(QShowEvent *event)

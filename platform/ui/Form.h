@@ -32,8 +32,10 @@ public:
     // Gives every control inside `widget` with a hint, and every tool bar button's action, its
     // hint as status tip; called on every show of a window with a hint panel.
     static void hintsAsStatusTips(QWidget *widget);
-    // Grows `window` to what its layout asks, as far as the screen allows.
+    // Grows `window` to what its layout asks, as far as the screen allows, and keeps it on the
+    // screen.
     static void growToContents(QWidget *window);
+    static void keepOnScreen(QWidget *window);
 
 protected:
     void showEvent(QShowEvent *event) override;

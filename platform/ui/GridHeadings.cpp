@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -13,6 +16,30 @@ namespace ui {
 namespace {
 
 const char *const WidthsGiven = "columnWidthsGiven";
+const char *const RoomForColumns = "roomForColumns";
+
+void askRoomForColumns(QTableView *view)
+{
+    QHeaderView *h = view->horizontalHeader();
+    int need = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width()
+        + (view->verticalHeader()->isHidden()
+               ? 0
+               : qMax(view->verticalHeader()->width(),
+                      view->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16));
+    for (int logical = 0; logical < h->count(); ++logical)
+        if (!h->isSectionHidden(logical))
+            need += h->sectionSize(logical);
+    QWidget *window = view->window();
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // What the window needs beside the grid, and the frame the window manager adds.
+        const int grid = qMax(view->minimumWidth(), view->minimumSizeHint().width());
+        const int beside = qMax(0, window->minimumSizeHint().width() - grid);
+        need = qMin(need, screen->availableGeometry().width() - beside - 16);
+    }
+    if (need != view->minimumWidth())
+        view->setMinimumWidth(need);
+}
 
 // Follows one grid: its columns, its headings and its widths. It lives with the grid's heading
 // row, which a grid destroys before the models it owns, so that a model's last signals never
@@ -28,6 +55,9 @@ public:
         QHeaderView *h = view->horizontalHeader();
         connect(h, &QHeaderView::sectionCountChanged, this, &Keeper::fit);
         connect(h, &QHeaderView::sectionResized, this, &Keeper::fit);
+        // Room for the columns is asked when the window shows, before it takes its size.
+        if (view->property(RoomForColumns).toBool())
+            view->window()->installEventFilter(this);
         follow();
         fit();
     }
@@ -39,6 +69,14 @@ public:
         QScopedValueRollback<bool> guard(m_busy, true);
         follow();
         widenCutHeadings(m_view);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_view && watched == m_view->window())
+            askRoomForColumns(m_view);
+        return false;
     }
 
 private:
@@ -134,11 +172,24 @@ bool columnWidthsGiven(const QTableView *view)
     return view->property(WidthsGiven).toBool();
 }
 
+void roomForColumns(QTableView *view)
+{
+    view->setProperty(RoomForColumns, true);
+}
+
 void widenCutHeadings(QTableView *view)
 {
     QHeaderView *h = view->horizontalHeader();
-    if (columnWidthsGiven(view) || h->isHidden() || !view->model())
+    if (columnWidthsGiven(view) || !view->model())
         return;
+    // While the window is hidden its columns are still being set up: the room is asked when
+    // it shows.
+    const bool room = view->property(RoomForColumns).toBool() && view->window()->isVisible();
+    if (h->isHidden()) {
+        if (room)
+            askRoomForColumns(view);
+        return;
+    }
     const int last = h->logicalIndex(h->count() - 1);
     for (int logical = 0; logical < h->count(); ++logical) {
         if (h->isSectionHidden(logical) || h->sectionResizeMode(logical) != QHeaderView::Interactive
@@ -148,6 +199,8 @@ void widenCutHeadings(QTableView *view)
         if (h->sectionSize(logical) < need)
             h->resizeSection(logical, need);
     }
+    if (room)
+        askRoomForColumns(view);
 }
 
 } // namespace ui

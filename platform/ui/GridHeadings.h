@@ -21,7 +21,12 @@ int headingWidth(const QHeaderView *header, int logical);
 void keepColumnWidthsAsGiven(QTableView *view);
 bool columnWidthsGiven(const QTableView *view);
 
-// Widens the grid's shown columns whose headings are cut; what the keeper does on every change.
+// The grid asks for the width its shown columns take, as far as the screen leaves room beside
+// the window's other controls, so that its window opens wide enough to show them all.
+void roomForColumns(QTableView *view);
+
+// Widens the grid's shown columns whose headings are cut, and gives a grid that asks for it
+// room for its columns; what the keeper does on every change.
 void widenCutHeadings(QTableView *view);
 
 } // namespace ui

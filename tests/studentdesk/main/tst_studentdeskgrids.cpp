@@ -45,14 +45,6 @@ template<typename T> T *child(QWidget *w, const char *name)
     return w->findChild<T *>(QLatin1String(name));
 }
 
-QStringList columnWidths(QTableView *view)
-{
-    QStringList out;
-    for (int c = 0; c < view->model()->columnCount(); ++c)
-        out << QString::number(view->columnWidth(c));
-    return out;
-}
-
 } // namespace
 
 // StudentDesk's windows on the clerks' 1366x768 screen, as the program sets them up: every
@@ -135,8 +127,13 @@ private slots:
         QVERIFY(!shown.intersects(bar));
         QVERIFY(bar.intersects(ui::screenRect(record)));
         QCOMPARE(list->parentWidget(), record); // in front of the record window
+        // The given widths; the numbers' columns no narrower, whole numbers in this font.
         auto *grid = child<QTableView>(list, "tsDBGrid1");
-        QCOMPARE(columnWidths(grid), (QStringList { "78", "177", "94", "647" }));
+        QCOMPARE(grid->columnWidth(1), 177);
+        QCOMPARE(grid->columnWidth(3), 647);
+        QVERIFY(grid->columnWidth(0) >= 78 && grid->columnWidth(2) >= 94);
+        const QFontMetrics fm(grid->font());
+        QVERIFY(grid->columnWidth(0) > fm.horizontalAdvance(QStringLiteral("2203017201")) + 8);
         record->close();
         ders->hide();
     }

@@ -147,7 +147,7 @@ private slots:
             w->findChild<QToolButton *>(button)->click();
         w->Ders->cancel();
         QVERIFY2(!title.isEmpty(), "no dialog opened");
-        QVERIFY2(ui::screenRoom(w).contains(shown), qPrintable(title));
+        QVERIFY2(ui::screenRoom(w).contains(shown), qPrintable(title + QStringLiteral(" %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     }
 
     // A large button the clerk may not press has a grey caption; with the right it is black,
