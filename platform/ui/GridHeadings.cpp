@@ -18,6 +18,15 @@ namespace {
 const char *const WidthsGiven = "columnWidthsGiven";
 const char *const RoomForColumns = "roomForColumns";
 
+// What the window's other controls take beside the grid, measured when the window shows
+// (laid out, its size settled); a window manager may confirm a new size only later.
+const char *const Beside = "roomBesideGrid";
+
+void measureBeside(QTableView *view)
+{
+    view->setProperty(Beside, qMax(0, view->window()->width() - view->width()));
+}
+
 void askRoomForColumns(QTableView *view)
 {
     QHeaderView *h = view->horizontalHeader();
@@ -32,10 +41,8 @@ void askRoomForColumns(QTableView *view)
     QWidget *window = view->window();
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        // What the window needs beside the grid, and the frame the window manager adds.
-        const int grid = qMax(view->minimumWidth(), view->minimumSizeHint().width());
-        const int beside = qMax(0, window->minimumSizeHint().width() - grid);
-        need = qMin(need, screen->availableGeometry().width() - beside - 16);
+        // Within the screen, less the frame the window manager adds.
+        need = qMin(need, screen->availableGeometry().width() - view->property(Beside).toInt() - 16);
     }
     if (need != view->minimumWidth())
         view->setMinimumWidth(need);
@@ -74,8 +81,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && m_view && watched == m_view->window())
+        if (event->type() == QEvent::Show && m_view && watched == m_view->window()) {
+            measureBeside(m_view);
             askRoomForColumns(m_view);
+        }
         return false;
     }
 
@@ -184,7 +193,8 @@ void widenCutHeadings(QTableView *view)
         return;
     // While the window is hidden its columns are still being set up: the room is asked when
     // it shows.
-    const bool room = view->property(RoomForColumns).toBool() && view->window()->isVisible();
+    const bool room = view->property(RoomForColumns).toBool() && view->window()->isVisible()
+        && view->property(Beside).isValid();
     if (h->isHidden()) {
         if (room)
             askRoomForColumns(view);

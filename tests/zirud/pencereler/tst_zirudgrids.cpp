@@ -103,6 +103,8 @@ private slots:
     {
         TDerTan *w = courseWindow();
         QVERIFY(w);
+        QCoreApplication::processEvents(); // the window's growth after its show handler
+        QVERIFY(ui::screenRoom(w).contains(ui::screenRect(w)));
         w->findChild<QToolButton *>(QStringLiteral("SpeedButton6"))->click();
         QWidget *dt = w->Dt();
         QVERIFY(QTest::qWaitForWindowExposed(dt));
