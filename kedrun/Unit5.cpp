@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
+#include "GridHeadings.h"
 #include "Navigator.h"
 #include "PackageCaller.h"
 #include "ProcessLauncher.h"
@@ -117,6 +118,7 @@ void setupGrid(QTableWidget *grid, const QList<Column> &columns)
         grid->setColumnWidth(i, columns.at(i).width);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(22);
+    ui::keepColumnWidthsAsGiven(grid); // the clerk may still drag them wider
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
