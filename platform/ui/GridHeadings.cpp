@@ -1,5 +1,7 @@
 #include "GridHeadings.h"
 
+#include "AppWatcher.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -118,33 +120,16 @@ void keep(QTableView *view)
         new Keeper(view);
 }
 
-class Installer : public QObject
-{
-public:
-    explicit Installer(QObject *parent)
-        : QObject(parent)
-    {
-        setObjectName(QStringLiteral("HeadingKeeperInstaller"));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Polish) {
-            if (auto *view = qobject_cast<QTableView *>(watched))
-                keep(view);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void installHeadingKeeper(QApplication &app)
 {
-    if (!app.findChild<QObject *>(QStringLiteral("HeadingKeeperInstaller"),
-                                  Qt::FindDirectChildrenOnly))
-        app.installEventFilter(new Installer(&app));
+    watchApplication(app, QStringLiteral("GridHeadingsWatcher"), [](QObject *watched, QEvent *event) {
+        if (event->type() == QEvent::Polish) {
+            if (auto *view = qobject_cast<QTableView *>(watched))
+                keep(view);
+        }
+    });
 }
 
 int headingWidth(const QHeaderView *header, int logical)

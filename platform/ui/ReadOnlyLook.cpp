@@ -1,5 +1,7 @@
 #include "ReadOnlyLook.h"
 
+#include "AppWatcher.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
@@ -56,32 +58,16 @@ void show(QWidget *box)
     box->setPalette(p);
 }
 
-class Look : public QObject
-{
-public:
-    explicit Look(QObject *parent)
-        : QObject(parent)
-    {
-        setObjectName(QStringLiteral("ReadOnlyLook"));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Boxes made read-only before they were shown are seen at their polish.
-        if ((event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::Polish)
-            && isBox(watched))
-            show(static_cast<QWidget *>(watched));
-        return false;
-    }
-};
-
 } // namespace
 
 void installReadOnlyLook(QApplication &app)
 {
-    if (!app.findChild<QObject *>(QStringLiteral("ReadOnlyLook"), Qt::FindDirectChildrenOnly))
-        app.installEventFilter(new Look(&app));
+    // Boxes made read-only before they were shown are seen at their polish.
+    watchApplication(app, QStringLiteral("ReadOnlyLook"), [](QObject *watched, QEvent *event) {
+        if ((event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::Polish)
+            && isBox(watched))
+            show(static_cast<QWidget *>(watched));
+    });
 }
 
 bool looksReadOnly(const QWidget *box)
