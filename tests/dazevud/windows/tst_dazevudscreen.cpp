@@ -23,7 +23,7 @@ const QStringList Grids = { "TDipBil/RxDBGrid2", "TDpYz/tsDBGrid1", "TOnurYAz/ts
 
 // Dazevud's windows as the program creates them: every heading of every grid whole in this
 // machine's font on the clerks' screen.
-class tst_DazevudGrids : public QObject
+class tst_DazevudScreen : public QObject
 {
     Q_OBJECT
 
@@ -50,5 +50,5 @@ private slots:
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 
-QTEST_MAIN(tst_DazevudGrids)
-#include "tst_dazevudgrids.moc"
+QTEST_MAIN(tst_DazevudScreen)
+#include "tst_dazevudscreen.moc"

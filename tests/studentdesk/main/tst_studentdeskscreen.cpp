@@ -50,7 +50,7 @@ template<typename T> T *child(QWidget *w, const char *name)
 // StudentDesk's windows on the clerks' 1366x768 screen, as the program sets them up: every
 // heading of every grid whole in this machine's font; the rejection list and the course record
 // window's tool windows clear of the bottom bar (and grid) of the window they open beside.
-class tst_StudentDeskGrids : public QObject
+class tst_StudentDeskScreen : public QObject
 {
     Q_OBJECT
 
@@ -188,5 +188,5 @@ private slots:
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 
-QTEST_MAIN(tst_StudentDeskGrids)
-#include "tst_studentdeskgrids.moc"
+QTEST_MAIN(tst_StudentDeskScreen)
+#include "tst_studentdeskscreen.moc"

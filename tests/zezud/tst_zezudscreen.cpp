@@ -30,7 +30,7 @@ const QStringList Grids = {
 
 // Zezud's windows as the program creates them: every heading of every grid whole in this
 // machine's font on the clerks' screen.
-class tst_ZezudGrids : public QObject
+class tst_ZezudScreen : public QObject
 {
     Q_OBJECT
 
@@ -61,5 +61,5 @@ private slots:
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 
-QTEST_MAIN(tst_ZezudGrids)
-#include "tst_zezudgrids.moc"
+QTEST_MAIN(tst_ZezudScreen)
+#include "tst_zezudscreen.moc"

@@ -43,7 +43,7 @@ const QStringList Grids = {
 // Zirud's windows on the clerks' 1366x768 screen, as the program sets them up: every heading of
 // every grid whole in this machine's font, the course window's tool window clear of the
 // window's bottom panel and large buttons, the dialogs it opens whole on the screen.
-class tst_ZirudGrids : public QObject
+class tst_ZirudScreen : public QObject
 {
     Q_OBJECT
 
@@ -187,5 +187,5 @@ private slots:
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 
-QTEST_MAIN(tst_ZirudGrids)
-#include "tst_zirudgrids.moc"
+QTEST_MAIN(tst_ZirudScreen)
+#include "tst_zirudscreen.moc"

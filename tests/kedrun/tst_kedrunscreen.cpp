@@ -23,7 +23,7 @@ const QStringList Grids = { "TForm1/AdvStringGrid1", "TForm1/AdvStringGrid2", "T
 
 // Kedrun's window as the program creates it: every heading of every grid whole in this
 // machine's font on the clerks' screen.
-class tst_KedrunGrids : public QObject
+class tst_KedrunScreen : public QObject
 {
     Q_OBJECT
 
@@ -49,5 +49,5 @@ private slots:
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_form.get(), Grids); }
 };
 
-QTEST_MAIN(tst_KedrunGrids)
-#include "tst_kedrungrids.moc"
+QTEST_MAIN(tst_KedrunScreen)
+#include "tst_kedrunscreen.moc"

@@ -32,7 +32,7 @@ const QStringList Grids = {
 
 // Dized's windows as the program creates them: every heading of every grid whole in this
 // machine's font on the clerks' screen.
-class tst_DizedGrids : public QObject
+class tst_DizedScreen : public QObject
 {
     Q_OBJECT
 
@@ -61,5 +61,5 @@ private slots:
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 
-QTEST_MAIN(tst_DizedGrids)
-#include "tst_dizedgrids.moc"
+QTEST_MAIN(tst_DizedScreen)
+#include "tst_dizedscreen.moc"
