@@ -156,6 +156,8 @@ private:
     QLabel *m_panels[3] = {};
     QString m_photoFile; // the file dialog's current file name
     bool m_lockedDown = false;
+    // The loaded student passed the right check: until then nothing follows his rows.
+    bool m_confirmed = false;
 };
 
 } // namespace studentdesk

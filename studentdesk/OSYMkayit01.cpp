@@ -276,8 +276,14 @@ void TYenKay::search(const QString &ogrno, const QString &osymno)
     GenelKontrol();
 }
 
-void TYenKay::refuse(const QString &message)
+void TYenKay::refuse(const QString &message, bool rightConfirmed)
 {
+    // Before the user's right on the student's department is confirmed nothing of the
+    // student shows, not even behind the message.
+    if (!rightConfirmed) {
+        Osym->close();
+        ui->b1->clear();
+    }
     ui::dialogs().information(message);
     Osym->close();
     ui->OgrN->setFocus();
@@ -298,19 +304,25 @@ void TYenKay::GenelKontrol()
     const QVariant bolumu = Osym->field(QStringLiteral("BOLUMU"));
     shell::TPrgSecurity *sec = Sc->Security();
     bool ok = false;
+    // A call that failed has been reported by the data layer; until the right is confirmed
+    // the student is then hidden without another word.
+    auto hide = [this] {
+        Osym->close();
+        ui->b1->clear();
+    };
 
     int r = Pag.callIntegerFunction(QStringLiteral("Belvokogr.OgrPack.OgrenciVarMi"), { ogrno }, &ok);
     if (!ok)
-        return;
+        return hide();
     if (r > -1)
-        return refuse(QStringLiteral("Öğrencinin Kaydı Daha Önce Yapılmış."));
+        return refuse(QStringLiteral("Öğrencinin Kaydı Daha Önce Yapılmış."), false);
 
     r = Pag.callIntegerFunction(QStringLiteral("BELVOKOGR.USERPACK.UserOgrenciKontrol"),
                                 { bolumu, sec ? sec->UserNo() : 0 }, &ok);
     if (!ok)
-        return;
+        return hide();
     if (r == 0)
-        return refuse(QStringLiteral("Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)"));
+        return refuse(QStringLiteral("Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)"), false);
 
     r = Pag.callIntegerFunction(QStringLiteral("BELVOKOGR.OgrPack.IstatistikVarMi"), { ogrno }, &ok);
     if (!ok)

@@ -1,3 +1,5 @@
+#include "AtMessage.h"
+#include "ConnectionCut.h"
 #include "DataSet.h"
 #include "Ders01.h"
 #include "DersRules.h"
@@ -562,6 +564,70 @@ private slots:
         QTest::mouseClick(d.get<QToolButton>("SpeedButton8"), Qt::LeftButton);
         QVERIFY(!d.w.isVisible());
         QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+    }
+
+    // Refused, nothing of the student shows, not even behind the message: not his courses,
+    // his header, his contact data or his notes; the photo of the student seen before is gone.
+    void refusedStudentShowsNothing()
+    {
+        QVERIFY(TestDb::exec("UPDATE belvokogr.togrenci SET email = 'fatma@ornek.tr', tel = '03120000001' "
+                             "WHERE ogrno = '2003020001';"
+                             "DELETE FROM belvokogr.ozelnot WHERE ogrno = '2003020001';"
+                             "INSERT INTO belvokogr.ozelnot (ogrno, not1) VALUES ('2003020001', 'Gizli not')"));
+        testsupport::WatchedDialogsScope dialogs;
+        Desk d(QStringLiteral("tmemur")); // department 101 only
+        d.w.show();
+        d.lookup(QStringLiteral("2003010001"));
+        d.act("Bt2")->trigger(); // the photo display on
+        QVERIFY(!d.get<QLabel>("b1")->pixmap().isNull());
+        QStringList shown;
+        int rows = -1;
+        bool photo = true;
+        dialogs->look = [&](const QString &) {
+            shown = testsupport::textsHolding(&d.w, { "FATMA", "fatma@ornek.tr", "03120000001", "Gizli not",
+                                                      "AHMET" });
+            rows = d.get<QTableView>("NotEkr")->model()->rowCount();
+            photo = !d.get<QLabel>("b1")->pixmap().isNull();
+        };
+        d.lookup(QStringLiteral("2003020001"));
+        QCOMPARE(dialogs->texts(), QStringList { "Öğrenciyi Görme Hakkınız YOK. !..." });
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(rows, 0);
+        QVERIFY(!photo);
+        QVERIFY(!d.w.hasStudent());
+        QVERIFY(TestDb::exec("DELETE FROM belvokogr.ozelnot WHERE ogrno = '2003020001';"
+                             "UPDATE belvokogr.togrenci SET email = NULL, tel = NULL WHERE ogrno = '2003020001'"));
+    }
+
+    // The connection lost at any step of a lookup: the data layer says so, nothing else is
+    // said (a failed read is no refusal) and no student is shown.
+    void connectionLostDuringLookup_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::newRow("existence check") << "ogrpack.ogrencivarmi";
+        QTest::newRow("the student's courses") << "ogrpack.harflendir";
+        QTest::newRow("the right on the department") << "userpack.userogrencikontrol";
+    }
+    void connectionLostDuringLookup()
+    {
+        QFETCH(QString, routine);
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        d.lookup(QStringLiteral("2103010002"));
+        QVERIFY(d.w.hasStudent());
+        dialogs->clear();
+        {
+            testsupport::ConnectionCut cut(routine);
+            QVERIFY(cut.ok);
+            d.lookup(QStringLiteral("2003010001"));
+        }
+        QCOMPARE(dialogs->texts(), QStringList { "Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız." });
+        QVERIFY(!d.w.hasStudent());
+        QCOMPARE(d.get<QTableView>("NotEkr")->model()->rowCount(), 0);
+        QCOMPARE(d.w.panelText(0), QString());
+        QCOMPARE(d.w.panelText(1), QString());
+        QVERIFY(!d.act("Bt5")->isEnabled());
     }
 
     // Status panel 2 shows the hint of the control or tool bar button under the mouse.

@@ -1,5 +1,7 @@
 #include "RecordTestSupport.h"
 
+#include "AtMessage.h"
+
 #include "DataSet.h"
 #include "IlIlce01.h"
 #include "LayoutEditor.h"
@@ -168,6 +170,39 @@ private slots:
         QVERIFY(k.ui()->b1->pixmap().isNull()); // a search clears it; the photo button is up
         QTest::mouseClick(k.ui()->SpeedButton5, Qt::LeftButton);
         QVERIFY(!k.ui()->b1->pixmap().isNull());
+    }
+
+    // Refused before the user's right on the student's department is confirmed, nothing of
+    // the student shows, not even behind the message: no name, no number, no photo.
+    void refusedBeforeTheRightShowsNothing_data()
+    {
+        QTest::addColumn<QString>("ogrno");
+        QTest::addColumn<QStringList>("his");
+        QTest::newRow("registered before") << "2503017304" << QStringList { "OSMAN", "KAYITLI", "10000002058" };
+        QTest::newRow("another faculty") << "2555017305" << QStringList { "DENİZ", "BAŞKA", "10000000832" };
+    }
+    void refusedBeforeTheRightShowsNothing()
+    {
+        QFETCH(QString, ogrno);
+        QFETCH(QStringList, his);
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.osymfotograf WHERE ogrno = '%1';"
+                                            "INSERT INTO belvokogr.osymfotograf (ogrno, fotograf) SELECT '%1', "
+                                            "fotograf FROM belvokogr.osymfotograf WHERE ogrno = '2503017301'")
+                                 .arg(ogrno)));
+        testsupport::WatchedDialogsScope dialogs;
+        Kayit k;
+        QTest::mouseClick(k.ui()->SpeedButton5, Qt::LeftButton); // the photo display on
+        QStringList shown { QStringLiteral("-") };
+        bool photo = true;
+        dialogs->look = [&](const QString &) {
+            shown = testsupport::textsHolding(&k.w, his);
+            photo = !k.ui()->b1->pixmap().isNull();
+        };
+        k.byNumber(ogrno);
+        QCOMPARE(dialogs->texts().size(), 1);
+        QCOMPARE(shown, QStringList());
+        QVERIFY(!photo);
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.osymfotograf WHERE ogrno = '%1'").arg(ogrno)));
     }
 
     void register_()

@@ -1,5 +1,7 @@
 #include "RecordTestSupport.h"
 
+#include "AtMessage.h"
+
 #include "DataSet.h"
 #include "Ders01.h"
 #include "Navigator.h"
@@ -164,6 +166,40 @@ private slots:
             QCOMPARE(r.w.ogr->integer("BOLUMU"), 121);
             QCOMPARE(r.w.ogr->integer("USERNO"), r.logon.sec.UserNo());
         }
+    }
+
+    // A student the user may not see shows nothing behind the refusal: not his school record
+    // nor his preparatory class.
+    void refusedStudentShowsNothing_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("by Enter") << true;
+        QTest::newRow("when shown") << false;
+    }
+    void refusedStudentShowsNothing()
+    {
+        QFETCH(bool, byEnter);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "DELETE FROM dorx1.lisebilgileri WHERE tcno = '12502475118';"
+            "DELETE FROM dorx1.hazirlik_detay WHERE ogrno = '2003020001';"
+            "INSERT INTO dorx1.lisebilgileri (tcno, adi, soyadi, okuladi, okuliladi, okulturadi) "
+            "VALUES ('12502475118', 'FATMA', 'GİZLİ', 'GİZLİ FEN LİSESİ', 'GİZLİİL', 'GİZLİTÜR');"
+            "INSERT INTO dorx1.hazirlik_detay (ogrno, tcno, hazirlik_gecme_notu) "
+            "VALUES ('2003020001', '12502475118', '91.25')")));
+        testsupport::WatchedDialogsScope dialogs;
+        Record r(QStringLiteral("tmemur")); // department 101 only
+        QStringList shown { QStringLiteral("-") };
+        dialogs->look = [&](const QString &) {
+            shown = testsupport::textsHolding(&r.w, { "FATMA", "12502475118", "GİZLİ", "91.25" });
+        };
+        if (byEnter)
+            r.enter(QStringLiteral("2003020001"));
+        else
+            r.show(QStringLiteral("2003020001"));
+        QCOMPARE(dialogs->texts(), QStringList { NoSee });
+        QCOMPARE(shown, QStringList());
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM dorx1.lisebilgileri WHERE tcno = '12502475118';"
+                                            "DELETE FROM dorx1.hazirlik_detay WHERE ogrno = '2003020001'")));
     }
 
     void rejectionList()
