@@ -151,7 +151,10 @@ void Form::setVisible(bool visible)
     QWidget *chosen = focusWidget();
     if (chosen && chosen != this && !qobject_cast<QAbstractButton *>(chosen))
         return;
-    if (QWidget *input = firstInputBox(this))
+    QWidget *named = m_focusOnShow;
+    if (named && named->isEnabled() && named->isVisibleTo(this))
+        named->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *input = firstInputBox(this))
         input->setFocus(Qt::OtherFocusReason);
 }
 

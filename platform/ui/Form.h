@@ -42,6 +42,9 @@ public:
     static bool isInputBox(const QWidget *widget);
     // The first input box of `window` in its tab order; nullptr when it has none.
     static QWidget *firstInputBox(QWidget *window);
+    // The widget that takes the focus on show when the window's show handler puts it nowhere;
+    // by default the first input box.
+    void setFocusOnShow(QWidget *widget) { m_focusOnShow = widget; }
     // Keeps Space from pressing the push and tool buttons inside `widget`; called on every show.
     static void spaceNeverPresses(QWidget *widget);
 
@@ -55,6 +58,7 @@ protected:
 private:
     bool m_escapeCloses = false;
     QPointer<QWidget> m_hintPanel;
+    QPointer<QWidget> m_focusOnShow;
 };
 
 } // namespace ui

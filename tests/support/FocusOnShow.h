@@ -5,6 +5,10 @@
 #include "SecClient.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
@@ -13,8 +17,9 @@
 #include <QTest>
 #include <QWidget>
 
-// Where the focus is when a window opens: each window of a program that has an input box is
-// shown in turn, as its menu item or its caller shows it, with the rights handed over.
+// Where the focus is when a window opens: a window opened through its menu item as the clerk
+// opens it, or each window of a program that has an input box shown in turn with the rights
+// handed over.
 namespace testsupport {
 
 // The widget that has the focus while `window` is active, by the name the window gives it (a
@@ -58,6 +63,25 @@ inline QMap<QString, QString> focusOnShow(QWidget *main, shell::TPrgSecurity *se
         w->hide();
     }
     return out;
+}
+
+// Opens the window behind a menu item as the clerk does, notes its class name and the focused
+// widget's name once it shows, and closes it again.
+inline std::pair<QString, QString> focusThroughMenu(QAction *item)
+{
+    std::pair<QString, QString> seen;
+    QTimer::singleShot(0, item, [&seen] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        seen = { QString::fromLatin1(w->metaObject()->className()), focusedName(w) };
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    });
+    item->trigger();
+    return seen;
 }
 
 } // namespace testsupport
