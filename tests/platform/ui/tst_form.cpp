@@ -176,6 +176,7 @@ void tst_Form::focusOnShow_data()
     QTest::newRow("an input box chosen") << "number" << "number";
     QTest::newRow("the grid chosen") << "grid" << "grid";
     QTest::newRow("a button chosen: the first input box") << "ok" << "note";
+    QTest::newRow("nothing chosen, the window names its box") << "named:number" << "number";
 }
 
 void tst_Form::focusOnShow()
@@ -185,7 +186,10 @@ void tst_Form::focusOnShow()
     NoteWindow w;
     const QHash<QString, QWidget *> names = { { "ok", w.ok }, { "grid", w.grid },
                                               { "note", w.note }, { "number", w.number } };
-    w.chooses = names.value(chooses);
+    if (chooses.startsWith(QLatin1String("named:")))
+        w.setFocusOnShow(names.value(chooses.mid(6)));
+    else
+        w.chooses = names.value(chooses);
     for (int showing = 0; showing < 2; ++showing) {
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -198,6 +202,7 @@ void tst_Form::focusOnShow()
     }
     // Typed keys reach the box.
     w.chooses = nullptr;
+    w.setFocusOnShow(nullptr);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClicks(w.focusWidget(), QStringLiteral("Not 1"));
