@@ -19,12 +19,6 @@ class tst_AnnexerFocus : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QMap<QString, QString> m_focused; // window class (without namespace) -> focused widget
-
-    void note(const QString &window, const QString &focused)
-    {
-        m_focused.insert(window.section(QStringLiteral("::"), -1), focused);
-    }
 
 private slots:
     void initTestCase()
@@ -32,35 +26,18 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
+    }
+
+    void focusOnShow()
+    {
         ui::ScriptedDialogsScope dialogs;
         TForm1 main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        note(QStringLiteral("TForm1"), testsupport::focusedName(&main));
-    }
-
-    void focusOnShow_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("focused");
-        const char *const rows[][2] = {
-            { "TForm1", "Edit1" },   // the graduate's number
-        };
-        for (const auto &r : rows)
-            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
-    }
-    void focusOnShow()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, focused);
-        QVERIFY2(m_focused.contains(window), qPrintable(window));
-        QCOMPARE(m_focused.value(window), focused);
-    }
-
-    // Every window with an input box is in the table above.
-    void everyWindowListed()
-    {
-        QCOMPARE(m_focused.keys(), QStringList({ "TForm1" }));
+        const QMap<QString, QString> focused = { { QStringLiteral("TForm1"), testsupport::focusedName(&main) } };
+        QCOMPARE(testsupport::focusTable(focused), QStringList({
+            "TForm1=Edit1",   // the graduate's number
+        }));
     }
 };
 

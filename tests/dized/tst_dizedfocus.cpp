@@ -25,12 +25,6 @@ class tst_DizedFocus : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QMap<QString, QString> m_focused; // window class (without namespace) -> focused widget
-
-    void note(const QString &window, const QString &focused)
-    {
-        m_focused.insert(window.section(QStringLiteral("::"), -1), focused);
-    }
 
 private slots:
     void initTestCase()
@@ -38,6 +32,10 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
+    }
+
+    void focusOnShow()
+    {
         ui::ScriptedDialogsScope dialogs;
         TForm1 main;
         TBolNotBel bolNotBel(&main);
@@ -49,38 +47,15 @@ private slots:
         main.setWindows(&bolNotBel, &form2, &form3, &form4, &form5, &form6);
         main.show();
         testsupport::logonThroughPanel(*main.Ses, QStringLiteral("tyonetici"), QStringLiteral("Yonetici.1"));
-        const auto shown = testsupport::focusOnShow(&main, main.Sec);
-        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-            note(it.key(), it.value());
-    }
-
-    void focusOnShow_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("focused");
-        const char *const rows[][2] = {
-            { "TBolNotBel", "Say" },
-            { "TForm2", "YLL" },
-            { "TForm3", "Dn" },
-            { "TForm4", "Dn" },
-            { "TForm5", "YLL" },
-            { "TForm6", "Sf1" },   // the change-password form
-        };
-        for (const auto &r : rows)
-            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
-    }
-    void focusOnShow()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, focused);
-        QVERIFY2(m_focused.contains(window), qPrintable(window));
-        QCOMPARE(m_focused.value(window), focused);
-    }
-
-    // Every window with an input box is in the table above.
-    void everyWindowListed()
-    {
-        QCOMPARE(m_focused.keys(), QStringList({ "TBolNotBel", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6" }));
+        const QMap<QString, QString> focused = testsupport::focusOnShow(&main, main.Sec);
+        QCOMPARE(testsupport::focusTable(focused), QStringList({
+            "TBolNotBel=Say",
+            "TForm2=YLL",
+            "TForm3=Dn",
+            "TForm4=Dn",
+            "TForm5=YLL",
+            "TForm6=Sf1",   // the change-password form
+        }));
     }
 };
 

@@ -46,6 +46,17 @@ class tst_DizedGrids : public QObject
 
     Oturum m_oturum;
 
+    // The window shown as its menu item shows it, department 188 chosen with the mouse.
+    template<typename Window>
+    bool department188(Window &w)
+    {
+        w.Bol->setSession(m_oturum.session());
+        w.Sc->setSecurity(m_oturum.sec.get());
+        w.show();
+        const int bolum = rowOf(*w.Bol, "BOLUMSIRANO", 188);
+        return QTest::qWaitForWindowExposed(&w) && bolum > 0 && clickRow(::grid(w, "tsDBGrid1"), bolum);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -87,27 +98,15 @@ private slots:
         } else if (grid == u"TForm3") {
             // The list is read for the department clicked.
             TForm3 w;
-            w.Bol->setSession(m_oturum.session());
             w.OGR->setSession(m_oturum.session());
-            w.Sc->setSecurity(m_oturum.sec.get());
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            const int bolum = rowOf(*w.Bol, "BOLUMSIRANO", 188);
-            QVERIFY(bolum > 0);
-            QVERIFY(clickRow(::grid(w, "tsDBGrid1"), bolum));
+            QVERIFY(department188(w));
             w.findChild<QToolButton *>(QStringLiteral("B2"))->click();
             QCOMPARE(w.OGR->variable(QStringLiteral("BLM")).toInt(), 188);
         } else {
             // The success rates are read for the department clicked.
             TForm5 w;
-            w.Bol->setSession(m_oturum.session());
             w.Der->setSession(m_oturum.session());
-            w.Sc->setSecurity(m_oturum.sec.get());
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            const int bolum = rowOf(*w.Bol, "BOLUMSIRANO", 188);
-            QVERIFY(bolum > 0);
-            QVERIFY(clickRow(::grid(w, "tsDBGrid1"), bolum));
+            QVERIFY(department188(w));
             w.findChild<QSpinBox *>(QStringLiteral("YLL"))->setValue(2024);
             w.findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
             QCOMPARE(w.Der->variable(QStringLiteral("BLM")).toInt(), 188);

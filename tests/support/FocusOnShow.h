@@ -65,6 +65,17 @@ inline QMap<QString, QString> focusOnShow(QWidget *main, shell::TPrgSecurity *se
     return out;
 }
 
+// The windows and their focused widgets as "Window=widget", the program's namespace left out,
+// in the windows' order: a table to compare with the one a test writes down.
+inline QStringList focusTable(const QMap<QString, QString> &focused)
+{
+    QStringList out;
+    for (auto it = focused.cbegin(); it != focused.cend(); ++it)
+        out << it.key().section(QStringLiteral("::"), -1) + QLatin1Char('=') + it.value();
+    out.sort();
+    return out;
+}
+
 // Opens the window behind a menu item as the clerk does, notes its class name and the focused
 // widget's name once it shows, and closes it again.
 inline std::pair<QString, QString> focusThroughMenu(QAction *item)

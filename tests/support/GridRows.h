@@ -60,4 +60,27 @@ inline bool keyToRow(QTableView *grid, int row)
     return grid->currentIndex().row() == row;
 }
 
+// A test's grids, one member function each, as the rows of a data-driven test.
+template<typename Test>
+struct GridCase
+{
+    const char *grid; // window, grid, what it lists
+    void (Test::*run)();
+};
+
+template<typename Test, std::size_t N>
+void addGridCases(const GridCase<Test> (&cases)[N])
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < N; ++i)
+        QTest::newRow(cases[i].grid) << int(i);
+}
+
+template<typename Test, std::size_t N>
+void runGridCase(Test *test, const GridCase<Test> (&cases)[N])
+{
+    QFETCH(int, index);
+    (test->*cases[index].run)();
+}
+
 } // namespace testsupport

@@ -23,12 +23,6 @@ class tst_ZezudFocus : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QMap<QString, QString> m_focused; // window class (without namespace) -> focused widget
-
-    void note(const QString &window, const QString &focused)
-    {
-        m_focused.insert(window.section(QStringLiteral("::"), -1), focused);
-    }
 
 private slots:
     void initTestCase()
@@ -36,6 +30,10 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
+    }
+
+    void focusOnShow()
+    {
         ui::ScriptedDialogsScope dialogs;
         TForm1 main;
         TUnvMes unvMes(main.Ses, main.Sec, &main);
@@ -45,36 +43,13 @@ private slots:
         main.setWindows(&unvMes, &fakMes, &bolMes, &form2);
         main.show();
         testsupport::logonThroughPanel(*main.Ses, QStringLiteral("tyonetici"), QStringLiteral("Yonetici.1"));
-        const auto shown = testsupport::focusOnShow(&main, main.Sec);
-        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-            note(it.key(), it.value());
-    }
-
-    void focusOnShow_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("focused");
-        const char *const rows[][2] = {
-            { "TBolMes", "DBDateEdit1" },
-            { "TForm2", "Sf1" },   // the change-password form
-            { "TUnvMes", "DBDateEdit1" },
-            { "Tfakmes", "DBDateEdit1" },
-        };
-        for (const auto &r : rows)
-            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
-    }
-    void focusOnShow()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, focused);
-        QVERIFY2(m_focused.contains(window), qPrintable(window));
-        QCOMPARE(m_focused.value(window), focused);
-    }
-
-    // Every window with an input box is in the table above.
-    void everyWindowListed()
-    {
-        QCOMPARE(m_focused.keys(), QStringList({ "TBolMes", "TForm2", "TUnvMes", "Tfakmes" }));
+        const QMap<QString, QString> focused = testsupport::focusOnShow(&main, main.Sec);
+        QCOMPARE(testsupport::focusTable(focused), QStringList({
+            "TBolMes=DBDateEdit1",
+            "TForm2=Sf1",   // the change-password form
+            "TUnvMes=DBDateEdit1",
+            "Tfakmes=DBDateEdit1",
+        }));
     }
 };
 

@@ -20,12 +20,6 @@ class tst_DazevudFocus : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QMap<QString, QString> m_focused; // window class (without namespace) -> focused widget
-
-    void note(const QString &window, const QString &focused)
-    {
-        m_focused.insert(window.section(QStringLiteral("::"), -1), focused);
-    }
 
 private slots:
     void initTestCase()
@@ -33,44 +27,26 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
+    }
+
+    void focusOnShow()
+    {
         ui::ScriptedDialogsScope dialogs;
         TForm1 main;
         createWindows(main);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        note(QStringLiteral("TForm1"), testsupport::focusedName(&main));
+        const QString mainFocus = testsupport::focusedName(&main);
         testsupport::logonThroughPanel(*main.Ses, QStringLiteral("tdipyon"), QStringLiteral("Dipyon.1"));
-        const auto shown = testsupport::focusOnShow(&main, main.Sec);
-        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-            note(it.key(), it.value());
-    }
-
-    void focusOnShow_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("focused");
-        const char *const rows[][2] = {
-            { "TDipBil", "A1" },   // the text editor, which keeps the focus
-            { "TDpYz", "Aralik" },
-            { "TForm1", "YLL" },   // the main window's year
-            { "TForm2", "a2" },   // the signature editor
-            { "TForm3", "Sf1" },   // the change-password form
-        };
-        for (const auto &r : rows)
-            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
-    }
-    void focusOnShow()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, focused);
-        QVERIFY2(m_focused.contains(window), qPrintable(window));
-        QCOMPARE(m_focused.value(window), focused);
-    }
-
-    // Every window with an input box is in the table above.
-    void everyWindowListed()
-    {
-        QCOMPARE(m_focused.keys(), QStringList({ "TDipBil", "TDpYz", "TForm1", "TForm2", "TForm3" }));
+        QMap<QString, QString> focused = testsupport::focusOnShow(&main, main.Sec);
+        focused.insert(QStringLiteral("TForm1"), mainFocus);
+        QCOMPARE(testsupport::focusTable(focused), QStringList({
+            "TDipBil=A1",   // the text editor, which keeps the focus
+            "TDpYz=Aralik",
+            "TForm1=YLL",   // the main window's year
+            "TForm2=a2",   // the signature editor
+            "TForm3=Sf1",   // the change-password form
+        }));
     }
 };
 

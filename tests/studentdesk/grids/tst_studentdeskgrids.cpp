@@ -98,12 +98,7 @@ class tst_StudentDeskGrids : public QObject
     void highSchools() { pickList<TLsBl>("DBGrid1", "OKULKODU"); }
     void schoolTypes() { pickList<TLsKL>("DBGrid1", "LISEKOL"); }
 
-    struct Case
-    {
-        const char *grid; // window, grid, what it lists
-        void (tst_StudentDeskGrids::*run)();
-    };
-    static const Case Cases[];
+    static const testsupport::GridCase<tst_StudentDeskGrids> Cases[];
 
 private slots:
     void initTestCase()
@@ -115,20 +110,11 @@ private slots:
         QVERIFY(logCalls(Watched));
     }
 
-    void rowChosenByTheClerk_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; Cases[i].grid; ++i)
-            QTest::newRow(Cases[i].grid) << i;
-    }
-    void rowChosenByTheClerk()
-    {
-        QFETCH(int, index);
-        (this->*Cases[index].run)();
-    }
+    void rowChosenByTheClerk_data();
+    void rowChosenByTheClerk();
 };
 
-const tst_StudentDeskGrids::Case tst_StudentDeskGrids::Cases[] = {
+const testsupport::GridCase<tst_StudentDeskGrids> tst_StudentDeskGrids::Cases[] = {
     { "TOgrBL RxDBGrid1 student search", &tst_StudentDeskGrids::studentSearch },
     { "TDersKayit tsDBGrid1 course registration", &tst_StudentDeskGrids::courseRegistration },
     { "TForm6 DBGrid1 summer school faculties", &tst_StudentDeskGrids::summerSchoolFaculties },
@@ -145,8 +131,17 @@ const tst_StudentDeskGrids::Case tst_StudentDeskGrids::Cases[] = {
     { "Tililce DBGrid1-2 provinces and districts", &tst_StudentDeskGrids::provincesAndDistricts },
     { "TLsBl DBGrid1 high schools", &tst_StudentDeskGrids::highSchools },
     { "TLsKL DBGrid1 school types", &tst_StudentDeskGrids::schoolTypes },
-    { nullptr, nullptr },
 };
+
+void tst_StudentDeskGrids::rowChosenByTheClerk_data()
+{
+    testsupport::addGridCases(Cases);
+}
+
+void tst_StudentDeskGrids::rowChosenByTheClerk()
+{
+    testsupport::runGridCase(this, Cases);
+}
 
 // A double-click hands back the number of the row clicked.
 void tst_StudentDeskGrids::studentSearch()

@@ -110,12 +110,7 @@ class tst_ZirudGrids : public QObject
     void yearCopy();
     void feeRows();
 
-    struct Case
-    {
-        const char *grid; // window, grid, what it lists
-        void (tst_ZirudGrids::*run)();
-    };
-    static const Case Cases[];
+    static const testsupport::GridCase<tst_ZirudGrids> Cases[];
 
 private slots:
     void initTestCase()
@@ -124,20 +119,11 @@ private slots:
         QVERIFY(showDepartment108());
     }
 
-    void rowChosenByTheClerk_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; Cases[i].grid; ++i)
-            QTest::newRow(Cases[i].grid) << i;
-    }
-    void rowChosenByTheClerk()
-    {
-        QFETCH(int, index);
-        (this->*Cases[index].run)();
-    }
+    void rowChosenByTheClerk_data();
+    void rowChosenByTheClerk();
 };
 
-const tst_ZirudGrids::Case tst_ZirudGrids::Cases[] = {
+const testsupport::GridCase<tst_ZirudGrids> tst_ZirudGrids::Cases[] = {
     { "TDerTan tsDBGrid1-2 departments, courses", &tst_ZirudGrids::departmentsAndCourses },
     { "TDerTan tsDBGrid3 sections", &tst_ZirudGrids::courseSections },
     { "TKomi tsDBGrid1 committees", &tst_ZirudGrids::committees },
@@ -146,8 +132,17 @@ const tst_ZirudGrids::Case tst_ZirudGrids::Cases[] = {
     { "TForm4 tsDBGrid2 departments", &tst_ZirudGrids::examDates },
     { "TForm2 tsDBGrid1 departments", &tst_ZirudGrids::yearCopy },
     { "TForm5 tsDBGrid1-4 departments, students, terms, amounts", &tst_ZirudGrids::feeRows },
-    { nullptr, nullptr },
 };
+
+void tst_ZirudGrids::rowChosenByTheClerk_data()
+{
+    testsupport::addGridCases(Cases);
+}
+
+void tst_ZirudGrids::rowChosenByTheClerk()
+{
+    testsupport::runGridCase(this, Cases);
+}
 
 // The department clicked lists its courses; a double-click opens the properties of the course
 // clicked, and "Ders Kuralı Oluştur" the rules of the course clicked.
