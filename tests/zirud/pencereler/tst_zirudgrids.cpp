@@ -93,6 +93,18 @@ struct Dersler
     }
 };
 
+// A window of the department picker shown as its menu item shows it, with department 108
+// chosen with the mouse in its department grid.
+template<typename Window>
+bool department108(Window &f, Oturum &o, const char *gridName)
+{
+    f.Sc->setSecurity(&o.sec);
+    f.setSession(o.session());
+    f.show();
+    const int row = rowOf(*f.Bol, "BOLUMSIRANO", 108);
+    return QTest::qWaitForWindowExposed(&f) && row > 0 && clickRow(grid(f, gridName), row);
+}
+
 } // namespace
 
 // Every grid of Zirud whose current row a button, a double-click or a menu item reads: the
@@ -284,13 +296,7 @@ void tst_ZirudGrids::examDates()
     ui::ScriptedDialogsScope dialogs;
     Oturum o;
     TForm4 f;
-    f.Sc->setSecurity(&o.sec);
-    f.setSession(o.session());
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const int row = rowOf(*f.Bol, "BOLUMSIRANO", 108);
-    QVERIFY(row > 0);
-    QVERIFY(clickRow(grid(f, "tsDBGrid2"), row));
+    QVERIFY(department108(f, o, "tsDBGrid2"));
     f.findChild<QSpinBox *>(QStringLiteral("YL"))->setValue(2023);
     f.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
     QCOMPARE(f.Sb->variable(QStringLiteral("BlN")).toInt(), 108);
@@ -304,15 +310,9 @@ void tst_ZirudGrids::yearCopy()
     ui::ScriptedDialogsScope dialogs;
     Oturum o;
     TForm2 f;
-    f.Sc->setSecurity(&o.sec);
-    f.setSession(o.session());
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(department108(f, o, "tsDBGrid1"));
     f.findChild<QSpinBox *>(QStringLiteral("Yl1"))->setValue(2023);
     f.findChild<QSpinBox *>(QStringLiteral("YL2"))->setValue(2024);
-    const int row = rowOf(*f.Bol, "BOLUMSIRANO", 108);
-    QVERIFY(row > 0);
-    QVERIFY(clickRow(grid(f, "tsDBGrid1"), row));
     auto courses = [](int bolum) {
         return scalar(QStringLiteral("SELECT count(*) FROM belvokogr.tders WHERE bolumsirano = %1 AND yil = 2024")
                           .arg(bolum));
@@ -336,13 +336,7 @@ void tst_ZirudGrids::feeRows()
     ui::ScriptedDialogsScope dialogs;
     Oturum o;
     TForm5 f;
-    f.Sc->setSecurity(&o.sec);
-    f.setSession(o.session());
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const int bolum = rowOf(*f.Bol, "BOLUMSIRANO", 108);
-    QVERIFY(bolum > 0);
-    QVERIFY(clickRow(grid(f, "tsDBGrid1"), bolum));
+    QVERIFY(department108(f, o, "tsDBGrid1"));
     const int ogr = rowOf(*f.Ogr, "OGRNO", QStringLiteral("2103080002"));
     QVERIFY(ogr > 0);
     QVERIFY(clickRow(grid(f, "tsDBGrid2"), ogr));
