@@ -138,7 +138,7 @@ private slots:
 const testsupport::GridCase<tst_ZirudGrids> tst_ZirudGrids::Cases[] = {
     { "TDerTan tsDBGrid1-2 departments, courses", &tst_ZirudGrids::departmentsAndCourses },
     { "TDerTan tsDBGrid3 sections", &tst_ZirudGrids::courseSections },
-    { "TKomi tsDBGrid1 committees", &tst_ZirudGrids::committees },
+    { "TKomi tsDBGrid1-2 committees, sub-courses", &tst_ZirudGrids::committees },
     { "TForm6 tsDBGrid1-3 courses, letters, rules", &tst_ZirudGrids::prerequisiteRules },
     { "TForm8 DBGrid1-3 courses, pool courses, pools", &tst_ZirudGrids::pools },
     { "TForm4 tsDBGrid2 departments", &tst_ZirudGrids::examDates },
@@ -203,11 +203,15 @@ void tst_ZirudGrids::courseSections()
     QVERIFY(subeno != column(*p.w.Sb, 0, "SUBENO"));
 }
 
-// A double-click reads the sub-courses of the committee clicked.
+// A double-click reads the sub-courses of the committee clicked; "Sil" deletes the sub-course
+// clicked.
 void tst_ZirudGrids::committees()
 {
     QVERIFY(TestDb::exec("INSERT INTO belvokogr.tkomite (komiteno, bolumsirano, komiteadi) "
-                         "VALUES (82, 108, 'İkinci Komite') ON CONFLICT DO NOTHING"));
+                         "VALUES (82, 108, 'İkinci Komite') ON CONFLICT DO NOTHING;"
+                         "DELETE FROM belvokogr.tkomitedetay WHERE komiteno = 82;"
+                         "INSERT INTO belvokogr.tkomitedetay (bolumsirano, komiteno, dersno, dersadi) "
+                         "VALUES (108, 82, '0308191', 'Birinci Ders'), (108, 82, '0308192', 'İkinci Ders')"));
     ui::ScriptedDialogsScope dialogs;
     Dersler p;
     QVERIFY(p.department(108));
@@ -216,6 +220,12 @@ void tst_ZirudGrids::committees()
     QVERIFY(doubleClickRow(grid(p.k, "tsDBGrid1"), 1));
     QCOMPARE(p.w.KomDet->variable(QStringLiteral("komiteno")).toInt(), 82);
     QCOMPARE(p.w.Kom->integer(QStringLiteral("KOMITENO")), 82);
+    QCOMPARE(p.w.KomDet->recordCount(), 2);
+    QVERIFY(clickRow(grid(p.k, "tsDBGrid2"), 1));
+    const QString kept = p.w.KomDet->value(0, QStringLiteral("DERSNO")).toString();
+    p.k.findChild<QToolButton *>(QStringLiteral("LMDDBSpeedButton6"))->click();
+    QCOMPARE(scalar(QStringLiteral("SELECT string_agg(dersno, ',') FROM belvokogr.tkomitedetay WHERE komiteno = 82")),
+             kept);
 }
 
 // A rule is written for the course clicked with the letter double-clicked; "Sil" deletes the
