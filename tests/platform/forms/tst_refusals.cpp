@@ -209,14 +209,19 @@ private slots:
     // any other client.
     void everySessionWaitsAFewSecondsAtMost()
     {
+        PGconn *conn = ownClient();
+        QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
+        const QString database = clientValue(conn, "SHOW lock_timeout");
+        PQfinish(conn);
+        QCOMPARE(database, QStringLiteral("5s"));
+
+        // The programs' sessions ask for it themselves, on a database without it too.
+        QVERIFY(TestDb::exec(QStringLiteral("ALTER DATABASE %1 RESET lock_timeout").arg(TestDb::name())));
         data::Session fresh;
         QVERIFY2(TestDb::logon(fresh, m_role, Password), qPrintable(fresh.lastErrorText()));
         const QString programs = show(fresh, QStringLiteral("lock_timeout"));
-        QCOMPARE(programs, QStringLiteral("5s"));
-        PGconn *conn = ownClient();
-        QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
-        QCOMPARE(clientValue(conn, "SHOW lock_timeout"), programs);
-        PQfinish(conn);
+        QVERIFY(TestDb::exec(QStringLiteral("ALTER DATABASE %1 SET lock_timeout = '%2'").arg(TestDb::name(), database)));
+        QCOMPARE(programs, database);
     }
 
     // A post that waits for a row another session holds fails after the timeout with the
@@ -264,8 +269,9 @@ private slots:
 
         holdRow(QStringLiteral("B"));
         // The server's interval is set for an office; the test's own client asks to be looked
-        // at sooner, so that the test is quick.
-        PGconn *conn = ownClient("-c client_connection_check_interval=10ms");
+        // at sooner, so that the test is quick, and waits for the row as long as it takes, so
+        // that only the server's look at the client ends the statement.
+        PGconn *conn = ownClient("-c client_connection_check_interval=10ms -c lock_timeout=0");
         QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
         QVERIFY(PQsendQuery(conn, "UPDATE belvokogr.tst_red SET ad = 'ölü' WHERE kod = 'B'"));
         const int pid = PQbackendPID(conn);
