@@ -404,12 +404,6 @@ bool TDpYz::diplomaHazirla()
     return true;
 }
 
-// In reprint mode the issue number comes from the count read at the row change.
-bool TDpYz::basnoOkundu() const
-{
-    return !hataliMod() || VERSAY->readError().isEmpty();
-}
-
 Cikis TDpYz::cikis(report::Report &r, bool diyalog)
 {
     const bool yaziciya = P->isChecked();
@@ -429,7 +423,7 @@ bool TDpYz::kaydet()
 
 void TDpYz::SpeedButton6Click()
 {
-    if (!Dip->isActive() || Dip->isEmpty() || !satirGecerli() || !basnoOkundu())
+    if (!Dip->isActive() || Dip->isEmpty() || !satirGecerli())
         return;
     const QString ogrno = Dip->text(QStringLiteral("OGRNO"));
     if (!Pag->callProcedure(QrKoduYaz, {ogrno}))
@@ -461,8 +455,8 @@ void TDpYz::SpeedButton5Click()
     const bool diyalog = PDialog->isChecked();
     int sayac = 0;
     for (;;) {
-        // A row whose text or issue count could not be read stops the batch on that row.
-        if (!satirGecerli() || !basnoOkundu() || !diplomaHazirla())
+        // A row whose text could not be read stops the batch on that row.
+        if (!satirGecerli() || !diplomaHazirla())
             return;
         if (cikis(*m_rep, diyalog) == Cikis::Okunamadi)
             return;

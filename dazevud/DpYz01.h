@@ -115,9 +115,8 @@ protected:
 private:
     bool sablonYukle();
     bool satirGecerli();
-    // False when the department's text row or the issue count could not be read.
+    // False when the department's text row could not be read.
     bool diplomaHazirla();
-    bool basnoOkundu() const;
     Cikis cikis(report::Report &report, bool diyalog);
     bool kaydet();
     void kaynakAyarla(data::DataSet *kaynak);

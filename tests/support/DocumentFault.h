@@ -48,7 +48,7 @@ public:
     {
         auto dialogs = std::make_unique<Said>();
         dialogs->shownHook = [this](const QString &text) {
-            if (m_onText.isEmpty() || m_fired || !text.contains(m_onText))
+            if (m_onText.isEmpty() || m_fired || text != m_onText)
                 return;
             fire();
         };
@@ -116,7 +116,7 @@ public:
                 fire();
         });
     }
-    // When the window shows the clerk a text that holds `text` (before the answer).
+    // When the window has shown the clerk this text (before it goes on).
     void onText(const QString &text) { m_onText = text; }
 
     // The clerk's next action starts (after the fault, the window went back to the event loop):
@@ -180,13 +180,14 @@ private:
         std::function<void(const QString &)> shownHook;
         void information(const QString &text, const QString &title) override
         {
-            shownHook(text);
             ScriptedDialogs::information(text, title);
+            shownHook(text);
         }
         bool question(const QString &text, const QString &title) override
         {
+            const bool yes = ScriptedDialogs::question(text, title);
             shownHook(text);
-            return ScriptedDialogs::question(text, title);
+            return yes;
         }
     };
 
