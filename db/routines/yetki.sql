@@ -1,0 +1,88 @@
+-- Schema yetki: what the database lets a clerk write, read from the same tables the programs'
+-- rights component reads. Every clerk logs on with his own account, so these rules, not the
+-- programs, are what stands between a clerk with any client and the data. The guard triggers
+-- and the routines that act beyond the caller's rows (files zz_yetki_*.sql) call them; each
+-- is a few index lookups.
+--
+-- Identity is session_user: inside a SECURITY DEFINER routine current_user is the owner, while
+-- session_user stays the clerk who called it.
+SET ROLE belvokogr;
+
+-- True when the statement runs with a clerk's own privileges (a member of the staff group).
+-- The schema owner (and so every SECURITY DEFINER routine, which checks its caller itself), the
+-- administrator and Kedrun's account, which its grants alone limit, are not guarded here.
+CREATE FUNCTION yetki.denetlenir() RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT NOT r.rolsuper AND pg_catalog.pg_has_role(r.oid, 'belvok_staff', 'MEMBER')
+                       FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false)
+$$;
+
+-- The logged-on clerk's user number; NULL for a login without a user row.
+CREATE FUNCTION yetki.kullanici_no() RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT k.userno FROM belvokogr.kullanici k
+     WHERE k.username = upper(session_user::text COLLATE "C")
+$$;
+
+-- The clerk's rights mask for a program, as the rights component reads it: his own
+-- KullaniciHak row replaces his group's row completely.
+CREATE FUNCTION yetki.maske(p_program integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT h.hak FROM belvokogr.kullanicihak h
+          WHERE h.programid = p_program AND h.userno = k.userno),
+        (SELECT g.hak FROM belvokogr.hakgurupdetay g
+          WHERE g.programid = p_program AND g.hakgurupno = k.hakgurupno))
+      FROM belvokogr.kullanici k
+     WHERE k.username = upper(session_user::text COLLATE "C")
+$$;
+
+-- True when the clerk holds right p_hak (1 to 64) of program p_program: bit p_hak - 1 of the
+-- 16 hexadecimal digits, most significant first. No user row or no mask: no right.
+CREATE FUNCTION yetki.hak(p_program integer, p_hak integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN m ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
+                THEN substr(('x' || m)::bit(64)::text, 65 - p_hak, 1) = '1'
+                ELSE false END
+      FROM (SELECT yetki.maske(p_program) AS m) s
+$$;
+
+-- True when the clerk holds at least one of the rights.
+CREATE FUNCTION yetki.haklardan(p_program integer, VARIADIC p_haklar integer[]) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(bool_or(yetki.hak(p_program, h)), false) FROM unnest(p_haklar) h
+$$;
+
+-- True when the department (BolumSiraNo) is listed for the clerk in KullaniciFak.
+CREATE FUNCTION yetki.bolum(p_bolumsirano integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak f
+                    WHERE f.userno = yetki.kullanici_no() AND f.bolumsirano = p_bolumsirano)
+$$;
+
+-- True when the student's department (TOgrenci.BOLUMU) is the clerk's.
+CREATE FUNCTION yetki.ogrenci(p_ogrno text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT yetki.bolum(o.bolumu) FROM belvokogr.togrenci o
+                      WHERE o.ogrno = p_ogrno), false)
+$$;
+
+-- A refused write: SQLSTATE 42501 with the sentence the clerk reads.
+CREATE FUNCTION yetki.red(p_mesaj text DEFAULT 'Bu işlem için yetkiniz yok.') RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = p_mesaj;
+END
+$$;
+
+-- Refuses unless the condition holds; the guards' one-line form.
+CREATE FUNCTION yetki.gerekli(p_kosul boolean, p_mesaj text DEFAULT 'Bu işlem için yetkiniz yok.')
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT coalesce(p_kosul, false) THEN
+        RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = p_mesaj;
+    END IF;
+END
+$$;
+
+RESET ROLE;
