@@ -107,6 +107,7 @@ public:
                 m_index.append(m_spans.fieldIndex(c));
         return m_spans.value(m_current, m_index.at(col));
     }
+    QString readError() const override { return m_spans.readError(); }
 
 private:
     const data::DataSet &m_spans;

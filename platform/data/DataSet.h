@@ -59,6 +59,10 @@ public:
     bool refresh();
     bool isActive() const { return m_state != Inactive; }
     State state() const { return m_state; }
+    // Why the last open or refresh failed (the data layer's message): the rows are then not
+    // what the query gives (none, or those read before). Empty after a successful open or
+    // refresh, and after close().
+    QString readError() const { return m_readError; }
 
     // Rows (after the filter).
     int recordCount() const { return int(m_view.size()); }
@@ -179,6 +183,7 @@ private:
     void setState(State s);
     void scrolled();
     bool fail(const QString &text);
+    bool readFailed(); // notes m_lastError as the read's failure; false
     const TableInfo *tableInfo();
     bool writableColumn(int column);
     bool postUpdate(const TableInfo &info);
@@ -228,6 +233,7 @@ private:
     QStringList m_masterFields;
     QStringList m_masterVars;
     QString m_lastError;
+    QString m_readError;
 
     // The row lock (DataSetLock.cpp).
     bool lockRow();

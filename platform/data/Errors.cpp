@@ -23,6 +23,26 @@ ErrorReporter &reporter()
     return r;
 }
 
+// Failures met so far, reported or not.
+quint64 &failureCount()
+{
+    static quint64 count = 0;
+    return count;
+}
+
+// While a FailureWatch lives: whether it has let its one report through.
+int &watchDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+bool &watchReported()
+{
+    static bool reported = false;
+    return reported;
+}
+
 bool &connectionNoticeGiven()
 {
     static bool given = false;
@@ -123,8 +143,14 @@ void resetConnectionNotice()
 
 void reportError(const QString &text)
 {
+    ++failureCount();
     if (quietDepth() != 0 || text.isEmpty())
         return;
+    if (watchDepth() > 0) {
+        if (watchReported())
+            return;
+        watchReported() = true;
+    }
     if (text == connectionLostText() || text == notConnectedText()) {
         if (connectionNoticeGiven())
             return;
@@ -142,6 +168,25 @@ ErrorReporter setErrorReporter(ErrorReporter r)
     ErrorReporter previous = std::move(reporter());
     reporter() = std::move(r);
     return previous;
+}
+
+FailureWatch::FailureWatch()
+    : m_start(failureCount())
+    , m_outerReported(watchReported())
+{
+    ++watchDepth();
+    watchReported() = false;
+}
+
+FailureWatch::~FailureWatch()
+{
+    --watchDepth();
+    watchReported() = m_outerReported || (watchDepth() > 0 && watchReported());
+}
+
+bool FailureWatch::failed() const
+{
+    return failureCount() != m_start;
 }
 
 QuietErrors::QuietErrors()

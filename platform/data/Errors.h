@@ -37,6 +37,24 @@ void resetConnectionNotice();
 // Installs the reporter; nullptr restores the debug log. Returns the previous one.
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
+// Watches the data layer while it lives: whether any statement, open or routine call failed
+// (reported or quiet), and only the first failure is reported, so that work which makes many
+// reads in a row (a document laid out page by page) says once why it failed.
+class FailureWatch
+{
+public:
+    FailureWatch();
+    ~FailureWatch();
+    FailureWatch(const FailureWatch &) = delete;
+    FailureWatch &operator=(const FailureWatch &) = delete;
+
+    bool failed() const;
+
+private:
+    quint64 m_start;
+    bool m_outerReported;
+};
+
 class QuietErrors
 {
 public:

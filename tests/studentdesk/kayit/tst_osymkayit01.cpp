@@ -1,6 +1,7 @@
 #include "RecordTestSupport.h"
 
 #include "DataSet.h"
+#include "DocumentFault.h"
 #include "IlIlce01.h"
 #include "LayoutEditor.h"
 #include "Lise01.h"
@@ -388,6 +389,20 @@ private slots:
                  QStringList({ "10000001518", "2503017301", "1,01", "TEST", "tkayit", "1", "", "02.02.2007" }));
         QVERIFY(launches.rec->starts.at(0).program.endsWith(QLatin1String("/kedrun")));
         QVERIFY(launches.rec->starts.at(1).env.contains(QStringLiteral("BELVOK_KEDRX_PASSWORD")));
+    }
+
+    // The student is registered; his certificate's row then fails to read (a routine it reads
+    // renamed): nothing is previewed and the clerk reads the data layer's message once.
+    void registerAndPrintWithAFailedRead()
+    {
+        Kayit k;
+        testsupport::DocumentFault fault(k.logon.session(), testsupport::DocumentFault::Kind::Rename,
+                                         QStringLiteral("ogrpack.sinifbul"));
+        k.byNumber(QStringLiteral("2503017301"));
+        fault.now();
+        QTest::mouseClick(k.ui()->SpeedButton2, Qt::LeftButton);
+        QVERIFY2(fault.failures().isEmpty(), qPrintable(fault.failures()));
+        QVERIFY(registered(QStringLiteral("2503017301")));
     }
 };
 
