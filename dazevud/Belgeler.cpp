@@ -1,6 +1,7 @@
 #include "Belgeler.h"
 
 #include "DataSet.h"
+#include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "Navigator.h"
 #include "Output.h"
@@ -33,6 +34,10 @@ std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName)
 bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent)
 {
     const report::PageModel model = report::layout(report);
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return false;
+    }
     if (yaziciya)
         return report::print(model, diyalog, parent);
     report::preview(model, parent);

@@ -29,7 +29,8 @@ void yaziTipleriniKur();
 std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName);
 
 // Lays the report out and shows it in the preview (screen) or prints it, with or without the
-// print dialog. False when the print dialog was cancelled.
+// print dialog. False when the print dialog was cancelled, or when the document could not be
+// laid out whole (the clerk gets the reason; nothing is shown or printed).
 bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent);
 
 // Shows the data set in the list with these columns in this order, sized to their contents,

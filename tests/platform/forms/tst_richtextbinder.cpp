@@ -94,7 +94,7 @@ void tst_RichTextBinder::showsEditsAndPostsRtf()
         TestDb::scalar(QStringLiteral("SELECT metin FROM belvokogr.tst_rtf WHERE kod = 1")).toByteArray();
     QVERIFY2(stored.contains("{\\f0\\fnil\\fcharset162 Tahoma;}{\\f1\\fnil Weidemann Bk BT;}"),
              stored.constData());
-    QVERIFY2(stored.contains("{\\f1\\fs24 #05 }{\\f1\\fs24\\b \\'dcniversitesi}{\\f1\\fs24  \\'fd\\'fe}"),
+    QVERIFY2(stored.contains("{\\f1\\fs24 {#05} }{\\f1\\fs24\\b \\'dcniversitesi}{\\f1\\fs24  \\'fd\\'fe}"),
              stored.constData());
     QCOMPARE(edit.toPlainText(), QStringLiteral("#05 Üniversitesi ış"));
 }
