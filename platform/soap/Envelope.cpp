@@ -53,6 +53,17 @@ bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
     return true;
 }
 
+// A size as a clerk reads it: whole megabytes or kilobytes where they are whole.
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024;
+    if (bytes >= kb * kb && bytes % (kb * kb) == 0)
+        return QStringLiteral("%1 MB").arg(bytes / (kb * kb));
+    if (bytes >= kb && bytes % kb == 0)
+        return QStringLiteral("%1 KB").arg(bytes / kb);
+    return QStringLiteral("%1 bayt").arg(bytes);
+}
+
 const Element *body(const Element &env)
 {
     for (const Element &c : env.children) {
@@ -74,14 +85,14 @@ QString Failure::cause() const
     case None:
         return QString();
     case Unreachable:
-        return detail.isEmpty() ? QStringLiteral("servise ulaşılamadı")
-                                : QStringLiteral("servise ulaşılamadı (%1)").arg(detail);
+        return reason.isEmpty() ? QStringLiteral("servise ulaşılamadı")
+                                : QStringLiteral("servise ulaşılamadı (%1)").arg(reason);
     case Timeout:
         return QStringLiteral("servis zamanında yanıt vermedi");
     case Certificate:
-        return detail.isEmpty()
+        return reason.isEmpty()
             ? QStringLiteral("sunucunun sertifikası doğrulanamadı")
-            : QStringLiteral("sunucunun sertifikası doğrulanamadı (%1)").arg(detail);
+            : QStringLiteral("sunucunun sertifikası doğrulanamadı (%1)").arg(reason);
     case HttpStatus:
         return QStringLiteral("servis HTTP %1 hatası döndürdü").arg(httpStatus);
     case Fault:
@@ -92,6 +103,9 @@ QString Failure::cause() const
     case MissingResponse:
     case MissingResult:
         return QStringLiteral("servisin yanıtında %1 öğesi yok").arg(detail);
+    case TooLarge:
+        return QStringLiteral("servisin yanıtı %1 sınırını aştığı için okunmadı")
+            .arg(sizeText(sizeLimit));
     }
     return QString();
 }
@@ -108,6 +122,7 @@ QString Failure::kindName(Kind kind)
     case Malformed: return QStringLiteral("malformed");
     case MissingResponse: return QStringLiteral("missing-response");
     case MissingResult: return QStringLiteral("missing-result");
+    case TooLarge: return QStringLiteral("too-large");
     }
     return QString();
 }
