@@ -115,7 +115,8 @@ bool Client::addCaCertificatesFromFile(const QString &path, QString *error)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("'%1' okunamadı: %2").arg(path, f.errorString());
+            *error = f.exists() ? QStringLiteral("'%1' okunamadı").arg(path)
+                                : QStringLiteral("'%1' bulunamadı").arg(path);
         return false;
     }
     const QList<QSslCertificate> certs = QSslCertificate::fromData(f.readAll(), QSsl::Pem);
@@ -199,7 +200,7 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QString errorText = reply->errorString();
-    reply->disconnect();
+    reply->disconnect(reply); // the handlers above hold this call's locals
     reply->deleteLater();
 
     if (tooLarge) {

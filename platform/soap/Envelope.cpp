@@ -29,6 +29,27 @@ QByteArray envelope(const std::function<void(QXmlStreamWriter &)> &body)
     return out;
 }
 
+// Why the XML could not be read, in Turkish (the reader's own texts are English).
+QString xmlReason(const QXmlStreamReader &r)
+{
+    QString why;
+    switch (r.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        why = QStringLiteral("yanıt yarıda kesilmiş");
+        break;
+    case QXmlStreamReader::NotWellFormedError:
+        why = QStringLiteral("XML biçimi bozuk");
+        break;
+    case QXmlStreamReader::UnexpectedElementError:
+        why = QStringLiteral("beklenmeyen öğe");
+        break;
+    default:
+        why = QStringLiteral("XML okunamadı");
+        break;
+    }
+    return QStringLiteral("%1, satır %2").arg(why).arg(r.lineNumber());
+}
+
 // Parses a whole message into its Envelope element; false with the reason when it is not
 // well-formed or not a SOAP 1.1 envelope.
 bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
@@ -36,7 +57,7 @@ bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
     QXmlStreamReader r(bytes);
     while (!r.atEnd() && r.readNext() != QXmlStreamReader::StartElement) { }
     if (r.hasError() || !r.isStartElement()) {
-        *error = r.hasError() ? r.errorString() : QStringLiteral("boş yanıt");
+        *error = r.hasError() ? xmlReason(r) : QStringLiteral("boş yanıt");
         return false;
     }
     if (r.name() != QLatin1String("Envelope") || r.namespaceUri() != envNs) {
@@ -47,7 +68,7 @@ bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
     while (!r.atEnd())
         r.readNext();
     if (r.hasError()) {
-        *error = QStringLiteral("%1 (satır %2)").arg(r.errorString()).arg(r.lineNumber());
+        *error = xmlReason(r);
         return false;
     }
     return true;

@@ -236,7 +236,7 @@ private slots:
         QTest::newRow("fault") << "38000001024" << "servis hata bildirdi: Kedrun servisinde beklenmeyen hata";
         QTest::newRow("http 500") << "38000001192" << "servis HTTP 500 hatası döndürdü";
         QTest::newRow("no answer") << "38000001260" << "servis zamanında yanıt vermedi";
-        QTest::newRow("bad xml") << "38000001338" << "servisin yanıtı okunamadı";
+        QTest::newRow("bad xml") << "38000001338" << "servisin yanıtı okunamadı (yanıt yarıda kesilmiş, satır 1).";
         QTest::newRow("no result") << "38000001406" << "servisin yanıtında ";
         QTest::newRow("unreachable") << "" << "servise ulaşılamadı (sunucu bağlantıyı reddetti).";
         // Every answer is longer than the lowered limit.

@@ -147,7 +147,8 @@ private slots:
                                << "servis hata bildirdi: Sunucu hatası X";
         QTest::newRow("http 500") << "500" << int(Failure::HttpStatus)
                                   << "servis HTTP 500 hatası döndürdü";
-        QTest::newRow("bad xml") << "bad" << int(Failure::Malformed) << "servisin yanıtı okunamadı";
+        QTest::newRow("bad xml") << "bad" << int(Failure::Malformed)
+                                 << "servisin yanıtı okunamadı (yanıt yarıda kesilmiş, satır 1)";
         QTest::newRow("no response") << "noresponse" << int(Failure::MissingResponse)
                                      << "servisin yanıtında EchoResponse öğesi yok";
         QTest::newRow("other namespace") << "otherns" << int(Failure::MissingResponse)
@@ -278,8 +279,12 @@ private slots:
         }
         Client client;
         QString error;
-        QVERIFY(!client.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/none.pem"), &error));
-        QVERIFY(!error.isEmpty());
+        const QString missing = QStringLiteral(BELVOK_TEST_CERTS "/none.pem");
+        QVERIFY(!client.addCaCertificatesFromFile(missing, &error));
+        QCOMPARE(error, QStringLiteral("'%1' bulunamadı").arg(missing));
+        const QString notPem = QStringLiteral(BELVOK_TEST_CERTS "/README.md");
+        QVERIFY(!client.addCaCertificatesFromFile(notPem, &error));
+        QCOMPARE(error, QStringLiteral("'%1' bir PEM sertifikası içermiyor").arg(notPem));
         QVERIFY(client.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem"), &error));
         QVERIFY2(call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure,
                       QStringLiteral("güvenli")),
