@@ -58,6 +58,27 @@ QStringList runs(const QTextDocument &doc)
     return out;
 }
 
+// One detail band whose rich-text item "txt" shows the field DIPTEXT1 of the pipeline's one
+// row.
+void textReport(Report &r, const QVariant &value)
+{
+    Band b;
+    b.name = QStringLiteral("Govde");
+    b.kind = BandKind::Detail;
+    b.pipeline = QStringLiteral("DipHz");
+    b.height = 100;
+    Item text;
+    text.name = QStringLiteral("txt");
+    text.kind = ItemKind::RichText;
+    text.field = QStringLiteral("DIPTEXT1");
+    text.rect = QRectF(10, 10, 113, 40);
+    b.items = {text};
+    r.bands.append(b);
+    auto p = std::make_shared<MemoryPipeline>(QStringList{QStringLiteral("DIPTEXT1")});
+    p->addRow({value});
+    r.setPipeline(QStringLiteral("DipHz"), p);
+}
+
 QByteArray fontTable(const QByteArray &rtf)
 {
     const int start = rtf.indexOf("{\\fonttbl");
@@ -346,21 +367,7 @@ void tst_Rtf::overlongTextIsRefused()
 
     // A document that shows such a text is not printable and says why.
     Report r;
-    Band b;
-    b.name = QStringLiteral("Govde");
-    b.kind = BandKind::Detail;
-    b.pipeline = QStringLiteral("DipHz");
-    b.height = 50;
-    Item text;
-    text.name = QStringLiteral("txt");
-    text.kind = ItemKind::RichText;
-    text.field = QStringLiteral("DIPTEXT1");
-    text.rect = QRectF(10, 10, 100, 40);
-    b.items = {text};
-    r.bands.append(b);
-    auto p = std::make_shared<MemoryPipeline>(QStringList{QStringLiteral("DIPTEXT1")});
-    p->addRow({over});
-    r.setPipeline(QStringLiteral("DipHz"), p);
+    textReport(r, over);
     const PageModel m = layout(r);
     QCOMPARE(m.error, QStringLiteral("Metin okunmadı: 4 MB sınırını aşıyor."));
     QVERIFY(m.pages.at(0).find(QStringLiteral("txt"))->text.isEmpty());
@@ -418,25 +425,12 @@ void tst_Rtf::engineShowsRtfFromFieldAndHook()
 {
     Report r;
     r.page.landscape = true;
-    Band b;
-    b.name = QStringLiteral("Govde");
-    b.kind = BandKind::Detail;
-    b.pipeline = QStringLiteral("DipHz");
-    b.height = 100;
-    Item fromField;
-    fromField.name = QStringLiteral("txt");
-    fromField.kind = ItemKind::RichText;
-    fromField.field = QStringLiteral("DIPTEXT1");
-    fromField.rect = QRectF(10, 10, 113, 40);
-    Item fromHook = fromField;
+    textReport(r, QByteArray("{\\rtf1{\\fonttbl{\\f1\\fnil Weidemann Bk BT;}}\\b0\\f1\\fs34\\'ddnce Hal\\f1\\'fd}"));
+    Item fromHook = r.bands.first().items.first();
     fromHook.name = QStringLiteral("txt2");
     fromHook.field.clear();
     fromHook.rect.moveTop(50);
-    b.items = {fromField, fromHook};
-    r.bands.append(b);
-    auto p = std::make_shared<MemoryPipeline>(QStringList{QStringLiteral("DIPTEXT1")});
-    p->addRow({QByteArray("{\\rtf1{\\fonttbl{\\f1\\fnil Weidemann Bk BT;}}\\b0\\f1\\fs34\\'ddnce Hal\\f1\\'fd}")});
-    r.setPipeline(QStringLiteral("DipHz"), p);
+    r.bands.first().items.append(fromHook);
     r.setBeforePrint(QStringLiteral("Govde"), [](BandContext &c) {
         // A hook hands the engine RTF as text of Windows-1254 characters.
         c.item(QStringLiteral("txt2"))->text = QStringLiteral("{\\rtf1 \u015e\\'fck\\'fcr}");
