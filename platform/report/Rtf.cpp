@@ -609,7 +609,8 @@ void Writer::change(QByteArray &out, const RunProps &to)
 // set their own, so nothing else follows from them.
 void Writer::paragraphMark(QByteArray &out, const QTextCharFormat &next)
 {
-    const bool hasFont = next.hasProperty(fontIndexProperty) || !next.fontFamilies().toStringList().isEmpty();
+    const bool hasFont = next.hasProperty(fontIndexProperty)
+        || !next.fontFamilies().toStringList().isEmpty();
     const bool hasSize = next.fontPointSize() > 0;
     if (!hasFont && !hasSize)
         return;
@@ -715,7 +716,8 @@ bool isRtf(const QString &text)
 
 QString rtfTooLargeMessage()
 {
-    return QStringLiteral("Metin okunmadı: %1 MB sınırını aşıyor.").arg(maxRtfSize / (1024 * 1024));
+    return QStringLiteral("Metin okunmadı: %1 MB sınırını aşıyor.")
+        .arg(maxRtfSize / (1024 * 1024));
 }
 
 bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error)

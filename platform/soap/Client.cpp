@@ -217,7 +217,8 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     if (!sslErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
         failure->kind = Failure::Certificate;
         failure->detail = sslErrors.isEmpty() ? errorText : sslErrors.constFirst().errorString();
-        failure->reason = sslErrors.isEmpty() ? networkReason(error) : certificateReasons(sslErrors);
+        failure->reason = sslErrors.isEmpty() ? networkReason(error)
+                                              : certificateReasons(sslErrors);
         return false;
     }
     if (!status.isValid()) {
