@@ -1,6 +1,7 @@
 #include "Belgeler.h"
 
 #include "DataSet.h"
+#include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "Navigator.h"
 #include "Output.h"
@@ -35,6 +36,10 @@ Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *p
     const report::PageModel model = report::layout(report);
     if (model.readFailed)
         return Cikis::Okunamadi;
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return Cikis::Okunamadi;
+    }
     if (yaziciya)
         return report::print(model, diyalog, parent) ? Cikis::Yapildi : Cikis::Vazgecildi;
     report::preview(model, parent);

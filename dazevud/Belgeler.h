@@ -33,7 +33,8 @@ std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName);
 enum class Cikis { Yapildi, Vazgecildi, Okunamadi };
 
 // Lays the report out and shows it in the preview (screen) or prints it, with or without the
-// print dialog.
+// print dialog. Okunamadi also when the document could not be laid out whole (a text refused:
+// the clerk gets the reason; nothing is shown or printed).
 Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent);
 
 // Shows the data set in the list with these columns in this order, sized to their contents,

@@ -868,10 +868,16 @@ PageItem Engine::makeItem(const Item &item, int row)
         if (pi.text.contains(u'\r'))
             pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
-    case ItemKind::RichText:
+    case ItemKind::RichText: {
+        QString refused;
         pi.text = richTextForPage(item.field.isEmpty() ? QVariant(item.text)
-                                                       : fieldValue(item, row));
+                                                       : fieldValue(item, row),
+                                  &refused);
+        // A text that was not read leaves the document unprintable, never printed without it.
+        if (!refused.isEmpty() && m.error.isEmpty())
+            m.error = refused;
         break;
+    }
     case ItemKind::Image:
         pi.image = decodeImage(item.field.isEmpty() ? item.imageData
                                                     : fieldValue(item, row).toByteArray());
