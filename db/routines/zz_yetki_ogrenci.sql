@@ -51,7 +51,7 @@ $$;
 CREATE FUNCTION yetki.onur_belgeleri() RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT coalesce(k.hakgurupno, 0) <> 5 FROM belvokogr.kullanici k
-                      WHERE k.username = upper(session_user::text COLLATE "C")), false)
+                      WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")), false)
 $$;
 
 -- The prelude of every guard below: Kedrun's account is not in the staff group and has no
