@@ -54,9 +54,9 @@ LANGUAGE sql STABLE AS $$
                       WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")), false)
 $$;
 
--- The prelude of every guard below: Kedrun's account is not in the staff group and has no
--- use of schema yetki, so it is let through before anything of that schema is named.
--- (Each guard repeats these two lines: plpgsql plans a statement only when it first runs.)
+-- The guards below run only for a clerk's own statements (the WHEN of each trigger): the
+-- owner's routines, the administrator and Kedrun's account pass without them. The condition is
+-- bound when the trigger is made, so Kedrun's account needs no use of schema yetki for it.
 
 -- TOgrenci: which columns each window edits.
 CREATE FUNCTION yetki.togrenci_aa() RETURNS trigger
@@ -65,8 +65,6 @@ DECLARE
     sd text;
     izinli text[] := '{}';
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     IF TG_OP = 'INSERT' THEN
         -- A new number in the master record, in a department of the clerk.
         PERFORM yetki.gerekli(yetki.ogrenci_bilgileri() AND yetki.bolum(NEW.bolumu),
@@ -115,8 +113,6 @@ $$;
 CREATE FUNCTION yetki.fotograf_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.hak(2, 2) AND yetki.ogrenci(NEW.ogrno)
                           AND (TG_OP = 'INSERT' OR yetki.ogrenci(OLD.ogrno)));
@@ -132,8 +128,6 @@ DECLARE
     sd text;
     izinli text[] := '{}';
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     sd := yetki.haklar(2);
     IF yetki.dizide(sd, 2, 49) THEN
@@ -159,8 +153,6 @@ $$;
 CREATE FUNCTION yetki.thazirlik_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     IF TG_OP = 'DELETE' THEN
         PERFORM yetki.gerekli(yetki.hepsi(2, 2, 27) AND yetki.ogrenci(OLD.ogrno));
         RETURN OLD;
@@ -176,8 +168,6 @@ $$;
 CREATE FUNCTION yetki.hazirlik_detay_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.ogrenci_bilgileri() AND yetki.ogrenci(NEW.ogrno)
                           AND (TG_OP = 'INSERT' OR yetki.ogrenci(OLD.ogrno)));
@@ -192,8 +182,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
     r record;
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     r := coalesce(NEW, OLD);
     PERFORM yetki.gerekli(yetki.ogrenci(r.ogrno) AND (TG_OP <> 'UPDATE' OR yetki.ogrenci(OLD.ogrno)));
     PERFORM yetki.gerekli(
@@ -211,8 +199,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
     r record;
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     r := coalesce(NEW, OLD);
     PERFORM yetki.gerekli((yetki.hak(3, 24) OR yetki.hepsi(2, 2, 30, 35, 53, 54))
                           AND yetki.ogrenci(r.ogrno)
@@ -227,8 +213,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
     r record;
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     r := coalesce(NEW, OLD);
     PERFORM yetki.gerekli(yetki.hepsi(2, 2, 30, 36, 55) AND yetki.ogrenci(r.ogrno)
                           AND (TG_OP <> 'UPDATE' OR yetki.ogrenci(OLD.ogrno)));
@@ -241,8 +225,6 @@ $$;
 CREATE FUNCTION yetki.yon_karar_pdf_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP = 'INSERT');
     PERFORM yetki.gerekli(yetki.hepsi(2, 2, 30, 36) AND yetki.ogrenci(NEW.ogrno));
     RETURN NEW;
@@ -254,8 +236,6 @@ $$;
 CREATE FUNCTION yetki.dazevud_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.hepsi(2, 2, 30, 37) AND yetki.ogrenci(NEW.ogrno));
     IF TG_OP = 'UPDATE' THEN
@@ -272,8 +252,6 @@ $$;
 CREATE FUNCTION yetki.osym_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP = 'UPDATE');
     PERFORM yetki.gerekli(yetki.hak(2, 19) AND yetki.bolum(OLD.bolumu)
                           AND yetki.bolum(NEW.bolumu));
@@ -288,8 +266,6 @@ DECLARE
     sz text;
     izinli text[] := '{}';
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     sz := yetki.haklar(3);
     IF yetki.dizide(sz, 1) THEN
         izinli := ARRAY['normalsure', 'yillikmi', 'psure', 'girisistek', 'mezistek', 'kosul'];
@@ -310,8 +286,6 @@ $$;
 CREATE FUNCTION yetki.bolumdiploma_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.hak(8, 1) AND yetki.bolum(NEW.bolumsirano)
                           AND EXISTS (SELECT 1 FROM belvokogr.zirud z
@@ -326,8 +300,6 @@ $$;
 CREATE FUNCTION yetki.unvmesaj_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE' AND yetki.hak(6, 1));
     RETURN NEW;
 END
@@ -336,8 +308,6 @@ $$;
 CREATE FUNCTION yetki.fakmesaj_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.hak(6, 2) AND yetki.fakulte(NEW.fakno)
                           AND (TG_OP = 'INSERT' OR yetki.fakulte(OLD.fakno)));
@@ -348,8 +318,6 @@ $$;
 CREATE FUNCTION yetki.bolmesaj_aa() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT pg_catalog.pg_has_role(current_user, 'belvok_staff', 'MEMBER') THEN RETURN coalesce(NEW, OLD); END IF;
-    IF NOT yetki.denetlenir() THEN RETURN coalesce(NEW, OLD); END IF;
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.hak(6, 3) AND yetki.bolum(NEW.bolumsirano)
                           AND (TG_OP = 'INSERT' OR yetki.bolum(OLD.bolumsirano)));
@@ -359,39 +327,39 @@ $$;
 
 -- Each guard fires before the table's other triggers (they run in name order).
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.togrenci
-    FOR EACH ROW EXECUTE FUNCTION yetki.togrenci_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.togrenci_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.fotograf
-    FOR EACH ROW EXECUTE FUNCTION yetki.fotograf_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.fotograf_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.ozelnot
-    FOR EACH ROW EXECUTE FUNCTION yetki.ozelnot_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.ozelnot_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.thazirlik
-    FOR EACH ROW EXECUTE FUNCTION yetki.thazirlik_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.thazirlik_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON dorx1.hazirlik_detay
-    FOR EACH ROW EXECUTE FUNCTION yetki.hazirlik_detay_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.hazirlik_detay_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.harcdurumu
-    FOR EACH ROW EXECUTE FUNCTION yetki.harcdurumu_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.harcdurumu_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.harctahakkuk
-    FOR EACH ROW EXECUTE FUNCTION yetki.harctahakkuk_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.harctahakkuk_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.tceza
-    FOR EACH ROW EXECUTE FUNCTION yetki.karar_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.karar_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.kaydondur
-    FOR EACH ROW EXECUTE FUNCTION yetki.karar_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.karar_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON dorx1.yon_karar_pdf
-    FOR EACH ROW EXECUTE FUNCTION yetki.yon_karar_pdf_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.yon_karar_pdf_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.dazevud
-    FOR EACH ROW EXECUTE FUNCTION yetki.dazevud_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.dazevud_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.osym
-    FOR EACH ROW EXECUTE FUNCTION yetki.osym_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.osym_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.zirud
-    FOR EACH ROW EXECUTE FUNCTION yetki.zirud_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.zirud_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.bolumdiploma
-    FOR EACH ROW EXECUTE FUNCTION yetki.bolumdiploma_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.bolumdiploma_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.unvmesaj
-    FOR EACH ROW EXECUTE FUNCTION yetki.unvmesaj_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.unvmesaj_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.fakmesaj
-    FOR EACH ROW EXECUTE FUNCTION yetki.fakmesaj_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.fakmesaj_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.bolmesaj
-    FOR EACH ROW EXECUTE FUNCTION yetki.bolmesaj_aa();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.bolmesaj_aa();
 
 -- Tables no window writes as the clerk: lookup lists, the national services' and the bank's
 -- data, the graduate school, the staff registry, Kedrun's tables (its own account keeps its
