@@ -33,15 +33,18 @@ namespace {
 
 // The list: diplomas of the year :DY, not cancelled, printed (:YZL 1) or not (0), of the
 // departments the user (:USN) may see, of unlocked students; best average first. The name
-// as printed joins the student's given names and surname.
+// as printed joins the student's given names and surname; the averages read as text with the
+// decimal comma.
 #define DIP_SECIM                                                                              \
     " e.*, e.rowid,"                                                                           \
     " concat_ws(' ', f.adi, f.soyad) as adi, f.soyad, f.babaadi, f.anaadi, f.cinsiyeti,"       \
     " f.dogtar, f.ulkekodu, f.vatandaslikno, f.kayitsilmetarihi, f.dstat, f.kayityolkod,"       \
     " f.fakultesi, f.bolumu, f.ogrtip, f.kilit as kilit_1,"                                    \
     " case f.cinsiyeti when 1 then 'Erkek' when 2 then 'Bayan' end as cns,"                    \
-    " substr(trim_scale(ogrpack.donemortalama(e.ogrno, 0, 14))::text, 1, 4) as orth,"          \
-    " substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4) as ortn,"            \
+    " replace(substr(trim_scale(ogrpack.donemortalama(e.ogrno, 0, 14))::text, 1, 4), '.', ',')"  \
+    "   as orth,"                                                                              \
+    " replace(substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4), '.', ',')"    \
+    "   as ortn,"                                                                              \
     " ogrpack.fakultebul(f.ogrno) as fak"                                                      \
     " from belvokogr.dazevud e, belvokogr.togrenci f"
 

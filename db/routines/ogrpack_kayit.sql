@@ -37,7 +37,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- 1 when the placed student owes no tuition fee (none due, or a collected payment of tuition
--- online, LO1/LO2, or at the desk, LV1); 0 when it is not paid.
+-- online, LO1/LO2, or at the desk, LV1); 0 when it is not paid. A payment is collected when it
+-- has an amount and a reference; the bank's system may write an empty reference for none.
 CREATE OR REPLACE FUNCTION ogrpack.harcyatirdimi(p_ogrno text) RETURNS integer
 LANGUAGE sql STABLE AS $$
     SELECT CASE
@@ -45,7 +46,7 @@ LANGUAGE sql STABLE AS $$
                           WHERE o.ogrno = p_ogrno AND coalesce(o.harcmiktari, 0) > 0) THEN 1
         WHEN EXISTS (SELECT 1 FROM banka.onlinebanka b
                       WHERE b.ogrno = p_ogrno AND b.ucretturu IN ('LO1', 'LO2', 'LV1')
-                        AND b.tahsilat_tutar IS NOT NULL AND b.tahsilat_refno IS NOT NULL) THEN 1
+                        AND b.tahsilat_tutar IS NOT NULL AND coalesce(b.tahsilat_refno, '') <> '') THEN 1
         ELSE 0 END
 $$;
 
@@ -57,7 +58,7 @@ LANGUAGE sql STABLE AS $$
                           WHERE o.ogrno = p_ogrno AND coalesce(o.ggmiktari, 0) > 0) THEN 1
         WHEN EXISTS (SELECT 1 FROM banka.onlinebanka b
                       WHERE b.ogrno = p_ogrno AND b.ucretturu = 'GG1'
-                        AND b.tahsilat_tutar IS NOT NULL AND b.tahsilat_refno IS NOT NULL) THEN 1
+                        AND b.tahsilat_tutar IS NOT NULL AND coalesce(b.tahsilat_refno, '') <> '') THEN 1
         ELSE 0 END
 $$;
 

@@ -655,6 +655,15 @@ bool DataSet::isNullable(const QString &fieldName) const
     return nullable;
 }
 
+int DataSet::maxTextLength(const QString &fieldName) const
+{
+    const int c = fieldIndex(fieldName);
+    if (c < 0)
+        return -1;
+    const QSqlField f = m_record.field(c);
+    return f.metaType().id() == QMetaType::QString && f.length() > 0 ? f.length() : -1;
+}
+
 bool DataSet::edit()
 {
     if (m_state == Edit || m_state == Insert)

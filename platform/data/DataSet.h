@@ -108,6 +108,10 @@ public:
     // (with a default or not) nor a field marked required. Unknown until the table's columns
     // have been read on a connected session; true then.
     bool isNullable(const QString &fieldName) const;
+    // The most characters a text field holds: n for a varchar(n) or char(n) column of the
+    // result, -1 for any other field (or before the first open). Known from the result's own
+    // column types, with nothing asked of the server.
+    int maxTextLength(const QString &fieldName) const;
 
     // Hooks, as the original components' events; a before-hook returning false aborts.
     std::function<bool(DataSet &)> beforePost;

@@ -366,8 +366,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         auto f = start(args(KeremTc, Kerem, QStringLiteral("1")));
         QCOMPARE(dialogs->texts().size(), 1);
-        QVERIFY2(dialogs->texts().first().contains(QStringLiteral("permission denied")),
-                 qPrintable(dialogs->texts().first()));
+        QCOMPARE(dialogs->texts().first(), QStringLiteral("Bu işlem için yetkiniz yok."));
         QCOMPARE(c<QTableWidget>(f, "AdvStringGrid1")->rowCount(), 3); // the steps before ran
         QVERIFY(!f->IZINLER->isActive());
         QVERIFY(!f->Timer1->isActive());

@@ -10,6 +10,7 @@
 #include "Session.h"
 #include "TestDb.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
@@ -80,6 +81,15 @@ class tst_DpYz : public QObject
     {
         return w.findChild<QToolButton *>(QString::fromLatin1(name));
     }
+    // What the list shows in a row under a heading.
+    static QString hucre(TDpYz &w, int row, const QString &baslik)
+    {
+        const QAbstractItemModel *m = w.liste()->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == baslik)
+                return m->index(row, c).data().toString();
+        return QStringLiteral("<%1 yok>").arg(baslik);
+    }
 
 private slots:
     void initTestCase()
@@ -129,9 +139,11 @@ private slots:
         w = pencere(TDpYz::yazdirmaBasligi(), TipYandal, Yonetici, 0);
         QCOMPARE(liste(*w), QStringList{"6003010015"});
 
-        // Reprint mode lists the printed diplomas with the next issue number.
+        // Reprint mode lists the printed diplomas with the next issue number; the averages
+        // with the decimal comma.
         w = pencere(TDpYz::hataliYazdirmaBasligi(), TipDiploma, Memur, 1);
         QCOMPARE(liste(*w), (QStringList{"2003010013", "2003010014"}));
+        QCOMPARE((QStringList{hucre(*w, 0, "ORT"), hucre(*w, 1, "ORT")}), (QStringList{"3,5", "2,5"}));
         QVERIFY(!w->findChild<QSpinBox *>("basno")->isHidden());
         QCOMPARE(w->findChild<QSpinBox *>("basno")->value(), 2);
         QVERIFY(w->Dip->next());
