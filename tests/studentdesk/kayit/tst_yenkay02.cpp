@@ -435,7 +435,7 @@ private slots:
         dialogs->clear();
         QTest::mouseClick(u->BitBtn1, Qt::LeftButton);
         QCOMPARE(dialogs->texts().size(), 1);
-        QCOMPARE(dialogs->lastText(), QStringLiteral("Girilen metin çok uzun: bu alan en çok 13 karakter alır."));
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Girilen metin çok uzun: bu alan en çok 10 karakter alır."));
         QVERIFY(u->BitBtn1->isEnabled());
         QCOMPARE(scalar("select count(*) from dorx1.hazirlik_detay where ogrno = '2203017204'").toInt(), 0);
         // Posted with its own button first, the row is not posted again: the tab is saved.
