@@ -64,16 +64,20 @@ $$;
 
 -- Registers a placed student: his TOgrenci row from the placement row, active, in the first
 -- class or (p_hazirlik) the foreign-language preparatory class, registered by the calling user;
--- the placement photo becomes his photo.
+-- the placement photo becomes his photo. Runs as the owner, for a clerk of the registration
+-- window (right 19) and a placement in one of his departments.
 CREATE OR REPLACE FUNCTION ogrpack.osymogrencikaydi(p_ogrno text, p_hazirlik boolean) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     o belvokogr.osym%ROWTYPE;
 BEGIN
+    PERFORM yetki.oturum_gerekli(yetki.hak(2, 19));
     SELECT * INTO o FROM belvokogr.osym WHERE ogrno = p_ogrno;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Yerleştirme kaydı bulunamadı: %', p_ogrno;
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.bolum(o.bolumu),
+                                 'Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)');
     IF EXISTS (SELECT 1 FROM belvokogr.togrenci e WHERE e.ogrno = p_ogrno) THEN
         RAISE EXCEPTION 'Öğrencinin Kaydı Daha Önce Yapılmış.';
     END IF;
@@ -85,7 +89,7 @@ BEGIN
         ceptel, adresilkod, okulkodu, lisekol, osymno, osympuani, kilit, unimail)
     VALUES (
         o.ogrno,
-        (SELECT k.userno FROM belvokogr.kullanici k WHERE k.username = upper(current_user)),
+        (SELECT k.userno FROM belvokogr.kullanici k WHERE k.username = upper(session_user)),
         o.fakultesi, o.bolumu, o.adi, o.soyad, o.cinsiyeti, o.kayityolkod,
         coalesce(o.kayittar, current_date), 0, 1, o.kimlikno, o.passw,
         CASE WHEN p_hazirlik THEN 0 ELSE 1 END, o.dogtar, o.dogumyeri, o.mahkoy, o.sayfa,
@@ -99,5 +103,6 @@ BEGIN
     ON CONFLICT (ogrno) DO NOTHING;
 END
 $$;
+REVOKE EXECUTE ON FUNCTION ogrpack.osymogrencikaydi(text, boolean) FROM PUBLIC;
 
 RESET ROLE;

@@ -17,11 +17,13 @@ LANGUAGE sql STABLE AS $$
                        FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false)
 $$;
 
--- The logged-on clerk's user number; NULL for a login without a user row.
+-- The logged-on clerk's user number; NULL for a login without a user row. The name is
+-- upper-cased in ASCII, as the logon does, and compared in the column's own collation, so
+-- that the unique index on the name serves (here and in yetki.maske).
 CREATE FUNCTION yetki.kullanici_no() RETURNS integer
 LANGUAGE sql STABLE AS $$
     SELECT k.userno FROM belvokogr.kullanici k
-     WHERE k.username = upper(session_user::text COLLATE "C")
+     WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")
 $$;
 
 -- The clerk's rights mask for a program, as the rights component reads it: his own
@@ -34,7 +36,7 @@ LANGUAGE sql STABLE AS $$
         (SELECT g.hak FROM belvokogr.hakgurupdetay g
           WHERE g.programid = p_program AND g.hakgurupno = k.hakgurupno))
       FROM belvokogr.kullanici k
-     WHERE k.username = upper(session_user::text COLLATE "C")
+     WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")
 $$;
 
 -- True when the clerk holds right p_hak (1 to 64) of program p_program: bit p_hak - 1 of the
@@ -83,6 +85,65 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = p_mesaj;
     END IF;
 END
+$$;
+
+RESET ROLE;
+
+-- ---------------------------------------------------------------------------------------
+-- Helpers of the guards on the students' rows (zz_yetki_ogrenci.sql), for any guard.
+SET ROLE belvokogr;
+
+-- The clerk's rights string for a program, as the shell holds it: character n is right n;
+-- 64 '0' without a user row or a mask.
+CREATE FUNCTION yetki.haklar(p_program integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN m ~ '^[0-9A-Fa-f]{16}$' THEN reverse(('x' || m)::bit(64)::text)
+                ELSE repeat('0', 64) END
+      FROM (SELECT yetki.maske(p_program) AS m) s
+$$;
+
+-- True when a rights string grants every one of the rights.
+CREATE FUNCTION yetki.dizide(p_dizi text, VARIADIC p_haklar integer[]) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(bool_and(h BETWEEN 1 AND 64 AND substr(p_dizi, h, 1) = '1'), false)
+      FROM unnest(p_haklar) h
+$$;
+
+-- True when the clerk holds every one of the rights of the program (one read of his mask):
+-- the rights a path needs together, the window's own right and the controls' on the way.
+CREATE FUNCTION yetki.hepsi(p_program integer, VARIADIC p_haklar integer[]) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT yetki.dizide(yetki.haklar(p_program), VARIADIC p_haklar)
+$$;
+
+-- True when the session's own login is a clerk's. A SECURITY DEFINER routine runs as the
+-- owner, so it asks this before it checks its caller's rule; the owner, the administrator and
+-- the loaders pass.
+CREATE FUNCTION yetki.oturum_denetlenir() RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT NOT r.rolsuper AND pg_catalog.pg_has_role(r.oid, 'belvok_staff', 'MEMBER')
+                       FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
+$$;
+
+-- Inside a SECURITY DEFINER routine: refuses a clerk's call unless the condition holds; other
+-- sessions (owner, administrator, loaders) pass.
+CREATE FUNCTION yetki.oturum_gerekli(p_kosul boolean,
+                                     p_mesaj text DEFAULT 'Bu işlem için yetkiniz yok.')
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    IF yetki.oturum_denetlenir() AND NOT coalesce(p_kosul, false) THEN
+        RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = p_mesaj;
+    END IF;
+END
+$$;
+
+-- The columns whose values differ between two versions of a row (to_jsonb(OLD), to_jsonb(NEW)),
+-- the row id aside: what an update changes, whatever its SET list repeats.
+CREATE FUNCTION yetki.degisen(p_eski jsonb, p_yeni jsonb) RETURNS text[]
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(array_agg(n.k ORDER BY n.k), '{}')
+      FROM jsonb_each(p_yeni) n(k, v)
+     WHERE n.k <> 'rowid' AND n.v IS DISTINCT FROM p_eski -> n.k
 $$;
 
 RESET ROLE;

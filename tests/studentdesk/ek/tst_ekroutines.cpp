@@ -30,6 +30,14 @@ class tst_EkRoutines : public QObject
                        .arg(dersno)
                        .arg(subeno));
     }
+    // Gives the clerk (tmemur, user 2) his own StudentDesk rights and more departments: the
+    // windows that call these routines need rights his group lacks.
+    static bool grant(const char *mask, const char *departments)
+    {
+        return TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicihak VALUES (2, 2, '%1'); "
+                                           "INSERT INTO belvokogr.kullanicifak SELECT 2, unnest('{%2}'::integer[])")
+                                .arg(QLatin1String(mask), QLatin1String(departments)));
+    }
     // Calls a procedure and returns the error text, empty on success.
     QString call(const QString &name, const QVariantList &args)
     {
@@ -48,8 +56,10 @@ private slots:
         m_pack.setSession(&m_session);
     }
 
+    // The fee window's term completion: rights 2, 30, 35 and 56.
     void feeTermCompletion()
     {
+        QVERIFY(grant("0080000420000002", ""));
         QCOMPARE(call("BELVOKOGR.OGRPACK.HARCDONEMITAMAMLA", { "2003010001", 2 }), QString());
         QCOMPARE(row("SELECT string_agg(concat_ws(',', donem, harcdurumkodu, harckredino, ogrenimkredino, ogryil), ' ' "
                       "ORDER BY donem) FROM belvokogr.harcdurumu WHERE ogrno = '2003010001' AND donem > 3"),
@@ -75,6 +85,7 @@ private slots:
         QFETCH(QString, ogrno);
         QFETCH(int, n);
         QFETCH(QString, message);
+        QVERIFY(grant("0080000420000002", ""));
         const int before = TestDb::scalar("SELECT count(*) FROM belvokogr.harcdurumu").toInt();
         QCOMPARE(call("BELVOKOGR.OGRPACK.HARCDONEMITAMAMLA", { ogrno, n }), message);
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.harcdurumu").toInt(), before);
@@ -169,8 +180,10 @@ private slots:
                  QStringLiteral("Öğrencinin bu derse kaydı bulunamadı: 2303050009 / 0305502 / 2023"));
     }
 
+    // The diploma information form: rights 2, 30 and 37, the students' departments.
     void diplomaUniversity()
     {
+        QVERIFY(grant("0000001020000002", "105,121"));
         bool ok = false;
         const auto unisor = [&](const char *ogrno) {
             return m_pack.callIntegerFunction("BELVOKOGR.UNISOR", { QString::fromLatin1(ogrno) }, &ok);
