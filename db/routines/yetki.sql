@@ -86,3 +86,35 @@ END
 $$;
 
 RESET ROLE;
+
+-- ---------------------------------------------------------------------------------------------
+-- Helpers for the guard triggers and the checking routines (shared by zz_yetki_*.sql).
+SET ROLE belvokogr;
+
+-- True when a SECURITY DEFINER routine must check its caller: every login but the schema
+-- owner and the administrators (loaders and test set-up), Kedrun's account included, which
+-- has no user row and so passes no rule.
+CREATE FUNCTION yetki.arayan_denetlenir() RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT NOT r.rolsuper AND r.rolname <> 'belvokogr'
+                       FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), true)
+$$;
+
+-- True when the rights mask (as yetki.maske reads it) grants right p_hak; a guard that tests
+-- several rights of one program reads the mask once.
+CREATE FUNCTION yetki.maskede(p_maske text, p_hak integer) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p_maske ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
+                THEN substr(('x' || p_maske)::bit(64)::text, 65 - p_hak, 1) = '1'
+                ELSE false END
+$$;
+
+-- The columns whose values differ between a row's old and new form (to_jsonb of OLD and NEW).
+CREATE FUNCTION yetki.degisenler(p_eski jsonb, p_yeni jsonb) RETURNS text[]
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(array_agg(n.key ORDER BY n.key), '{}')
+      FROM jsonb_each(p_yeni) n
+     WHERE n.value IS DISTINCT FROM p_eski -> n.key
+$$;
+
+RESET ROLE;
