@@ -37,14 +37,20 @@ LANGUAGE sql STABLE AS $$
      WHERE k.username = upper(session_user::text COLLATE "C")
 $$;
 
--- True when the clerk holds right p_hak (1 to 64) of program p_program: bit p_hak - 1 of the
--- 16 hexadecimal digits, most significant first. No user row or no mask: no right.
+-- True when the rights mask grants right p_hak (1 to 64): bit p_hak - 1 of the 16 hexadecimal
+-- digits, most significant first. A guard that tests several rights of one program reads the
+-- mask once and tests it here.
+CREATE FUNCTION yetki.maskede(p_maske text, p_hak integer) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p_maske ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
+                THEN substr(('x' || p_maske)::bit(64)::text, 65 - p_hak, 1) = '1'
+                ELSE false END
+$$;
+
+-- True when the clerk holds right p_hak of program p_program. No user row or no mask: no right.
 CREATE FUNCTION yetki.hak(p_program integer, p_hak integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN m ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
-                THEN substr(('x' || m)::bit(64)::text, 65 - p_hak, 1) = '1'
-                ELSE false END
-      FROM (SELECT yetki.maske(p_program) AS m) s
+    SELECT yetki.maskede(yetki.maske(p_program), p_hak)
 $$;
 
 -- True when the clerk holds at least one of the rights.
@@ -98,15 +104,6 @@ CREATE FUNCTION yetki.arayan_denetlenir() RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT NOT r.rolsuper AND r.rolname <> 'belvokogr'
                        FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), true)
-$$;
-
--- True when the rights mask (as yetki.maske reads it) grants right p_hak; a guard that tests
--- several rights of one program reads the mask once.
-CREATE FUNCTION yetki.maskede(p_maske text, p_hak integer) RETURNS boolean
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN p_maske ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
-                THEN substr(('x' || p_maske)::bit(64)::text, 65 - p_hak, 1) = '1'
-                ELSE false END
 $$;
 
 -- The columns whose values differ between a row's old and new form (to_jsonb of OLD and NEW).

@@ -1,7 +1,8 @@
 -- What a clerk may write of the courses, sections and grades: every write must be one that a
 -- window (or a routine a window calls) would make for him. Each table's guard is a BEFORE
--- trigger named aa_yetki, so that it fires before the grade triggers and judges what the clerk
--- wrote, not what they derive. A guard lets the write through when at least one way of the
+-- trigger named aa_yetki, fired for a clerk's own statements only (yetki.denetlenir), and
+-- before the grade triggers, so that it judges what the clerk wrote, not what they derive. A
+-- guard lets the write through when at least one way of the
 -- programs allows all of it (every changed column, for this clerk, on this row), and refuses
 -- it otherwise with SQLSTATE 42501. Writes that no window makes are revoked. The routines that
 -- act beyond the clerk's own rows (registration, deletion, relative evaluation, the year copy,
@@ -56,9 +57,6 @@ DECLARE
     izin text[] := '{}';
     sinav text[] := '{}';
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN NEW;
-    END IF;
     d := yetki.degisenler(to_jsonb(OLD), to_jsonb(NEW));
     IF d = '{}' THEN
         RETURN NEW;
@@ -141,7 +139,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE UPDATE ON belvokogr.tderskaydi
-    FOR EACH ROW EXECUTE FUNCTION yetki.tderskaydi_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.tderskaydi_yaz();
 REVOKE INSERT, DELETE, TRUNCATE ON belvokogr.tderskaydi FROM belvok_staff;
 
 -- Courses (TDers).
@@ -152,9 +150,6 @@ DECLARE
     m text;
     z text;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     z := yetki.maske(3);
 
     -- Zirud's course window: a course of the clerk's department, inserted (20) with the lock
@@ -228,7 +223,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.tders
-    FOR EACH ROW EXECUTE FUNCTION yetki.tders_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.tders_yaz();
 
 -- Sections (Sube).
 CREATE FUNCTION yetki.sube_yaz() RETURNS trigger
@@ -238,9 +233,6 @@ DECLARE
     m text;
     z text;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     z := yetki.maske(3);
 
     -- Zirud's course window: a new section (22) starts unlocked; any section is deleted.
@@ -288,7 +280,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.sube
-    FOR EACH ROW EXECUTE FUNCTION yetki.sube_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.sube_yaz();
 
 -- Committee and preparatory grades of the course record window (44, 45), a student of the
 -- clerk's departments, whatever the locks; their rows go with the registration (DersSil).
@@ -297,9 +289,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
     m text;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN NEW;
-    END IF;
     m := yetki.maske(2);
     PERFORM yetki.gerekli(
         yetki.degisenler(to_jsonb(OLD), to_jsonb(NEW))
@@ -310,7 +299,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE UPDATE ON belvokogr.tkomitekaydi
-    FOR EACH ROW EXECUTE FUNCTION yetki.tkomitekaydi_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.tkomitekaydi_yaz();
 REVOKE INSERT, DELETE, TRUNCATE ON belvokogr.tkomitekaydi FROM belvok_staff;
 
 CREATE FUNCTION yetki.thazirlik_yaz() RETURNS trigger
@@ -318,9 +307,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
     m text;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN NEW;
-    END IF;
     m := yetki.maske(2);
     PERFORM yetki.gerekli(
         yetki.degisenler(to_jsonb(OLD), to_jsonb(NEW)) <@ '{quiznotu}'
@@ -330,7 +316,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE UPDATE ON belvokogr.thazirlik
-    FOR EACH ROW EXECUTE FUNCTION yetki.thazirlik_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.thazirlik_yaz();
 REVOKE INSERT, DELETE, TRUNCATE ON belvokogr.thazirlik FROM belvok_staff;
 
 -- The course record window's notes of a student of the clerk's departments: the web notice
@@ -341,9 +327,6 @@ DECLARE
     m text;
     izin text[] := '{}';
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN NEW;
-    END IF;
     m := yetki.maske(2);
     IF yetki.maskede(m, 49) THEN
         izin := izin || '{not1}'::text[];
@@ -364,7 +347,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE ON belvokogr.ozelnot
-    FOR EACH ROW EXECUTE FUNCTION yetki.ozelnot_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.ozelnot_yaz();
 REVOKE DELETE, TRUNCATE ON belvokogr.ozelnot FROM belvok_staff;
 
 -- Honour certificates: recorded by belvokogr.ONUR_BELGESI (which checks its caller); Dazevud
@@ -373,9 +356,6 @@ REVOKE DELETE, TRUNCATE ON belvokogr.ozelnot FROM belvok_staff;
 CREATE FUNCTION yetki.yonurbelgesi_yaz() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN NEW;
-    END IF;
     PERFORM yetki.gerekli(
         yetki.degisenler(to_jsonb(OLD), to_jsonb(NEW)) <@ '{yazildi}'
         AND yetki.bolum(OLD.bolumsrno)
@@ -387,7 +367,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE UPDATE ON belvokogr.yonurbelgesi
-    FOR EACH ROW EXECUTE FUNCTION yetki.yonurbelgesi_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.yonurbelgesi_yaz();
 REVOKE INSERT, DELETE, TRUNCATE ON belvokogr.yonurbelgesi FROM belvok_staff;
 
 -- Zirud's prerequisite rules (23 in the course window), of the clerk's departments: saved
@@ -398,9 +378,6 @@ DECLARE
     z text;
     r belvokogr.kural1;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     IF TG_OP = 'UPDATE' THEN
         PERFORM yetki.red();
     END IF;
@@ -413,16 +390,13 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.kural1
-    FOR EACH ROW EXECUTE FUNCTION yetki.kural1_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.kural1_yaz();
 
 -- Zirud's course pools window (3): a new general pool of a faculty of the clerk's departments
 -- (or of none, when no course was chosen), named once after its first course.
 CREATE FUNCTION yetki.dershavuzu_yaz() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN NEW;
-    END IF;
     IF TG_OP = 'INSERT' THEN
         PERFORM yetki.gerekli(yetki.hak(3, 3) AND NEW.genel = 1
                               AND (NEW.fakno IS NULL OR yetki.fakulte(NEW.fakno)));
@@ -437,7 +411,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE ON belvokogr.dershavuzu
-    FOR EACH ROW EXECUTE FUNCTION yetki.dershavuzu_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.dershavuzu_yaz();
 REVOKE DELETE, TRUNCATE ON belvokogr.dershavuzu FROM belvok_staff;
 
 -- Zirud's committees window, opened by right 15 from the course window (3): the committees of
@@ -447,9 +421,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
     z text;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     z := yetki.maske(3);
     PERFORM yetki.gerekli(yetki.maskede(z, 3) AND yetki.maskede(z, 15)
                           AND (TG_OP = 'INSERT' OR yetki.bolum(OLD.bolumsirano))
@@ -459,7 +430,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.tkomite
-    FOR EACH ROW EXECUTE FUNCTION yetki.tkomite_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.tkomite_yaz();
 
 CREATE FUNCTION yetki.tkomitedetay_yaz() RETURNS trigger
 LANGUAGE plpgsql AS $$
@@ -467,9 +438,6 @@ DECLARE
     z text;
     r belvokogr.tkomitedetay;
 BEGIN
-    IF NOT yetki.denetlenir() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     z := yetki.maske(3);
     PERFORM yetki.gerekli(yetki.maskede(z, 3) AND yetki.maskede(z, 15));
     FOREACH r IN ARRAY CASE TG_OP WHEN 'INSERT' THEN ARRAY[NEW] WHEN 'DELETE' THEN ARRAY[OLD]
@@ -484,7 +452,7 @@ END
 $$;
 
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.tkomitedetay
-    FOR EACH ROW EXECUTE FUNCTION yetki.tkomitedetay_yaz();
+    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.tkomitedetay_yaz();
 
 -- Tables of this part that no window writes: code lists, the archive of old registrations,
 -- the relative-evaluation letter bands, the honour periods and the staff lists.
