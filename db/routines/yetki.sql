@@ -17,11 +17,13 @@ LANGUAGE sql STABLE AS $$
                        FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false)
 $$;
 
--- The logged-on clerk's user number; NULL for a login without a user row.
+-- The logged-on clerk's user number; NULL for a login without a user row. The name is
+-- upper-cased in ASCII only, as the logon does, and compared in the column's own collation so
+-- that the unique index finds the row.
 CREATE FUNCTION yetki.kullanici_no() RETURNS integer
 LANGUAGE sql STABLE AS $$
     SELECT k.userno FROM belvokogr.kullanici k
-     WHERE k.username = upper(session_user::text COLLATE "C")
+     WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")
 $$;
 
 -- The clerk's rights mask for a program, as the rights component reads it: his own
@@ -34,7 +36,7 @@ LANGUAGE sql STABLE AS $$
         (SELECT g.hak FROM belvokogr.hakgurupdetay g
           WHERE g.programid = p_program AND g.hakgurupno = k.hakgurupno))
       FROM belvokogr.kullanici k
-     WHERE k.username = upper(session_user::text COLLATE "C")
+     WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")
 $$;
 
 -- True when the rights mask grants right p_hak (1 to 64): bit p_hak - 1 of the 16 hexadecimal

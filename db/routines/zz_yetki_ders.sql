@@ -360,8 +360,7 @@ BEGIN
         yetki.degisenler(to_jsonb(OLD), to_jsonb(NEW)) <@ '{yazildi}'
         AND yetki.bolum(OLD.bolumsrno)
         AND EXISTS (SELECT 1 FROM belvokogr.kullanici k
-                     WHERE k.username = upper(session_user::text COLLATE "C")
-                       AND k.hakgurupno <> 5));
+                     WHERE k.userno = yetki.kullanici_no() AND k.hakgurupno <> 5));
     RETURN NEW;
 END
 $$;
