@@ -153,10 +153,11 @@ BEGIN
     z := yetki.maske(3);
 
     -- Zirud's course window: a course of the clerk's department, inserted (20) with the lock
-    -- (19), committee (15), yearly flag (16) and pool (14) only by their rights, or deleted (21).
+    -- (19), committee (15), yearly flag (16) and pool (14) only by their rights and never for
+    -- the summer school, whose box stays disabled; or deleted (21).
     IF TG_OP = 'INSERT' THEN
         PERFORM yetki.gerekli(yetki.maskede(z, 3) AND yetki.maskede(z, 20)
-                              AND yetki.bolum(NEW.bolumsirano)
+                              AND yetki.bolum(NEW.bolumsirano) AND NEW.yazokulu = 0
                               AND (NEW.kilit = 0 OR yetki.maskede(z, 19))
                               AND (NEW.komiteno IS NULL OR yetki.maskede(z, 15))
                               AND (NEW.yildonem = 0 OR yetki.maskede(z, 16))
@@ -190,12 +191,12 @@ BEGIN
         RETURN NEW;
     END IF;
 
-    -- Zirud's course window and properties dialog: a course of the clerk's departments, the
-    -- lock, committee and yearly flag by their rights; the pool by right 14, or as the pools
-    -- window sets it (an active open-year course with relative evaluation and no pool) and
-    -- clears it (an open-year course).
+    -- Zirud's course window and properties dialog: the fields they show, of a course of the
+    -- clerk's departments; the lock, committee and yearly flag by their rights; the pool by
+    -- right 14, or as the pools window sets it (an active open-year course with relative
+    -- evaluation and no pool) and clears it (an open-year course).
     IF yetki.maskede(z, 3) AND yetki.bolum(OLD.bolumsirano)
-       AND (NEW.bolumsirano IS NOT DISTINCT FROM OLD.bolumsirano OR yetki.bolum(NEW.bolumsirano))
+       AND d <@ '{yil,donem,dersno,adi,name,teorik,pratik,ects,havuzno,komiteno,derstipi,muftip,durumu,kilit,yildonem,bdsuygula}'
        AND (NOT 'kilit' = ANY (d) OR yetki.maskede(z, 19))
        AND (NOT 'komiteno' = ANY (d) OR yetki.maskede(z, 15))
        AND (NOT 'yildonem' = ANY (d) OR yetki.maskede(z, 16))
@@ -235,9 +236,12 @@ DECLARE
 BEGIN
     z := yetki.maske(3);
 
-    -- Zirud's course window: a new section (22) starts unlocked; any section is deleted.
+    -- Zirud's course window: a new section (22) starts unlocked and unevaluated; any section
+    -- is deleted.
     IF TG_OP = 'INSERT' THEN
         PERFORM yetki.gerekli(yetki.maskede(z, 3) AND yetki.maskede(z, 22) AND NEW.kilit = 0
+                              AND NEW.flag = '0000000000'
+                              AND (NEW.gn_ao, NEW.gn_ss, NEW.but_ao, NEW.but_ss) = (-1, -1, -1, -1)
                               AND yetki.ders(NEW.dersno, NEW.yil));
         RETURN NEW;
     END IF;

@@ -245,6 +245,7 @@ void tst_YetkiDers::yazma_data()
     satir("course inserted in another department", "zirud101", yeniDers.arg(108).arg(0), false);
     satir("course edited", "zirud", "UPDATE belvokogr.tders SET name = 'Circuits', teorik = 4 WHERE dersno = '0308101' AND yil = 2023", true);
     satir("course of another department edited", "zirud101", "UPDATE belvokogr.tders SET name = 'Circuits' WHERE dersno = '0308101' AND yil = 2023", false);
+    satir("course moved to another department", "zirud", "UPDATE belvokogr.tders SET bolumsirano = 101 WHERE dersno = '0308101' AND yil = 2023", false);
     satir("course lock by Zirud's right 19", "zkilit", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0308101' AND yil = 2023", true);
     satir("course lock without it", "zirud", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0308101' AND yil = 2023", false);
     satir("open-year course pooled", "zirud", "UPDATE belvokogr.tders SET havuzno = 58 WHERE dersno = '0308104' AND yil = 2023", true);
@@ -256,6 +257,7 @@ void tst_YetkiDers::yazma_data()
     satir("section inserted by right 22", "zders", yeniSube.arg(0), true);
     satir("section inserted without it", "zirud", yeniSube.arg(0), false);
     satir("section inserted locked", "zders", yeniSube.arg(1), false);
+    satir("section inserted evaluated", "zders", "INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube, flag) VALUES ('0308110', 2023, 1, 0, 0, '0000000011')", false);
     satir("section edited", "zirud", "UPDATE belvokogr.sube SET maxkisi = 80, sicilno = '202' WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", true);
     satir("section of another department edited", "zirud101", "UPDATE belvokogr.sube SET maxkisi = 80 WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", false);
     satir("section's statistics by Zirud", "zirud", "UPDATE belvokogr.sube SET gn_ao = 70 WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", false);
