@@ -61,11 +61,12 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce(bool_or(yetki.hak(p_program, h)), false) FROM unnest(p_haklar) h
 $$;
 
--- True when the department (BolumSiraNo) is listed for the clerk in KullaniciFak.
+-- True when the department (BolumSiraNo) is listed for the clerk in KullaniciFak. The user
+-- number is looked up once, not again for every row the scan reads.
 CREATE FUNCTION yetki.bolum(p_bolumsirano integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak f
-                    WHERE f.userno = yetki.kullanici_no() AND f.bolumsirano = p_bolumsirano)
+                    WHERE f.userno = (SELECT yetki.kullanici_no()) AND f.bolumsirano = p_bolumsirano)
 $$;
 
 -- True when the student's department (TOgrenci.BOLUMU) is the clerk's.

@@ -39,7 +39,7 @@ CREATE FUNCTION yetki.fakulte(p_fakno integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak k
                      JOIN belvokogr.zirud z ON z.bolumsirano = k.bolumsirano
-                    WHERE k.userno = yetki.kullanici_no() AND z.fakno = p_fakno)
+                    WHERE k.userno = (SELECT yetki.kullanici_no()) AND z.fakno = p_fakno)
 $$;
 
 -- Zirud's open year (ZIRUD_ACIK_YIL of zirud/ZirudRules.h): the course pools window works on
@@ -213,7 +213,7 @@ BEGIN
        AND OLD.yil = yetki.zirud_acik_yil()
        AND EXISTS (SELECT 1 FROM belvokogr.kullanicifak k
                      JOIN belvokogr.tders f ON f.bolumsirano = k.bolumsirano
-                    WHERE k.userno = yetki.kullanici_no() AND f.yil = OLD.yil
+                    WHERE k.userno = (SELECT yetki.kullanici_no()) AND f.yil = OLD.yil
                       AND f.havuzno = OLD.havuzno) THEN
         RETURN NEW;
     END IF;
@@ -364,7 +364,7 @@ BEGIN
         yetki.degisenler(to_jsonb(OLD), to_jsonb(NEW)) <@ '{yazildi}'
         AND yetki.bolum(OLD.bolumsrno)
         AND EXISTS (SELECT 1 FROM belvokogr.kullanici k
-                     WHERE k.userno = yetki.kullanici_no() AND k.hakgurupno <> 5));
+                     WHERE k.userno = (SELECT yetki.kullanici_no()) AND k.hakgurupno <> 5));
     RETURN NEW;
 END
 $$;
