@@ -69,11 +69,13 @@ LANGUAGE sql STABLE AS $$
                     WHERE f.userno = (SELECT yetki.kullanici_no()) AND f.bolumsirano = p_bolumsirano)
 $$;
 
--- True when the student's department (TOgrenci.BOLUMU) is the clerk's.
+-- True when the student's department (TOgrenci.BOLUMU) is the clerk's (one statement: the
+-- guards ask it on every write of a student's row).
 CREATE FUNCTION yetki.ogrenci(p_ogrno text) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT yetki.bolum(o.bolumu) FROM belvokogr.togrenci o
-                      WHERE o.ogrno = p_ogrno), false)
+    SELECT EXISTS (SELECT 1 FROM belvokogr.togrenci o
+                     JOIN belvokogr.kullanicifak f ON f.bolumsirano = o.bolumu
+                    WHERE o.ogrno = p_ogrno AND f.userno = (SELECT yetki.kullanici_no()))
 $$;
 
 -- A refused write: SQLSTATE 42501 with the sentence the clerk reads.
