@@ -2,11 +2,11 @@
 -- window (or a routine a window calls) would make for him. Each table's guard is a BEFORE
 -- trigger named aa_yetki, fired for a clerk's own statements only (yetki.denetlenir), and
 -- before the grade triggers, so that it judges what the clerk wrote, not what they derive. A
--- guard lets the write through when at least one way of the
--- programs allows all of it (every changed column, for this clerk, on this row), and refuses
--- it otherwise with SQLSTATE 42501. Writes that no window makes are revoked. The routines that
--- act beyond the clerk's own rows (registration, deletion, relative evaluation, the year copy,
--- honour certificates) run as the owner and check their caller themselves.
+-- guard lets the write through when at least one way of the programs allows all of it (every
+-- changed column, for this clerk, on this row), and refuses it otherwise with SQLSTATE 42501.
+-- Writes that no window makes are revoked. The routines that act beyond the clerk's own rows
+-- (registration, deletion, relative evaluation, the year copy, honour certificates) run as the
+-- owner and check their caller themselves.
 --
 -- Rights by program (yetki.maske): StudentDesk 2, Zirud 3, Dized 5, Dazevud 8.
 SET ROLE belvokogr;
