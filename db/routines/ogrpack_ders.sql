@@ -13,11 +13,17 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Deletes one registration with its committee and preparatory grades. The fifth argument is
--- passed as 0 by the course record window and is not used.
+-- passed as 0 by the course record window and is not used. Runs as the owner for a clerk of
+-- the student's department with the course record window (right 2) and its item "Ders Sil"
+-- (right 27), whatever the locks.
 CREATE FUNCTION derskay.derssil(p_dersno text, p_yil numeric, p_ogrno text, p_subeno numeric,
                                 p_mod numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+    IF yetki.oturum_denetlenir() THEN
+        PERFORM yetki.gerekli(yetki.hak(2, 2) AND yetki.hak(2, 27)
+                              AND yetki.ogrenci(p_ogrno));
+    END IF;
     DELETE FROM belvokogr.tderskaydi
      WHERE dersno = p_dersno AND yil = p_yil::integer AND ogrno = p_ogrno
        AND subeno IS NOT DISTINCT FROM p_subeno::integer;

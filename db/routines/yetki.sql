@@ -39,14 +39,20 @@ LANGUAGE sql STABLE AS $$
      WHERE k.username = (upper(session_user::text COLLATE "C") COLLATE "default")
 $$;
 
--- True when the clerk holds right p_hak (1 to 64) of program p_program: bit p_hak - 1 of the
--- 16 hexadecimal digits, most significant first. No user row or no mask: no right.
+-- True when the rights mask grants right p_hak (1 to 64): bit p_hak - 1 of the 16 hexadecimal
+-- digits, most significant first. A guard that tests several rights of one program reads the
+-- mask once and tests it here.
+CREATE FUNCTION yetki.maskede(p_maske text, p_hak integer) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p_maske ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
+                THEN substr(('x' || p_maske)::bit(64)::text, 65 - p_hak, 1) = '1'
+                ELSE false END
+$$;
+
+-- True when the clerk holds right p_hak of program p_program. No user row or no mask: no right.
 CREATE FUNCTION yetki.hak(p_program integer, p_hak integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN m ~ '^[0-9A-Fa-f]{16}$' AND p_hak BETWEEN 1 AND 64
-                THEN substr(('x' || m)::bit(64)::text, 65 - p_hak, 1) = '1'
-                ELSE false END
-      FROM (SELECT yetki.maske(p_program) AS m) s
+    SELECT yetki.maskede(yetki.maske(p_program), p_hak)
 $$;
 
 -- True when the clerk holds at least one of the rights.
@@ -55,18 +61,21 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce(bool_or(yetki.hak(p_program, h)), false) FROM unnest(p_haklar) h
 $$;
 
--- True when the department (BolumSiraNo) is listed for the clerk in KullaniciFak.
+-- True when the department (BolumSiraNo) is listed for the clerk in KullaniciFak. The user
+-- number is looked up once, not again for every row the scan reads.
 CREATE FUNCTION yetki.bolum(p_bolumsirano integer) RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak f
-                    WHERE f.userno = yetki.kullanici_no() AND f.bolumsirano = p_bolumsirano)
+                    WHERE f.userno = (SELECT yetki.kullanici_no()) AND f.bolumsirano = p_bolumsirano)
 $$;
 
--- True when the student's department (TOgrenci.BOLUMU) is the clerk's.
+-- True when the student's department (TOgrenci.BOLUMU) is the clerk's (one statement: the
+-- guards ask it on every write of a student's row).
 CREATE FUNCTION yetki.ogrenci(p_ogrno text) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT yetki.bolum(o.bolumu) FROM belvokogr.togrenci o
-                      WHERE o.ogrno = p_ogrno), false)
+    SELECT EXISTS (SELECT 1 FROM belvokogr.togrenci o
+                     JOIN belvokogr.kullanicifak f ON f.bolumsirano = o.bolumu
+                    WHERE o.ogrno = p_ogrno AND f.userno = (SELECT yetki.kullanici_no()))
 $$;
 
 -- A refused write: SQLSTATE 42501 with the sentence the clerk reads.
@@ -116,17 +125,17 @@ LANGUAGE sql STABLE AS $$
     SELECT yetki.dizide(yetki.haklar(p_program), VARIADIC p_haklar)
 $$;
 
--- True when the session's own login is a clerk's. A SECURITY DEFINER routine runs as the
--- owner, so it asks this before it checks its caller's rule; the owner, the administrator and
--- the loaders pass.
+-- True when a SECURITY DEFINER routine must check its caller: every login but the schema
+-- owner and the administrators (loaders and test set-up). Kedrun's account is checked too: it
+-- has no user row and so passes no rule.
 CREATE FUNCTION yetki.oturum_denetlenir() RETURNS boolean
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT NOT r.rolsuper AND pg_catalog.pg_has_role(r.oid, 'belvok_staff', 'MEMBER')
-                       FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
+    SELECT coalesce((SELECT NOT r.rolsuper AND r.rolname <> 'belvokogr'
+                       FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), true)
 $$;
 
 -- Inside a SECURITY DEFINER routine: refuses a clerk's call unless the condition holds; other
--- sessions (owner, administrator, loaders) pass.
+-- sessions (owner, administrators, loaders) pass.
 CREATE FUNCTION yetki.oturum_gerekli(p_kosul boolean,
                                      p_mesaj text DEFAULT 'Bu işlem için yetkiniz yok.')
 RETURNS void LANGUAGE plpgsql AS $$

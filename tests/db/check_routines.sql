@@ -148,6 +148,10 @@ BEGIN
 END
 $$;
 
+-- Locks and scores are written as a clerk may write them: by the administrator of the test
+-- accounts, who holds every right of StudentDesk and the departments 101, 102 and 121.
+SET SESSION AUTHORIZATION tyonetici;
+
 -- Lock switches: 1 closes, 0 opens; each lock lives on its own row.
 DO $$
 BEGIN
@@ -215,6 +219,8 @@ DO $$
 DECLARE
     r record;
 BEGIN
+    -- The course the lock checks left closed.
+    PERFORM ogrpack.derskilidi('0301101', 2024, 0);
     UPDATE belvokogr.tderskaydi SET vize1 = 70, vize2 = 80, final1 = 90
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
@@ -246,6 +252,9 @@ BEGIN
     END IF;
 END
 $$;
+
+RESET SESSION AUTHORIZATION;
+SET ROLE belvok_staff;
 
 -- StudentDesk's registered catalogue gives its registered mask (rights encoding of the shell).
 DO $$

@@ -45,6 +45,15 @@ class tst_EkRoutines : public QObject
         m_pack.callProcedure(name, args);
         return errors.lastText();
     }
+    // Relative evaluation is called by a clerk who holds it (every right of StudentDesk) and
+    // handles the department of its courses, 105.
+    void asEvaluator()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicifak VALUES (1, 105)")));
+        m_session.logoff();
+        QVERIFY2(TestDb::logon(m_session, QStringLiteral("tyonetici"), QStringLiteral("2403463b40ee8")),
+                 qPrintable(m_session.lastErrorText()));
+    }
 
 private slots:
     void init()
@@ -117,6 +126,7 @@ private slots:
     // GN 52, 86, 70, 54 (2303050005 has no final): mean 65.5, sample deviation 15.86.
     void sectionEvaluation()
     {
+        asEvaluator();
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305501", 1, 2023 }), QString());
         QCOMPARE(sube("0305501", 1), QStringLiteral("0000000001/65.50/15.86/-1/-1"));
         QCOMPARE(kayit("2303050001", "0305501"), QStringLiteral("52/6/41.49/2"));
@@ -138,6 +148,7 @@ private slots:
 
     void makeUpPassKeepsFirstCharacters()
     {
+        asEvaluator();
         // One make-up score (GN 62 from the make-up 70): no deviation, T score 50.
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305501", 2, 2023 }), QString());
         QCOMPARE(sube("0305501", 2), QStringLiteral("ABCDEFGH11/60/10/62.00/-1"));
@@ -147,6 +158,7 @@ private slots:
 
     void absoluteAndPassGradeSections()
     {
+        asEvaluator();
         // BDSUYGULA 0: letters of GN 52 and 86 by the absolute scale.
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305505", 1, 2023 }), QString());
         QCOMPARE(kayit("2303050001", "0305505"), QStringLiteral("52/7/42.93/2"));
@@ -160,6 +172,7 @@ private slots:
 
     void refusedStatesChangeNothing()
     {
+        asEvaluator();
         const QString before = sube("0305503", 1);
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305503", 1, 2023 }),
                  QStringLiteral("Şubenin bağıl değerlendirme durumu uygun değil: \"0000000\""));
@@ -171,6 +184,7 @@ private slots:
     // On the stored statistics of a "11" section: GN_AO 55, GN_SS 12; BUT_AO 60, BUT_SS 8.
     void studentCorrection()
     {
+        asEvaluator();
         QCOMPARE(call("BelvokOgr.BDSPack.OgrDuzelt", { "0305502", 1, 2023, "2303050001" }), QString());
         QCOMPARE(kayit("2303050001", "0305502"), QStringLiteral("51/6/38.75/2")); // make-up statistics
         QCOMPARE(call("BelvokOgr.BDSPack.OgrDuzelt", { "0305502", 1, 2023, "2303050002" }), QString());
