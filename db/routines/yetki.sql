@@ -78,6 +78,14 @@ LANGUAGE sql STABLE AS $$
                     WHERE o.ogrno = p_ogrno AND f.userno = (SELECT yetki.kullanici_no()))
 $$;
 
+-- True when one of the clerk's departments belongs to the faculty.
+CREATE FUNCTION yetki.fakulte(p_fakno integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak k
+                     JOIN belvokogr.zirud z ON z.bolumsirano = k.bolumsirano
+                    WHERE k.userno = (SELECT yetki.kullanici_no()) AND z.fakno = p_fakno)
+$$;
+
 -- A refused write: SQLSTATE 42501 with the sentence the clerk reads.
 CREATE FUNCTION yetki.red(p_mesaj text DEFAULT 'Bu işlem için yetkiniz yok.') RETURNS void
 LANGUAGE plpgsql AS $$

@@ -34,14 +34,6 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
                       WHERE s.dersno = p_dersno AND s.yil = p_yil AND s.subeno = p_subeno), 0) = 0
 $$;
 
--- True when one of the clerk's departments belongs to the faculty.
-CREATE FUNCTION yetki.fakulte(p_fakno integer) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak k
-                     JOIN belvokogr.zirud z ON z.bolumsirano = k.bolumsirano
-                    WHERE k.userno = (SELECT yetki.kullanici_no()) AND z.fakno = p_fakno)
-$$;
-
 -- Zirud's open year (ZIRUD_ACIK_YIL of zirud/ZirudRules.h): the course pools window works on
 -- this year's courses only.
 CREATE FUNCTION yetki.zirud_acik_yil() RETURNS integer
@@ -353,25 +345,6 @@ $$;
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE ON belvokogr.ozelnot
     FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.ozelnot_yaz();
 REVOKE DELETE, TRUNCATE ON belvokogr.ozelnot FROM belvok_staff;
-
--- Honour certificates: recorded by belvokogr.ONUR_BELGESI (which checks its caller); Dazevud
--- marks a certificate of the clerk's departments as printed, for any user but those of group
--- 5, to whom its menu item stays closed.
-CREATE FUNCTION yetki.yonurbelgesi_yaz() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-    PERFORM yetki.gerekli(
-        yetki.degisen(to_jsonb(OLD), to_jsonb(NEW)) <@ '{yazildi}'
-        AND yetki.bolum(OLD.bolumsrno)
-        AND EXISTS (SELECT 1 FROM belvokogr.kullanici k
-                     WHERE k.userno = (SELECT yetki.kullanici_no()) AND k.hakgurupno <> 5));
-    RETURN NEW;
-END
-$$;
-
-CREATE TRIGGER aa_yetki BEFORE UPDATE ON belvokogr.yonurbelgesi
-    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.yonurbelgesi_yaz();
-REVOKE INSERT, DELETE, TRUNCATE ON belvokogr.yonurbelgesi FROM belvok_staff;
 
 -- Zirud's prerequisite rules (23 in the course window), of the clerk's departments: saved
 -- and deleted, never changed.

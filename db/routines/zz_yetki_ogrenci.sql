@@ -20,14 +20,6 @@ LANGUAGE sql STABLE AS $$
     SELECT yetki.hak(2, 1) OR yetki.hepsi(2, 2, 30, 36)
 $$;
 
--- True when a department of the clerk belongs to the faculty.
-CREATE FUNCTION yetki.fakulte(p_fakno integer) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT EXISTS (SELECT 1 FROM belvokogr.kullanicifak f
-                     JOIN belvokogr.zirud z ON z.bolumsirano = f.bolumsirano
-                    WHERE f.userno = yetki.kullanici_no() AND z.fakno = p_fakno)
-$$;
-
 -- The documents' buttons: the tool bar (29) and each document's right; certificates 42,
 -- military form 41, grade-status document 40, transcripts 39, back sides and the graduation
 -- transcript 38.
@@ -116,50 +108,6 @@ BEGIN
     PERFORM yetki.gerekli(TG_OP <> 'DELETE');
     PERFORM yetki.gerekli(yetki.hak(2, 2) AND yetki.ogrenci(NEW.ogrno)
                           AND (TG_OP = 'INSERT' OR yetki.ogrenci(OLD.ogrno)));
-    RETURN NEW;
-END
-$$;
-
--- The office's notes: the notice to the student (right 49) and the private note (48), on the
--- course record window.
-CREATE FUNCTION yetki.ozelnot_aa() RETURNS trigger
-LANGUAGE plpgsql AS $$
-DECLARE
-    sd text;
-    izinli text[] := '{}';
-BEGIN
-    PERFORM yetki.gerekli(TG_OP <> 'DELETE');
-    sd := yetki.haklar(2);
-    IF yetki.dizide(sd, 2, 49) THEN
-        izinli := izinli || 'not1'::text;
-    END IF;
-    IF yetki.dizide(sd, 2, 48) THEN
-        izinli := izinli || 'not2'::text;
-    END IF;
-    IF TG_OP = 'INSERT' THEN
-        PERFORM yetki.gerekli(izinli <> '{}' AND yetki.ogrenci(NEW.ogrno)
-                              AND (NEW.not1 IS NULL OR 'not1' = ANY (izinli))
-                              AND (NEW.not2 IS NULL OR 'not2' = ANY (izinli)));
-    ELSE
-        PERFORM yetki.gerekli(yetki.ogrenci(OLD.ogrno)
-                              AND yetki.degisen(to_jsonb(OLD), to_jsonb(NEW)) <@ izinli);
-    END IF;
-    RETURN NEW;
-END
-$$;
-
--- Preparatory-class grades: the score (right 45) on the course record window; deleted with
--- the registration (right 27).
-CREATE FUNCTION yetki.thazirlik_aa() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-    IF TG_OP = 'DELETE' THEN
-        PERFORM yetki.gerekli(yetki.hepsi(2, 2, 27) AND yetki.ogrenci(OLD.ogrno));
-        RETURN OLD;
-    END IF;
-    PERFORM yetki.gerekli(TG_OP = 'UPDATE');
-    PERFORM yetki.gerekli(yetki.hepsi(2, 2, 45) AND yetki.ogrenci(OLD.ogrno)
-                          AND yetki.degisen(to_jsonb(OLD), to_jsonb(NEW)) <@ ARRAY['quiznotu']);
     RETURN NEW;
 END
 $$;
@@ -330,10 +278,6 @@ CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.togrenci
     FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.togrenci_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.fotograf
     FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.fotograf_aa();
-CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.ozelnot
-    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.ozelnot_aa();
-CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.thazirlik
-    FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.thazirlik_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON dorx1.hazirlik_detay
     FOR EACH ROW WHEN (yetki.denetlenir()) EXECUTE FUNCTION yetki.hazirlik_detay_aa();
 CREATE TRIGGER aa_yetki BEFORE INSERT OR UPDATE OR DELETE ON belvokogr.harcdurumu

@@ -227,9 +227,7 @@ void tst_YetkiOgrenci::writes_data()
         "UPDATE belvokogr.thazirlik SET quiznotu = 90 WHERE ogrno = '2203010005' AND quizno = 1", false);
     row("preparatory grade's number", "hzr45",
         "UPDATE belvokogr.thazirlik SET quizno = 9 WHERE ogrno = '2203010005' AND quizno = 1", false);
-    row("preparatory grades deleted with the course", "sil27",
-        "DELETE FROM belvokogr.thazirlik WHERE ogrno = '2203010005'", true);
-    row("preparatory grades deleted without 27", "hzr45",
+    row("preparatory grades deleted outside the course removal", "sil27",
         "DELETE FROM belvokogr.thazirlik WHERE ogrno = '2203010005'", false);
     row("preparatory details", "ogr1", "INSERT INTO dorx1.hazirlik_detay (ogrno) VALUES (" + A + ")", true);
     row("preparatory details, other department", "ogr1",
