@@ -47,9 +47,11 @@ const char *const SqlFot = "select * from Belvokogr.OsymFotograf "
                            "  where ogrno = :ogrno";
 const char *const SqlYatayKontrol = "select count(*) from dorx1.yatay_gelisler a "
                                     "where a.ogrno=:OGNO";
+// Collected online payments: with an amount and a reference (the bank's system may write an
+// empty one for none).
 const char *const SqlBn = "select count(*) from banka.onlinebanka a "
                           "where a.ogrno=:OGN  and a.ucretturu in ('LO1','LO2') AND "
-                          "a.tahsilat_tutar is not null and a.tahsilat_refno is not null";
+                          "a.tahsilat_tutar is not null and coalesce(a.tahsilat_refno, '') <> ''";
 const char *const SqlOgr =
     "Select e.*,f.FakAdi,g.BolumAdi,h.ADI UNVADI,h.logo,"
     "OgrPack.ILBUL(E.AskerlikILKOD) ASKIL,"

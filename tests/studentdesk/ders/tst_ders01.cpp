@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QLayout>
@@ -276,6 +277,28 @@ private slots:
         QCOMPARE(d.get<QDoubleSpinBox>("edGN")->value(), 76.0);
         QCOMPARE(d.get<QDoubleSpinBox>("edVZORT")->value(), 70.0);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);
+    }
+
+    // The course was locked by another clerk after the list was read: the database refuses the
+    // post, the clerk reads why in one sentence, and what he typed stays on the screen.
+    void refusedPostSaysWhy()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        // Scores by right 34, none of the evaluation or special-exam rights that write past a lock.
+        Desk d(QStringLiteral("tozel"));
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        QVERIFY(d.get<QWidget>("NotPanel")->isEnabled());
+        const QString row = QStringLiteral(" FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024");
+        const QString before = TestDb::scalar(QStringLiteral("SELECT concat_ws('/', final1, gn)") + row).toString();
+        const QString kilit = QStringLiteral("UPDATE belvokogr.tders SET kilit = %1 WHERE dersno = '0301100' AND yil = 2024");
+        QVERIFY(TestDb::exec(kilit.arg(1)));
+        const auto unlock = qScopeGuard([&] { TestDb::exec(kilit.arg(0)); });
+        d.get<QDoubleSpinBox>("edFINAL1")->setValue(99);
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("Bu işlem için yetkiniz yok.") });
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('/', final1, gn)") + row).toString(), before);
+        QCOMPARE(d.get<QDoubleSpinBox>("edFINAL1")->value(), 99.0);
     }
 
     // A score emptied in its box (or typed as -1, the box's blank minimum) is posted as NULL,

@@ -344,8 +344,8 @@ private slots:
         r.enter(ogrno);
         // A change of the row that the post must write.
         static int serial = 0;
-        const QString kart = QStringLiteral("P%1").arg(++serial);
-        r.w.ogr->setField("KARTID", kart);
+        const QString kan = QStringLiteral("P%1").arg(++serial);
+        r.w.ogr->setField("KANGURUBU", kan);
         if (typed != QLatin1String("-"))
             r.ui()->LMDDBEdit7->setText(typed);
         dialogs->clear();
@@ -355,10 +355,10 @@ private slots:
         QCOMPARE(r.ui()->LMDDBEdit7->text(), stored);
         const QString where = QStringLiteral(" from belvokogr.togrenci where ogrno = '%1'").arg(ogrno);
         QCOMPARE(scalar("select coalesce(vatandaslikno, '')" + where).toString(), stored);
-        QCOMPARE(scalar("select kartid" + where).toString(), kart);
+        QCOMPARE(scalar("select kangurubu" + where).toString(), kan);
         // A bad stored number is reported once at every post; a changed one is back as loaded.
         if (messages.contains(ChangeMessage)) {
-            r.w.ogr->setField("KARTID", QString(kart + QLatin1Char('x')));
+            r.w.ogr->setField("KANGURUBU", QString(kan + QLatin1Char('x')));
             dialogs->clear();
             QTest::mouseClick(r.ui()->LMDDBSpeedButton4, Qt::LeftButton);
             QCOMPARE(dialogs->texts().count(ChangeMessage), typed == QLatin1String("-") ? 1 : 0);
@@ -466,16 +466,16 @@ private slots:
         Record r(QStringLiteral("tkayit"));
         Ui::Tform2 *u = r.ui();
         r.enter(QStringLiteral("2203017204"));
-        r.w.ogr->setField("KARTID", QStringLiteral("12345678901234567890")); // too long
+        r.w.ogr->setField("KANGURUBU", QStringLiteral("12345678901234567890")); // too long
         QVERIFY(choose(u->DBLookupComboBox22, 1));
         dialogs->clear();
         QTest::mouseClick(u->BitBtn1, Qt::LeftButton);
         QCOMPARE(dialogs->texts().size(), 1);
-        QVERIFY2(dialogs->lastText().contains(QLatin1String("too long")), qPrintable(dialogs->lastText()));
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Girilen metin çok uzun: bu alan en çok 10 karakter alır."));
         QVERIFY(u->BitBtn1->isEnabled());
         QCOMPARE(scalar("select count(*) from dorx1.hazirlik_detay where ogrno = '2203017204'").toInt(), 0);
         // Posted with its own button first, the row is not posted again: the tab is saved.
-        r.w.ogr->setField("KARTID", QStringLiteral("K1"));
+        r.w.ogr->setField("KANGURUBU", QStringLiteral("K1"));
         QTest::mouseClick(u->LMDDBSpeedButton4, Qt::LeftButton);
         QCOMPARE(r.state(), QStringLiteral("browse"));
         QTest::mouseClick(u->BitBtn1, Qt::LeftButton);
