@@ -12,31 +12,42 @@
 #include <functional>
 
 // What a window shows at the moment a message box comes up over it: the scripted dialogs call
-// a test's look before they record each message.
+// a test's look with each message or question they record.
 namespace testsupport {
 
 class WatchedDialogs : public ui::ScriptedDialogs
 {
 public:
+    // Called with each text once it is recorded, while the box would be up.
     std::function<void(const QString &text)> look;
 
     void information(const QString &text, const QString &title) override
     {
-        if (look)
-            look(text);
         ScriptedDialogs::information(text, title);
+        seen(text);
     }
     void warning(const QString &text, const QString &title) override
     {
-        if (look)
-            look(text);
         ScriptedDialogs::warning(text, title);
+        seen(text);
     }
     void error(const QString &text, const QString &title) override
     {
+        ScriptedDialogs::error(text, title);
+        seen(text);
+    }
+    bool question(const QString &text, const QString &title) override
+    {
+        const bool yes = ScriptedDialogs::question(text, title);
+        seen(text);
+        return yes;
+    }
+
+private:
+    void seen(const QString &text)
+    {
         if (look)
             look(text);
-        ScriptedDialogs::error(text, title);
     }
 };
 

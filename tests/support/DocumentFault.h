@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtMessage.h"
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "Errors.h"
@@ -47,7 +48,7 @@ public:
         , m_routine(routine)
     {
         auto dialogs = std::make_unique<Said>();
-        dialogs->shownHook = [this](const QString &text) {
+        dialogs->look = [this](const QString &text) {
             if (m_onText.isEmpty() || m_fired || text != m_onText)
                 return;
             fire();
@@ -175,21 +176,7 @@ public:
 
 private:
     // The scripted dialogs, telling the helper what is said before it is answered.
-    struct Said : ui::ScriptedDialogs
-    {
-        std::function<void(const QString &)> shownHook;
-        void information(const QString &text, const QString &title) override
-        {
-            ScriptedDialogs::information(text, title);
-            shownHook(text);
-        }
-        bool question(const QString &text, const QString &title) override
-        {
-            const bool yes = ScriptedDialogs::question(text, title);
-            shownHook(text);
-            return yes;
-        }
-    };
+    using Said = WatchedDialogs;
 
     // A print job of a batch: every document added reaches the output.
     struct Job : report::PrintJob

@@ -254,7 +254,7 @@ void tst_StudentDeskGrids::summerSchoolCourses()
 void tst_StudentDeskGrids::advisorAssignment()
 {
     ui::ScriptedDialogsScope dialogs;
-    Sec s(makeUser({ 2, 25 }, { 101, 102, 104 }));
+    Sec s(makeUser({ 2, 62 }, { 101, 102, 104 })); // right 62: "Danışman Atama"
     TForm3 w;
     w.Sc->setSecurity(&s.sec);
     w.show();
