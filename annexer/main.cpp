@@ -462,6 +462,8 @@ void TForm1::SpeedButton4Click()
     if (hazirla(ui->Edit1->text().trimmed(), Yol::Tekli) != Sonuc::Hazir)
         return;
     const report::PageModel model = sayfalar();
+    if (model.readFailed)
+        return;
     if (model.omittedRows > 0)
         ui::dialogs().information(
             QStringLiteral("Ders listesi sayfaya sığmadı: %1 ders basılmadı..").arg(model.omittedRows));
@@ -475,6 +477,9 @@ TForm1::Sonuc TForm1::EkDublexYazdir(const QString &ogrno, report::PrintJob &job
     if (sonuc != Sonuc::Hazir)
         return sonuc;
     const report::PageModel model = sayfalar();
+    // A supplement whose reads failed is not added; the batch stops at its student.
+    if (model.readFailed)
+        return Sonuc::Hata;
     m_eksikDers = model.omittedRows;
     return job.add(model) ? Sonuc::Hazir : Sonuc::Hata;
 }

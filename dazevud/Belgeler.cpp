@@ -1,6 +1,7 @@
 #include "Belgeler.h"
 
 #include "DataSet.h"
+#include "Dialogs.h"
 #include "LayoutEditor.h"
 #include "Navigator.h"
 #include "Output.h"
@@ -30,13 +31,19 @@ std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName)
     return r;
 }
 
-bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent)
+Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent)
 {
     const report::PageModel model = report::layout(report);
+    if (model.readFailed)
+        return Cikis::Okunamadi;
+    if (!model.error.isEmpty()) {
+        ui::dialogs().error(model.error);
+        return Cikis::Okunamadi;
+    }
     if (yaziciya)
-        return report::print(model, diyalog, parent);
+        return report::print(model, diyalog, parent) ? Cikis::Yapildi : Cikis::Vazgecildi;
     report::preview(model, parent);
-    return true;
+    return Cikis::Yapildi;
 }
 
 void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList &fields)

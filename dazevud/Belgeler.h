@@ -28,9 +28,14 @@ void yaziTipleriniKur();
 // A built-in layout by its file name ("diploma2003.xml"); an empty report when missing.
 std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName);
 
+// How a document left the window: shown or printed, the print dialog cancelled, or not made at
+// all because a read it draws on failed (the data layer has said why; nothing is recorded then).
+enum class Cikis { Yapildi, Vazgecildi, Okunamadi };
+
 // Lays the report out and shows it in the preview (screen) or prints it, with or without the
-// print dialog. False when the print dialog was cancelled.
-bool belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent);
+// print dialog. Okunamadi also when the document could not be laid out whole (a text refused:
+// the clerk gets the reason; nothing is shown or printed).
+Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent);
 
 // Shows the data set in the list with these columns in this order, sized to their contents,
 // after every reopening too.

@@ -44,6 +44,8 @@ TDipBil::TDipBil(QWidget *parent)
 {
     ui->setupUi(this);
     yaziTipleriniKur();
+    // The Turkish text is typed at once, as the editor keeps the focus after every format action.
+    setFocusOnShow(ui->A1);
     Sc = new shell::TSecClient(this);
     Sc->setObjectName(QStringLiteral("Sc"));
 

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyle>
@@ -33,15 +34,18 @@ namespace {
 
 // The list: diplomas of the year :DY, not cancelled, printed (:YZL 1) or not (0), of the
 // departments the user (:USN) may see, of unlocked students; best average first. The name
-// as printed joins the student's given names and surname.
+// as printed joins the student's given names and surname; the averages read as text with the
+// decimal comma.
 #define DIP_SECIM                                                                              \
     " e.*, e.rowid,"                                                                           \
     " concat_ws(' ', f.adi, f.soyad) as adi, f.soyad, f.babaadi, f.anaadi, f.cinsiyeti,"       \
     " f.dogtar, f.ulkekodu, f.vatandaslikno, f.kayitsilmetarihi, f.dstat, f.kayityolkod,"       \
     " f.fakultesi, f.bolumu, f.ogrtip, f.kilit as kilit_1,"                                    \
     " case f.cinsiyeti when 1 then 'Erkek' when 2 then 'Bayan' end as cns,"                    \
-    " substr(trim_scale(ogrpack.donemortalama(e.ogrno, 0, 14))::text, 1, 4) as orth,"          \
-    " substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4) as ortn,"            \
+    " replace(substr(trim_scale(ogrpack.donemortalama(e.ogrno, 0, 14))::text, 1, 4), '.', ',')"  \
+    "   as orth,"                                                                              \
+    " replace(substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4), '.', ',')"    \
+    "   as ortn,"                                                                              \
     " ogrpack.fakultebul(f.ogrno) as fak"                                                      \
     " from belvokogr.dazevud e, belvokogr.togrenci f"
 
@@ -382,11 +386,16 @@ bool TDpYz::sablonYukle()
     return true;
 }
 
-// txt, txt2, the dean's signature width and the hidden sample mark of the current row.
-void TDpYz::diplomaHazirla()
+// txt, txt2, the dean's signature width and the hidden sample mark of the current row. A text
+// row that could not be read (not one that is missing) fills nothing.
+bool TDpYz::diplomaHazirla()
 {
     const QString tr = sys::fromCp1254(DiplomaDoldur());
+    if (!DipHz->readError().isEmpty())
+        return false;
     const QString en = sys::fromCp1254(DiplomaDoldur2());
+    if (!DipHz->readError().isEmpty())
+        return false;
     if (report::Item *i = m_rep->item(QStringLiteral("txt")))
         i->text = tr;
     if (report::Item *i = m_rep->item(QStringLiteral("txt2")))
@@ -395,9 +404,10 @@ void TDpYz::diplomaHazirla()
         i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
     if (report::Item *i = m_rep->item(QStringLiteral("ornek")))
         i->visible = false;
+    return true;
 }
 
-bool TDpYz::cikis(report::Report &r, bool diyalog)
+Cikis TDpYz::cikis(report::Report &r, bool diyalog)
 {
     const bool yaziciya = P->isChecked();
     // The diploma's preview window is captured when it opens with the dialog flag on.
@@ -425,15 +435,17 @@ void TDpYz::SpeedButton6Click()
     data::Query qr(Dip->session(), QrSql);
     qr.setVariable(QStringLiteral("OGRNO"), ogrno);
     m_dipSatiri->clearOverrides();
-    if (qr.exec() && qr.next())
-        m_dipSatiri->setOverride(QStringLiteral("QRKOD"), qr.value(0));
-    if (!sablonYukle()) {
-        m_dipSatiri->clearOverrides();
+    if (!qr.exec())
         return;
-    }
-    diplomaHazirla();
-    cikis(*m_rep, true); // a cancelled dialog or preview still records the diploma
-    m_dipSatiri->clearOverrides();
+    if (qr.next())
+        m_dipSatiri->setOverride(QStringLiteral("QRKOD"), qr.value(0));
+    const auto temizle = qScopeGuard([this] { m_dipSatiri->clearOverrides(); });
+    if (!sablonYukle() || !diplomaHazirla())
+        return;
+    // A cancelled dialog or preview still records the diploma; one that could not be read
+    // was not made and is not recorded.
+    if (cikis(*m_rep, true) == Cikis::Okunamadi)
+        return;
     kaydet();
     EkranGoruntusuAl();
 }
@@ -446,10 +458,11 @@ void TDpYz::SpeedButton5Click()
     const bool diyalog = PDialog->isChecked();
     int sayac = 0;
     for (;;) {
-        if (!satirGecerli())
+        // A row whose text could not be read stops the batch on that row.
+        if (!satirGecerli() || !diplomaHazirla())
             return;
-        diplomaHazirla();
-        cikis(*m_rep, diyalog);
+        if (cikis(*m_rep, diyalog) == Cikis::Okunamadi)
+            return;
         if (kagitKontrolu(sayac, ui->Aralik->value()))
             ui::dialogs().information(QStringLiteral("Lütfen Kağıtları Kontrol Ediniz.."));
         if (!kaydet())
@@ -469,6 +482,8 @@ void TDpYz::SpeedButton2Click()
         if (report::Item *i = m_rep2->item(QStringLiteral("ppLabel25")))
             i->visible = false;
         const QString tr = sys::fromCp1254(DiplomaDoldur());
+        if (!DipHz->readError().isEmpty())
+            return;
         if (report::Item *i = m_rep2->item(QStringLiteral("ppRichText1")))
             i->text = tr;
         if (report::Item *i = m_rep2->item(QStringLiteral("ppDBRichText1")))
@@ -476,9 +491,8 @@ void TDpYz::SpeedButton2Click()
         belgeCikis(*m_rep2, false, PDialog->isChecked(), this);
         return;
     }
-    if (!sablonYukle())
+    if (!sablonYukle() || !diplomaHazirla())
         return;
-    diplomaHazirla();
     cikis(*m_rep, PDialog->isChecked());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Belgeler.h"
 #include "Form.h"
 #include "MetinDoldur.h"
 
@@ -114,8 +115,9 @@ protected:
 private:
     bool sablonYukle();
     bool satirGecerli();
-    void diplomaHazirla();
-    bool cikis(report::Report &report, bool diyalog);
+    // False when the department's text row could not be read.
+    bool diplomaHazirla();
+    Cikis cikis(report::Report &report, bool diyalog);
     bool kaydet();
     void kaynakAyarla(data::DataSet *kaynak);
 

@@ -1,6 +1,7 @@
 #include "SatirPipeline.h"
 
 #include "DataSet.h"
+#include "DataSetPipeline.h"
 
 namespace dazevud {
 
@@ -36,6 +37,11 @@ QVariant SatirPipeline::value(int, const QString &fieldName) const
     if (!m_dataSet || !m_dataSet->isActive() || m_dataSet->currentRow() < 0)
         return QVariant();
     return m_dataSet->field(fieldName);
+}
+
+QString SatirPipeline::readError() const
+{
+    return report::readErrorOf(m_dataSet);
 }
 
 } // namespace dazevud

@@ -26,6 +26,7 @@ public:
     int rowCount() const override { return 1; }
     QStringList fieldNames() const override;
     QVariant value(int row, const QString &fieldName) const override;
+    QString readError() const override;
 
 private:
     QPointer<data::DataSet> m_dataSet;

@@ -183,24 +183,28 @@ bool TOnurYAz::sablonYukle()
     return true;
 }
 
-void TOnurYAz::belgeHazirla()
+bool TOnurYAz::belgeHazirla()
 {
     const QString text = sys::fromCp1254(OnurBelgesiDoldur());
+    if (!DipHz->readError().isEmpty())
+        return false;
     if (report::Item *i = m_rep->item(QStringLiteral("txt")))
         i->text = text;
     if (report::Item *i = m_rep->item(QStringLiteral("Imz1")))
         i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
     if (report::Item *i = m_rep->item(QStringLiteral("Ornek")))
         i->visible = false;
+    return true;
 }
 
 void TOnurYAz::SpeedButton1Click()
 {
-    if (!Dip->isActive() || Dip->isEmpty() || !sablonYukle())
+    if (!Dip->isActive() || Dip->isEmpty() || !sablonYukle() || !belgeHazirla())
         return;
-    belgeHazirla();
-    belgeCikis(*m_rep, false, true, this);
-    // Marked whether or not the clerk printed from the preview; the list is not read again.
+    // Marked whether or not the clerk printed from the preview, unless its reads failed; the
+    // list is not read again.
+    if (belgeCikis(*m_rep, false, true, this) == Cikis::Okunamadi)
+        return;
     Pag->callProcedure(OnurBelgesiYazildi, {Dip->text(QStringLiteral("OGRNO"))});
 }
 
@@ -213,10 +217,10 @@ void TOnurYAz::SpeedButton3Click()
         const QString mesaj = onurKagidi(kagit, Dip->integer(QStringLiteral("ONUR_YONUR")));
         if (!mesaj.isEmpty())
             ui::dialogs().information(mesaj);
-        if (!sablonYukle())
+        // A certificate that could not be read stops the batch on its row, unmarked.
+        if (!sablonYukle() || !belgeHazirla()
+            || belgeCikis(*m_rep, true, false, this) == Cikis::Okunamadi)
             return;
-        belgeHazirla();
-        belgeCikis(*m_rep, true, false, this);
         if (!Pag->callProcedure(OnurBelgesiYazildi, {Dip->text(QStringLiteral("OGRNO"))}))
             return;
         if (!Dip->next())

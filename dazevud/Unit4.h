@@ -74,7 +74,8 @@ protected:
 
 private:
     bool sablonYukle();
-    void belgeHazirla();
+    // False when the department's text row could not be read.
+    bool belgeHazirla();
 
     const std::unique_ptr<Ui::TOnurYAz> ui;
     std::unique_ptr<report::Report> m_rep;

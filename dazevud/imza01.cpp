@@ -27,6 +27,8 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->SpeedButton5, &QToolButton::clicked, this, &TForm2::SpeedButton5Click);
     ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The signature is typed at once, as the editor keeps the focus after every format action.
+    setFocusOnShow(ui->a2);
     resize(qMax(width(), sizeHint().width()), height());
 }
 

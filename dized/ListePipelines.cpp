@@ -1,6 +1,7 @@
 #include "ListePipelines.h"
 
 #include "DataSet.h"
+#include "DataSetPipeline.h"
 
 namespace dized {
 
@@ -42,6 +43,11 @@ QVariant CountingPipeline::value(int row, const QString &fieldName) const
     if (fieldName.compare(CountField, Qt::CaseInsensitive) == 0)
         return row + 1;
     return m_dataSet->value(row, fieldName);
+}
+
+QString CountingPipeline::readError() const
+{
+    return report::readErrorOf(m_dataSet);
 }
 
 } // namespace dized

@@ -22,6 +22,7 @@ public:
     int rowCount() const override;
     QStringList fieldNames() const override;
     QVariant value(int row, const QString &fieldName) const override;
+    QString readError() const override;
 
 private:
     QPointer<data::DataSet> m_dataSet;

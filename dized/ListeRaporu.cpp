@@ -46,6 +46,8 @@ bool sablonYukle(report::Report &rep, const QString &fileName, const QStringList
 bool onizle(report::Report &rep, QWidget *owner)
 {
     const report::PageModel model = report::layout(rep);
+    if (model.readFailed)
+        return false;
     if (!model.error.isEmpty()) {
         ui::dialogs().error(model.error);
         return false;

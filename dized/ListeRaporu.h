@@ -24,7 +24,8 @@ bool sablonYukle(report::Report &rep, const QString &fileName,
                  const QStringList &required = QStringList());
 
 // Lays the report out and shows the preview; a layout the engine could not honour is not
-// shown: its reason is, and false.
+// shown: its reason is, and false. A list whose rows could not be read is not shown either
+// (the data layer has said why).
 bool onizle(report::Report &rep, QWidget *owner);
 
 // Opens the designer on the report as it stands; saving writes the template file.

@@ -57,6 +57,14 @@ TBolNotBel::TBolNotBel(QWidget *parent)
     addAction(ui->EkranaYazdir);
     addAction(ui->PrinterDialog);
 
+    connect(Bol.get(), &data::DataSet::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_bolum = Bol->field(QStringLiteral("BOLUMSIRANO"));
+    });
+    connect(Ogrler.get(), &data::DataSet::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_ogrno = Ogrler->field(QStringLiteral("OGRNO"));
+    });
     connect(Ogrler.get(), &data::DataSet::currentRowChanged, this, &TBolNotBel::showPosition);
     connect(Ogrler.get(), &data::DataSet::opened, this, &TBolNotBel::showPosition);
     connect(Ogrler.get(), &data::DataSet::closed, this, &TBolNotBel::showPosition);
@@ -99,12 +107,19 @@ bool TBolNotBel::event(QEvent *event)
     return ui::Form::event(event);
 }
 
+// The picker is read again; a run that stopped goes on from the student it stopped at, so the
+// picker and the list return to the rows that were current (the first ones when those are gone).
 void TBolNotBel::FormShow()
 {
+    const QVariant bolum = m_bolum;
+    const QVariant ogrno = m_ogrno;
     Sc->setActive(true);
-    shell::kullaniciBolumleriAc(*Bol, Sc->Security());
+    if (shell::kullaniciBolumleriAc(*Bol, Sc->Security()) && bolum.isValid())
+        Bol->locate(QStringLiteral("BOLUMSIRANO"), bolum);
     if (!Ogrler->isActive())
         Ogrler->open();
+    if (Ogrler->isActive() && ogrno.isValid())
+        Ogrler->locate(QStringLiteral("OGRNO"), ogrno);
     m_bolGrid->fit();
 }
 
@@ -126,6 +141,8 @@ bool TBolNotBel::Yazdir()
     if (!Belge.hazirla(Ogrler->text(QStringLiteral("OGRNO"))))
         return false;
     const report::PageModel model = Belge.sayfalar();
+    if (model.readFailed)
+        return false; // the data layer has said why; the run stops at this student
     if (!model.error.isEmpty()) {
         ui::dialogs().error(model.error);
         return false;

@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "NotDurumBelgesi.h"
 
+#include <QVariant>
 #include <memory>
 
 class QAction;
@@ -61,6 +62,9 @@ private:
     void showPosition();
 
     const std::unique_ptr<Ui::TBolNotBel> ui;
+    // The department and student that were current last (BOLUMSIRANO, OGRNO): every showing
+    // reads the picker again and then goes back to them, also after the connection was lost.
+    QVariant m_bolum, m_ogrno;
     GridColumns *m_bolGrid = nullptr;
     GridColumns *m_ogrGrid = nullptr;
 };

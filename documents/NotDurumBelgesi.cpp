@@ -107,6 +107,7 @@ public:
                 m_index.append(m_spans.fieldIndex(c));
         return m_spans.value(m_current, m_index.at(col));
     }
+    QString readError() const override { return m_spans.readError(); }
 
 private:
     const data::DataSet &m_spans;
@@ -143,6 +144,10 @@ NotDurumTuru NotDurumTuru::dized()
     t.donemHarfBasligiGizlenir = false;
     t.yalnizBasilanSutunlar = true;
     t.belgeKodu.clear();
+    // The letter (HRF) and the status (DERSDURUMKODU) bold, the faculty (FAKADI) 12 pt bold.
+    t.yaziTipleri = {{QStringLiteral("HARFTEXT"), 0, true},
+                     {QStringLiteral("ppDBText519"), 0, true},
+                     {QStringLiteral("ppDBText501"), 12, true}};
     return t;
 }
 
@@ -222,6 +227,13 @@ NotDurumBelgesi::NotDurumBelgesi(const NotDurumTuru &tur)
                 if (i.kind == report::ItemKind::SystemValue && i.system == report::SystemValue::PrintDate)
                     i.format = m_tur.tarihBicimi;
             }
+        }
+    }
+    for (const NotDurumTuru::YaziTipi &y : std::as_const(m_tur.yaziTipleri)) {
+        if (report::Item *i = Rep3.item(y.oge)) {
+            if (y.boyut > 0)
+                i->font.size = y.boyut;
+            i->font.bold = y.kalin;
         }
     }
     kancalariKur(Rep3, QStringLiteral("YILDONEMX"));

@@ -49,6 +49,15 @@ struct NotDurumTuru
     bool yalnizBasilanSutunlar = false;
     // Issued-document code logged after the print; empty: not logged.
     QString belgeKodu;
+    // Items this variant's copy of the layout prints in another font than the layout's: the
+    // item's size in points (0 keeps the layout's) and bold.
+    struct YaziTipi
+    {
+        QString oge;
+        double boyut = 0;
+        bool kalin = false;
+    };
+    QList<YaziTipi> yaziTipleri;
 
     static NotDurumTuru studentDesk();
     static NotDurumTuru dized();

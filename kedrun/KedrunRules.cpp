@@ -50,6 +50,14 @@ bool readCommandLine(const QStringList &arguments, CommandLine *out, QString *er
     return true;
 }
 
+QString takeAccountPassword()
+{
+    static const char *const name = "BELVOK_KEDRX_PASSWORD";
+    const QString password = qEnvironmentVariable(name);
+    qunsetenv(name);
+    return password;
+}
+
 bool isIdentityMode(const QString &mode)
 {
     return mode == QLatin1String("1,01");

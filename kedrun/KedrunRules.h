@@ -34,6 +34,11 @@ struct CommandLine
 bool readCommandLine(const QStringList &arguments, CommandLine *out, QString *error);
 bool isIdentityMode(const QString &mode);
 
+// The password of Kedrun's database account, as StudentDesk hands it over in the environment
+// (BELVOK_KEDRX_PASSWORD). Reading it removes it from the environment, so that no program
+// Kedrun starts (the updater) inherits it.
+QString takeAccountPassword();
+
 // A number as the version text of the database: general format with up to 15 significant
 // digits and a decimal comma (1.66 gives "1,66"); NULL gives an empty text.
 QString versionText(const QVariant &version);

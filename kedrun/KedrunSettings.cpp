@@ -33,6 +33,9 @@ ServiceSettings loadServiceSettings()
     const int timeout = value("TimeoutSeconds").toInt(&ok);
     if (ok && timeout > 0)
         s.timeoutMs = timeout * 1000;
+    const int megabytes = value("MaxAnswerMegabytes").toInt(&ok);
+    if (ok && megabytes > 0)
+        s.maxAnswerBytes = qint64(megabytes) * 1024 * 1024;
     s.extraCaFile = value("ExtraCaFile").toString();
     return s;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Client.h"
+
 #include <QString>
 
 // Where Kedrun finds the two web services and the logins it sends them. They are settings
@@ -18,6 +20,7 @@ struct ServiceSettings
     QString registerUser;
     QString registerPassword;
     int timeoutMs = 30000;
+    qint64 maxAnswerBytes = soap::Client::defaultMaxAnswerSize; // a longer one is refused unread
     QString extraCaFile; // PEM file of a CA trusted besides the system's
 };
 

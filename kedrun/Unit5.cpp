@@ -461,6 +461,7 @@ void TForm1::configureClients()
     QString caError;
     for (soap::Client *c : { webs, webs2, webs3, WEBS_KIMLIK }) {
         c->setTimeout(settings.timeoutMs);
+        c->setMaxAnswerSize(settings.maxAnswerBytes);
         c->setExtraCaCertificates({});
         if (!settings.extraCaFile.isEmpty())
             c->addCaCertificatesFromFile(settings.extraCaFile, &caError);

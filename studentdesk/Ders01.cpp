@@ -521,17 +521,28 @@ void TDers::OgrenciKontrol(const QString &ogrno)
         ui::dialogs().information(text);
     };
 
+    // No student: his rows closed, the header empty, the buttons off.
+    auto noStudent = [this] {
+        Ogr->close();
+        YadamDers->close();
+        m_panels[0]->clear();
+        m_panels[1]->clear();
+        ButtonPassive(false);
+        updateStudentActions();
+    };
+
     // 1. Start from no student.
+    m_confirmed = false;
     Ogr->close();
     lockDown(false);
     ui->b1->clear();
 
-    // 2. Existence and archive.
+    // 2. Existence and archive. A call that failed has been reported by the data layer; it
+    // answers nothing about the student.
     bool ok = false;
     int r = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.OGRPACK.OGRENCIVARMI"), { ogrno }, &ok);
     if (!ok) {
-        ButtonPassive(false);
-        updateStudentActions();
+        noStudent();
         return;
     }
     if (r == -1) {
@@ -561,24 +572,30 @@ void TDers::OgrenciKontrol(const QString &ogrno)
 
     // 5. The student row.
     Ogr->setVariable(QStringLiteral("OgN"), ui->Ono->text());
-    Ogr->open();
-
-    // 6. The user's right on the student's department.
-    const int userNo = Sec() ? Sec()->UserNo() : 0;
-    const int allowed = Ogr->isEmpty()
-        ? 0
-        : Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.USERPACK.USEROGRENCIKONTROL"),
-                                   { Ogr->field(QStringLiteral("BOLUMU")), userNo });
-    if (allowed < 1) {
-        say(QStringLiteral("Öğrenciyi Görme Hakkınız YOK. !..."));
-        Ogr->close();
-        YadamDers->close();
-        m_panels[0]->clear();
-        m_panels[1]->clear();
-        ButtonPassive(false);
-        updateStudentActions();
+    if (!Ogr->open()) {
+        noStudent();
         return;
     }
+
+    // 6. The user's right on the student's department. Refused, nothing of the student is
+    // shown, not even behind the message: his rows are closed before it.
+    const int userNo = Sec() ? Sec()->UserNo() : 0;
+    int allowed = 0;
+    if (!Ogr->isEmpty()) {
+        allowed = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.USERPACK.USEROGRENCIKONTROL"),
+                                           { Ogr->field(QStringLiteral("BOLUMU")), userNo }, &ok);
+        if (!ok) {
+            noStudent();
+            return;
+        }
+    }
+    if (allowed < 1) {
+        noStudent();
+        say(QStringLiteral("Öğrenciyi Görme Hakkınız YOK. !..."));
+        return;
+    }
+    m_confirmed = true;
+    NotEkrRowChanged();
     if (m_shown == YadamDers.get()) {
         YadamDers->setVariable(QStringLiteral("OGNO"), loadedOgrNo());
         YadamDers->open();
@@ -898,7 +915,7 @@ void TDers::NotEkrRowChanged()
         && dersRowEditable(l->text(QStringLiteral("DKILIT")), l->text(QStringLiteral("SKILIT")),
                            l->text(QStringLiteral("NKILIT")));
     ui->NotPanel->setEnabled(editable);
-    if (!ui->SnvTar->isHidden() && l && l->currentRow() >= 0)
+    if (m_confirmed && !ui->SnvTar->isHidden() && l && l->currentRow() >= 0)
         NotEkrDblClick();
 }
 

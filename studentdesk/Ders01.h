@@ -158,6 +158,8 @@ private:
     QString m_photoFile; // the file dialog's current file name
     bool m_lockedDown = false;
     QList<QWidget *> m_placedTools; // tool windows placed at their first showing
+    // The loaded student passed the right check: until then nothing follows his rows.
+    bool m_confirmed = false;
 };
 
 } // namespace studentdesk

@@ -269,10 +269,13 @@ report::Report *TDersBelge::rapor(const QString &name) const
 
 namespace {
 
-// Previews the document; false, with the reason, when it cannot be printed as laid out.
+// Previews the document; false, with the reason, when it cannot be printed as laid out, and
+// false when a read it draws on failed (the data layer has said why): nothing is logged then.
 bool onizle(report::Report &r, QWidget *owner)
 {
     const report::PageModel model = report::layout(r);
+    if (model.readFailed)
+        return false;
     if (!model.error.isEmpty()) {
         ui::dialogs().error(model.error);
         return false;

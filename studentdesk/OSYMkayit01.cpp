@@ -47,9 +47,11 @@ const char *const SqlFot = "select * from Belvokogr.OsymFotograf "
                            "  where ogrno = :ogrno";
 const char *const SqlYatayKontrol = "select count(*) from dorx1.yatay_gelisler a "
                                     "where a.ogrno=:OGNO";
+// Collected online payments: with an amount and a reference (the bank's system may write an
+// empty one for none).
 const char *const SqlBn = "select count(*) from banka.onlinebanka a "
                           "where a.ogrno=:OGN  and a.ucretturu in ('LO1','LO2') AND "
-                          "a.tahsilat_tutar is not null and a.tahsilat_refno is not null";
+                          "a.tahsilat_tutar is not null and coalesce(a.tahsilat_refno, '') <> ''";
 const char *const SqlOgr =
     "Select e.*,f.FakAdi,g.BolumAdi,h.ADI UNVADI,h.logo,"
     "OgrPack.ILBUL(E.AskerlikILKOD) ASKIL,"
@@ -276,8 +278,14 @@ void TYenKay::search(const QString &ogrno, const QString &osymno)
     GenelKontrol();
 }
 
-void TYenKay::refuse(const QString &message)
+void TYenKay::refuse(const QString &message, bool rightConfirmed)
 {
+    // Before the user's right on the student's department is confirmed nothing of the
+    // student shows, not even behind the message.
+    if (!rightConfirmed) {
+        Osym->close();
+        ui->b1->clear();
+    }
     ui::dialogs().information(message);
     Osym->close();
     ui->OgrN->setFocus();
@@ -298,19 +306,25 @@ void TYenKay::GenelKontrol()
     const QVariant bolumu = Osym->field(QStringLiteral("BOLUMU"));
     shell::TPrgSecurity *sec = Sc->Security();
     bool ok = false;
+    // A call that failed has been reported by the data layer; until the right is confirmed
+    // the student is then hidden without another word.
+    auto hide = [this] {
+        Osym->close();
+        ui->b1->clear();
+    };
 
     int r = Pag.callIntegerFunction(QStringLiteral("Belvokogr.OgrPack.OgrenciVarMi"), { ogrno }, &ok);
     if (!ok)
-        return;
+        return hide();
     if (r > -1)
-        return refuse(QStringLiteral("Öğrencinin Kaydı Daha Önce Yapılmış."));
+        return refuse(QStringLiteral("Öğrencinin Kaydı Daha Önce Yapılmış."), false);
 
     r = Pag.callIntegerFunction(QStringLiteral("BELVOKOGR.USERPACK.UserOgrenciKontrol"),
                                 { bolumu, sec ? sec->UserNo() : 0 }, &ok);
     if (!ok)
-        return;
+        return hide();
     if (r == 0)
-        return refuse(QStringLiteral("Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)"));
+        return refuse(QStringLiteral("Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)"), false);
 
     r = Pag.callIntegerFunction(QStringLiteral("BELVOKOGR.OgrPack.IstatistikVarMi"), { ogrno }, &ok);
     if (!ok)

@@ -96,7 +96,7 @@ protected:
 private:
     bool hasRow() const;
     void search(const QString &ogrno, const QString &osymno);
-    void refuse(const QString &message);
+    void refuse(const QString &message, bool rightConfirmed = true);
     void showPhoto();
     void setFeeLabel();
     bool register_();

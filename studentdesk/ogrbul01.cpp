@@ -3,6 +3,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "Navigator.h"
 #include "Session.h"
 
 #include <QHeaderView>
@@ -42,7 +43,8 @@ TOgrBL::TOgrBL(QWidget *parent)
     ogr->setReadOnly(true);
     for (const auto &[field, title] : Columns)
         ogr->setDisplayLabel(QLatin1String(field), QString::fromUtf8(title));
-    ui->RxDBGrid1->setModel(ogr.get());
+    // The row the clerk clicks is the row whose number goes back.
+    data::linkGrid(ui->RxDBGrid1, ogr.get());
     ui->RxDBGrid1->verticalHeader()->hide();
     ui->RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
     ui->RxDBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -539,11 +539,17 @@ void Tform2::acceptRow(bool showFound)
     ogr->edit();
 }
 
-// A student the user may not see or register: nothing of his is shown.
+// A student the user may not see or register: nothing of his is shown, not even behind the
+// message.
 void Tform2::refuseRow(const QString &message)
 {
-    ogr->close();
+    hideRow();
     ui::dialogs().information(message);
+}
+
+void Tform2::hideRow()
+{
+    ogr->close();
     lisebil->close();
     HazirlikBilgileri->close();
     ui->Label79->setVisible(false);
@@ -673,8 +679,12 @@ void Tform2::Edit1KeyPress()
     bool ok = false;
     const int r = Pack.callIntegerFunction(QStringLiteral("BELVOKOGR.Hazirlik_Kaydi_Girilmismi"),
                                            { no }, &ok);
-    if (!ok)
+    if (!ok) {
+        // The data layer has said why; a student the user may not see stays hidden.
+        if (hasRow() && ogr->integer(QStringLiteral("KON")) == 0)
+            hideRow();
         return;
+    }
     if (!HazirlikBilgileri->text(QStringLiteral("TCNO")).isEmpty() || r != 0) {
         HazirlikBilgileri->edit();
     } else if (HazirlikBilgileri->insert()) {

@@ -129,6 +129,7 @@ private:
     void updateNavButtons();
     void followPreparatory();
     void refuseRow(const QString &message);
+    void hideRow();
     void startNewRow(const QString &ogrno);
     void showLostRightDate();
     void followLookups();

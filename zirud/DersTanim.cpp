@@ -85,6 +85,8 @@ TDerTan::TDerTan(QWidget *parent)
 {
     ui->setupUi(this);
     Sc->setObjectName(QStringLiteral("Sc"));
+    // The year is chosen first; typing never lands in the section's instructor list.
+    setFocusOnShow(ui->YLL);
     setupDataSets();
     setupGrids();
     bindToolWindow();

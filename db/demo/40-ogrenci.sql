@@ -65,20 +65,34 @@ SELECT ogrno, date '2024-08-01'
   FROM (SELECT ogrno, row_number() OVER (ORDER BY ogrno) r FROM togrenci WHERE arsiv = 1 AND dstat = 2) m
  WHERE r % 2 = 1;
 
--- Eight courses per department and year (terms 1-8), plus one faculty-wide elective (type 13).
+-- Eight courses per department and year (terms 1-8), plus one faculty-wide elective (type 13);
+-- each with its English name.
 CREATE TEMP TABLE dersadlari AS
-SELECT row_number() OVER () - 1 AS n, a
-  FROM unnest(ARRAY['Matematik','Fizik','Programlamaya Giriş','Teknik Resim','Olasılık ve İstatistik',
-                    'Lineer Cebir','Diferansiyel Denklemler','Sayısal Analiz','Malzeme Bilgisi',
-                    'Mühendislik Ekonomisi','Türk Dili','Atatürk İlkeleri ve İnkılap Tarihi',
-                    'İngilizce','Veri Yapıları','Devre Teorisi','Mukavemet','Anatomi','Fizyoloji',
-                    'Biyokimya','Analiz','Soyut Cebir','Eski Türk Edebiyatı','Laboratuvar Teknikleri',
-                    'Bitirme Projesi']) a;
+SELECT row_number() OVER () - 1 AS n, a[1] AS a, a[2] AS name
+  FROM (VALUES (ARRAY['Matematik','Mathematics']), (ARRAY['Fizik','Physics']),
+               (ARRAY['Programlamaya Giriş','Introduction to Programming']),
+               (ARRAY['Teknik Resim','Technical Drawing']),
+               (ARRAY['Olasılık ve İstatistik','Probability and Statistics']),
+               (ARRAY['Lineer Cebir','Linear Algebra']),
+               (ARRAY['Diferansiyel Denklemler','Differential Equations']),
+               (ARRAY['Sayısal Analiz','Numerical Analysis']), (ARRAY['Malzeme Bilgisi','Materials Science']),
+               (ARRAY['Mühendislik Ekonomisi','Engineering Economics']),
+               (ARRAY['Türk Dili','Turkish Language']),
+               (ARRAY['Atatürk İlkeleri ve İnkılap Tarihi','Principles of Atatürk and History of Revolution']),
+               (ARRAY['İngilizce','English']), (ARRAY['Veri Yapıları','Data Structures']),
+               (ARRAY['Devre Teorisi','Circuit Theory']), (ARRAY['Mukavemet','Strength of Materials']),
+               (ARRAY['Anatomi','Anatomy']), (ARRAY['Fizyoloji','Physiology']),
+               (ARRAY['Biyokimya','Biochemistry']), (ARRAY['Analiz','Analysis']),
+               (ARRAY['Soyut Cebir','Abstract Algebra']),
+               (ARRAY['Eski Türk Edebiyatı','Classical Turkish Literature']),
+               (ARRAY['Laboratuvar Teknikleri','Laboratory Techniques']),
+               (ARRAY['Bitirme Projesi','Graduation Project'])) v(a);
 
 INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, yildonem, fakno, donem,
                    bdsuygula, kilit, bolno, derstipi, ects, yazokulu)
 SELECT y, lpad(b.fakno::text, 2, '0') || lpad(b.bolumno::text, 2, '0') || ((c + 1) / 2)::text || lpad(c::text, 2, '0'),
-       b.bolumsirano, 1, d.a || CASE WHEN c > 2 THEN ' ' || ((c + 1) / 2)::text ELSE '' END, NULL,
+       b.bolumsirano, 1, d.a || CASE WHEN c > 2 THEN ' ' || ((c + 1) / 2)::text ELSE '' END,
+       d.name || CASE WHEN c > 2 THEN ' ' || ((c + 1) / 2)::text ELSE '' END,
        CASE WHEN c % 3 = 0 THEN 2 ELSE 0 END, 2 + c % 2, b.yildonem, b.fakno, c, 1,
        CASE WHEN y <= 2025 OR (y = 2026 AND c = 8) THEN 1 ELSE 0 END,
        b.bolumno, CASE WHEN c = 8 THEN 16 ELSE 0 END, 3 + c % 4,
@@ -88,8 +102,9 @@ SELECT y, lpad(b.fakno::text, 2, '0') || lpad(b.bolumno::text, 2, '0') || ((c + 
   CROSS JOIN generate_series(1, 8) c
   JOIN dersadlari d ON d.n = (b.bx * 3 + c) % 24;
 
-INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, fakno, donem, kilit, bolno, derstipi, ects)
-SELECT y, lpad(f.fakno::text, 2, '0') || '00901', min(b.bolumsirano), 1, 'Fakülte Seçmeli Dersi', 0, 2,
+INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, fakno, donem, kilit, bolno, derstipi, ects)
+SELECT y, lpad(f.fakno::text, 2, '0') || '00901', min(b.bolumsirano), 1, 'Fakülte Seçmeli Dersi',
+       'Faculty Elective Course', 0, 2,
        f.fakno, 5, 0, 0, 13, 3
   FROM fakulte f JOIN bolumler b ON b.fakno = f.fakno
   CROSS JOIN generate_series(2026, 2027) y
@@ -138,6 +153,30 @@ SELECT o.ogrno, t.dersno, t.yil, 1, 1, CASE WHEN t.yil = 2027 THEN 1 END,
   FROM togrenci o JOIN tders t ON t.bolumsirano = o.bolumu
  WHERE o.ogrno ~ '^6'
    AND ((t.yil = 2026 AND t.donem <= 2) OR (t.yil = 2027 AND t.donem IN (3, 4)));
+
+-- Graduates (DSTAT 2) left in July 2024: nothing registered after that; what they failed in
+-- 2024 they passed at the make-up exam; each term of their programme (up to the eighth) has a
+-- passed course, 2024's where the years above left the term open. Departments that grade by
+-- scores record the letter of the grade as well, so that every graduate has his averages on
+-- both scales.
+DELETE FROM tderskaydi e USING togrenci o
+ WHERE o.ogrno = e.ogrno AND o.dstat = 2 AND e.yil > 2024;
+UPDATE tderskaydi e SET but1 = 85 + (substr(e.ogrno, 7, 4)::integer * 7 + ascii(right(e.dersno, 1))) % 15
+  FROM togrenci o
+ WHERE o.ogrno = e.ogrno AND o.dstat = 2 AND e.dersdurumkodu = 3;
+INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, vize1, final1, kilit, derstipi)
+SELECT o.ogrno, t.dersno, t.yil, 1, 1, 60 + h % 41, 65 + (h * 7) % 36, 1, t.derstipi
+  FROM togrenci o
+  JOIN bolumler b ON b.bolumsirano = o.bolumu
+  JOIN tders t ON t.bolumsirano = o.bolumu AND t.yil = 2024 AND t.derstipi <> 13
+              AND t.donem <= 2 * b.normalsure
+  CROSS JOIN LATERAL (SELECT (substr(o.ogrno, 7, 4)::integer * 37 + t.donem * 101 + o.bolumu) % 1000 AS h) hh
+ WHERE o.dstat = 2
+   AND NOT EXISTS (SELECT 1 FROM tderskaydi e WHERE e.ogrno = o.ogrno AND e.dersno = t.dersno);
+UPDATE tderskaydi e SET harf = d.no
+  FROM togrenci o, zirud z, harfdeger d
+ WHERE o.ogrno = e.ogrno AND o.dstat = 2 AND z.bolumsirano = o.bolumu AND z.notharf = 0
+   AND e.harf IS NULL AND d.harftip = z.hrftip AND e.gn BETWEEN d.altsinir AND d.ustsinir;
 
 -- A few exemptions (status 4, letter MU under type 1).
 UPDATE tderskaydi e SET dersdurumkodu = 4, harf = 12, gn = NULL

@@ -48,10 +48,10 @@ INSERT INTO tkomitedetay (bolumsirano, komiteno, dersno, dersadi, katkiyuzdesi, 
     (251, 1, '2501191', 'Anatomi', 40, 3, 1, 1, 40),
     (251, 1, '2501192', 'Histoloji', 30, 2, 1, 41, 70),
     (251, 1, '2501193', 'Biyokimya', 30, 2, 0, 71, 100);
-INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, yildonem, fakno, donem, kilit,
+INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, yildonem, fakno, donem, kilit,
                    bolno, derstipi, ects, komiteno) VALUES
-    (2027, '2501190', 251, 1, 'Hücre Bilimleri Komitesi', 2, 7, 1, 25, 1, 0, 1, 1, 12, 1),
-    (2027, '3701001', 371, 1, 'İngilizce Hazırlık', 0, 0, 0, 37, 1, 0, 1, 2, 0, NULL);
+    (2027, '2501190', 251, 1, 'Hücre Bilimleri Komitesi', 'Cell Sciences Committee', 2, 7, 1, 25, 1, 0, 1, 1, 12, 1),
+    (2027, '3701001', 371, 1, 'İngilizce Hazırlık', 'English Preparatory Class', 0, 0, 0, 37, 1, 0, 1, 2, 0, NULL);
 INSERT INTO sube (dersno, yil, subeno, maxkisi, maxdurum, birsube, kilit, ucrettip, ucretoran, ucretoranpr) VALUES
     ('2501190', 2027, 1, 0, 0, 0, 0, 1, 100, 100), ('3701001', 2027, 1, 0, 0, 0, 0, 1, 100, 100);
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, kilit, derstipi)

@@ -1,19 +1,10 @@
--- Demo rows of the printed documents: the university row, archived registrations of the
--- graduates, fee-status rows per term, courses taken at other universities and an old-entry
--- medical student (entry year 05 prints on the 100 scale).
+-- Demo rows of the printed documents: the university row, fee-status rows per term, courses
+-- taken at other universities and an old-entry medical student (entry year 05 prints on the
+-- 100 scale).
 SET ROLE belvokogr;
 SET search_path = belvokogr;
 
 INSERT INTO universite (adi, logo) VALUES ('BELVOK ÜNİVERSİTESİ', decode('iVBORw0KGgoAAAANSUhEUgAAACAAAAAgCAIAAAD8GO2jAAAAYklEQVR42u3WuQ0AIRBDURdBOdRJu5AibiFjCZjVxv9ljBEPf/gAcD6M/31gml5hQKkPDLDqPQPEetMAt14boNcLQwgQ67lhgAEGvAXc/9gp7oHioilusmJVKHaRYtndMX4TXq/7pNI7k7QAAAAASUVORK5CYII=', 'base64'));
-
--- Graduates (DSTAT 2): their registrations as graduation processing archives them.
-INSERT INTO tderskaydi_arsiv (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, ects, alunvkod)
-SELECT e.ogrno, e.dersno, e.yil, e.alisbicimi, e.subeno, e.dersdurumkodu, e.gn, e.harf,
-       coalesce(f.ects, f.teorik + f.pratik * 0.5), e.alunvkod
-  FROM tderskaydi e
-  JOIN tders f ON f.dersno = e.dersno AND f.yil = e.yil
-  JOIN togrenci o ON o.ogrno = e.ogrno
- WHERE o.dstat = 2;
 
 -- Fee status of every term from entry up to the last academic year (when the fee data is not
 -- there yet).

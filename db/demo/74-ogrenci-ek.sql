@@ -90,10 +90,11 @@ INSERT INTO kaydondur (ogrno, tip, bastar, bittar, aciklama) VALUES
     ('2303010004', 3, '2025-09-15', '2026-02-06', 'Ek dönem, yönetim kurulu kararı ile.');
 
 -- Summer-school courses of 2022 for the engineering departments; the second one is locked.
-INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, yildonem, fakno, donem,
+INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, yildonem, fakno, donem,
                    bdsuygula, kilit, bolno, derstipi, ects, yazokulu)
 SELECT 2022, lpad(z.fakno::text, 2, '0') || lpad(z.bolumno::text, 2, '0') || '7' || lpad(c::text, 2, '0'),
        z.bolumsirano, 1, (ARRAY['Yaz Okulu Matematik', 'Yaz Okulu Fizik', 'Yaz Okulu Programlama'])[c],
+       (ARRAY['Summer School Mathematics', 'Summer School Physics', 'Summer School Programming'])[c],
        0, 3, 0, z.fakno, 2, 1, CASE WHEN c = 2 THEN 1 ELSE 0 END, z.bolumno, 0, 5, 1
   FROM zirud z CROSS JOIN generate_series(1, 3) c
  WHERE z.bolumsirano IN (101, 102, 103, 121);
@@ -113,12 +114,12 @@ UPDATE togrenci SET kayitsilmetarihi = date '2025-06-30' WHERE ogrno IN ('210301
 -- ("01") and waits for its make-up scores, 0301522/2026 is through ("11"); 0302520/2026 is of a
 -- department without letters. 0301305/2026/1 has a short FLAG and no instructor; course
 -- 0301407/2026 and its section 1 are locked.
-INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, yildonem, fakno, donem,
+INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, yildonem, fakno, donem,
                    bdsuygula, kilit, bolno, derstipi, ects, havuzno) VALUES
-    (2026, '0301520', 101, 1, 'Sayısal Yöntemler', 0, 3, 0, 3, 5, 1, 0, 1, 0, 5, 3),
-    (2026, '0301521', 101, 1, 'Olasılık Teorisi', 0, 3, 0, 3, 5, 1, 0, 1, 0, 5, 3),
-    (2026, '0301522', 101, 1, 'Optimizasyon', 2, 2, 0, 3, 6, 1, 0, 1, 0, 5, 3),
-    (2026, '0302520', 102, 1, 'Yapı Statiği', 0, 3, 0, 3, 5, 1, 0, 2, 0, 5, NULL);
+    (2026, '0301520', 101, 1, 'Sayısal Yöntemler', 'Numerical Methods', 0, 3, 0, 3, 5, 1, 0, 1, 0, 5, 3),
+    (2026, '0301521', 101, 1, 'Olasılık Teorisi', 'Probability Theory', 0, 3, 0, 3, 5, 1, 0, 1, 0, 5, 3),
+    (2026, '0301522', 101, 1, 'Optimizasyon', 'Optimization', 2, 2, 0, 3, 6, 1, 0, 1, 0, 5, 3),
+    (2026, '0302520', 102, 1, 'Yapı Statiği', 'Structural Analysis', 0, 3, 0, 3, 5, 1, 0, 2, 0, 5, NULL);
 INSERT INTO sube (dersno, yil, subeno, maxkisi, maxdurum, birsube, kilit, ucrettip, ucretoran, ucretoranpr,
                   sicilno, vizesayisi, vizekatkisi, v1tarih, f1tarih, b1tarih, v1ytarih, f1ytarih)
 SELECT d, 2026, 1, 60, 0, 0, 0, 1, 100, 100, s, 1, 40, timestamp '2025-11-10 10:00',

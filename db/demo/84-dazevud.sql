@@ -28,6 +28,23 @@ INSERT INTO dazevud (ogrno, fakno, bolumsirano, dyil, dno, dbol, diplomano, yazi
 VALUES ('2007010001', 7, 701, 2024, 13, 1, '2024-0701-013', 0, 'YONETICI', '2024-07-20 10:00', 0,
         'KONYA', '2024-07-30', 0);
 
+-- The theology programme's courses of 2024, one a term, and its graduate's passed record of
+-- them.
+INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, yildonem, fakno, donem,
+                   kilit, bolno, derstipi, ects)
+SELECT 2024, '0701' || ((c + 1) / 2)::text || lpad(c::text, 2, '0'), 701, 1, a[1], a[2], 0, 3, 0, 7, c,
+       1, 1, 0, 5
+  FROM (VALUES (1, ARRAY['Kuran Okuma ve Tecvit', 'Quran Recitation and Tajweed']),
+               (2, ARRAY['Arap Dili', 'Arabic Language']), (3, ARRAY['Hadis Tarihi', 'History of Hadith']),
+               (4, ARRAY['Tefsir', 'Quranic Exegesis']), (5, ARRAY['İslam Hukuku', 'Islamic Law']),
+               (6, ARRAY['Kelam', 'Islamic Theology']), (7, ARRAY['Din Felsefesi', 'Philosophy of Religion']),
+               (8, ARRAY['Bitirme Projesi', 'Graduation Project'])) v(c, a);
+INSERT INTO sube (dersno, yil, subeno, maxkisi, maxdurum, birsube, kilit, ucrettip, ucretoran, ucretoranpr)
+SELECT dersno, yil, 1, 0, 0, 0, 1, 1, 100, 100 FROM tders WHERE bolumsirano = 701;
+INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, vize1, final1, kilit, derstipi)
+SELECT '2007010001', t.dersno, t.yil, 1, 1, 60 + (t.donem * 37) % 41, 65 + (t.donem * 53) % 36, 1, 0
+  FROM tders t WHERE t.bolumsirano = 701;
+
 -- Graduates are Turkish citizens but one; the minor-programme graduate came by the minor route;
 -- two diplomas are printed already (once and twice).
 UPDATE togrenci SET ulkekodu = 2422 WHERE ogrno IN (SELECT ogrno FROM dazevud);

@@ -35,12 +35,12 @@ INSERT INTO zirud (bolumsirano, fakno, bolumno, bolumadi, name, bolumbaskani, no
                    notharf, hrftip, baraj, aktifpasif) VALUES
     (149, 3, 49, 'Endüstri Mühendisliği', 'Industrial Engineering', 'Prof. Dr. Kemal ÖZTÜRK', 4,
      1, 1, 60, 0);
-INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, pratik, teorik, yildonem, fakno, donem,
+INSERT INTO tders (yil, dersno, bolumsirano, durumu, adi, name, pratik, teorik, yildonem, fakno, donem,
                    kilit, bolno, derstipi, ects) VALUES
-    (2002, '0349101', 149, 1, 'Endüstri Mühendisliğine Giriş', 0, 3, 0, 3, 1, 1, 49, 0, 5),
-    (2002, '0349102', 149, 1, 'Olasılık', 0, 3, 0, 3, 2, 1, 49, 0, 5),
-    (2002, '0349201', 149, 1, 'Yöneylem Araştırması', 2, 3, 0, 3, 3, 1, 49, 0, 6),
-    (2002, '0349202', 149, 1, 'Üretim Planlama', 0, 3, 0, 3, 4, 1, 49, 0, 5);
+    (2002, '0349101', 149, 1, 'Endüstri Mühendisliğine Giriş', 'Introduction to Industrial Engineering', 0, 3, 0, 3, 1, 1, 49, 0, 5),
+    (2002, '0349102', 149, 1, 'Olasılık', 'Probability', 0, 3, 0, 3, 2, 1, 49, 0, 5),
+    (2002, '0349201', 149, 1, 'Yöneylem Araştırması', 'Operations Research', 2, 3, 0, 3, 3, 1, 49, 0, 6),
+    (2002, '0349202', 149, 1, 'Üretim Planlama', 'Production Planning', 0, 3, 0, 3, 4, 1, 49, 0, 5);
 INSERT INTO sube (dersno, yil, subeno, maxkisi, maxdurum, birsube, kilit, ucrettip, ucretoran,
                   ucretoranpr, sicilno) VALUES
     ('0349101', 2002, 1, 0, 0, 0, 1, 1, 100, 100, '1111'),

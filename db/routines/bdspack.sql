@@ -4,10 +4,12 @@ SET ROLE belvokogr;
 -- Re-evaluates one student's row of a section on the statistics stored with the section (the
 -- make-up ones for a row with a make-up score once the section is "11"), as GenelBDS does for
 -- the whole section: T score, letter and status. The pass grade itself is kept up to date by
--- the grade trigger whenever a score is written.
+-- the grade trigger whenever a score is written. Runs as the owner (it writes the letter and
+-- status a clerk may not type) for a clerk with the correction of relative evaluation (right
+-- 57) in the course's department.
 CREATE OR REPLACE FUNCTION bdspack.ogrduzelt(p_dersno text, p_subeno numeric, p_yil numeric,
                                              p_ogrno text)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     s record;
     d record;
@@ -15,6 +17,9 @@ DECLARE
     t numeric;
     h integer;
 BEGIN
+    IF yetki.oturum_denetlenir() THEN
+        PERFORM yetki.gerekli(yetki.hak(2, 57) AND yetki.ders(p_dersno, p_yil::integer));
+    END IF;
     SELECT e.* INTO s FROM belvokogr.sube e
      WHERE e.dersno = p_dersno AND e.yil = p_yil::integer AND e.subeno = p_subeno::integer;
     IF NOT FOUND THEN

@@ -134,16 +134,20 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
        AND (p_d1 = 0 OR e.yil = p_d1::integer)
 $$;
 
--- Logs one issued document.
+-- Logs one issued document. The log is not the clerks' to write: it runs as the owner and
+-- takes a document the clerk may print, of a student of his departments, with his name.
 CREATE FUNCTION belvokogr.alinan_belgeler(p_ogrno text, p_kod text) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF p_kod IS NULL OR p_kod !~ '^[1-9]$' THEN
         RAISE EXCEPTION 'Geçersiz belge kodu: %', coalesce(p_kod, '');
     END IF;
-    INSERT INTO belvokogr.alinanbelge (ogrno, belgekodu) VALUES (p_ogrno, p_kod);
+    PERFORM yetki.oturum_gerekli(yetki.belge_yazdirabilir(p_kod) AND yetki.ogrenci(p_ogrno));
+    INSERT INTO belvokogr.alinanbelge (ogrno, belgekodu, kullanici)
+    VALUES (p_ogrno, p_kod, session_user);
 END
 $$;
+REVOKE EXECUTE ON FUNCTION belvokogr.alinan_belgeler(text, text) FROM PUBLIC;
 
 RESET check_function_bodies;
 RESET ROLE;

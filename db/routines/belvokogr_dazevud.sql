@@ -4,9 +4,10 @@ SET ROLE belvokogr;
 
 -- Writes the graduate's QR image (a PBM picture of 29 x 29 modules, 4 pixels each) into
 -- diploma_qrkod. The pattern is derived from the student number and the diploma number, so
--- the same diploma always gets the same image.
+-- the same diploma always gets the same image. Runs as the owner, before a single print of
+-- the printing window, for a diploma of the clerk's departments.
 CREATE FUNCTION belvokogr.diplomaqrkoduyaz(p_ogrno text) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     d      record;
     n      constant integer := 29;
@@ -20,10 +21,12 @@ DECLARE
     fr     integer;
     fc     integer;
 BEGIN
-    SELECT e.ogrno, e.diplomano INTO d FROM belvokogr.dazevud e WHERE e.ogrno = p_ogrno;
+    PERFORM yetki.oturum_gerekli(yetki.diploma_yazdirabilir(false));
+    SELECT e.ogrno, e.diplomano, e.bolumsirano INTO d FROM belvokogr.dazevud e WHERE e.ogrno = p_ogrno;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Dazevud kaydı bulunamadı: %', coalesce(p_ogrno, '');
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.bolum(d.bolumsirano));
     -- Enough hash bits for every module.
     FOR r IN 0..7 LOOP
         h := md5(d.ogrno || '/' || coalesce(d.diplomano, '') || '/' || r);
@@ -53,18 +56,28 @@ BEGIN
     ON CONFLICT (ogrno) DO UPDATE SET qrkod = excluded.qrkod;
 END
 $$;
+REVOKE EXECUTE ON FUNCTION belvokogr.diplomaqrkoduyaz(text) FROM PUBLIC;
 
--- Marks the student's certificate of the current honour period as printed.
+-- Marks the student's certificate of the current honour period as printed. Runs as the
+-- owner, for a clerk of the honour-certificate window and a certificate of his departments.
 CREATE FUNCTION belvokogr.onurbelgesiyazildi(p_ogrno text) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    b record;
 BEGIN
-    UPDATE belvokogr.yonurbelgesi b SET yazildi = 1
-      FROM (SELECT y.yil, y.donem FROM belvokogr.yonuryillar y ORDER BY y.sno DESC LIMIT 1) p
-     WHERE b.ogrno = p_ogrno AND b.yil = p.yil AND b.donem = p.donem;
+    PERFORM yetki.oturum_gerekli(yetki.onur_belgeleri());
+    SELECT e.rowid, e.bolumsrno INTO b
+      FROM belvokogr.yonurbelgesi e
+      JOIN (SELECT y.yil, y.donem FROM belvokogr.yonuryillar y ORDER BY y.sno DESC LIMIT 1) p
+        ON e.yil = p.yil AND e.donem = p.donem
+     WHERE e.ogrno = p_ogrno;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Onur belgesi kaydı bulunamadı: %', coalesce(p_ogrno, '');
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.bolum(b.bolumsrno));
+    UPDATE belvokogr.yonurbelgesi e SET yazildi = 1 WHERE e.rowid = b.rowid;
 END
 $$;
+REVOKE EXECUTE ON FUNCTION belvokogr.onurbelgesiyazildi(text) FROM PUBLIC;
 
 RESET ROLE;

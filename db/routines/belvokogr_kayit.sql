@@ -28,16 +28,21 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Queues the student's current data for a new sending to the national service: the answer
--- of the last sending is cleared, so the student leaves the rejection list.
+-- of the last sending is cleared, so the student leaves the rejection list. Runs as the
+-- owner (the answers are not the clerks' to write), for a clerk of the master record and a
+-- student of his departments.
 CREATE OR REPLACE FUNCTION belvokogr.ogrenci_tetikle(p_ogrno text) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+    PERFORM yetki.oturum_gerekli(yetki.ogrenci_bilgileri());
     IF NOT EXISTS (SELECT 1 FROM belvokogr.togrenci e WHERE e.ogrno = p_ogrno) THEN
         RAISE EXCEPTION 'Öğrenci bulunamadı: %', p_ogrno;
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.ogrenci(p_ogrno));
     UPDATE belvokogr.kedrun SET aciklama = NULL WHERE ogrno = p_ogrno;
     UPDATE belvokogr.kedrun_zrm SET aciklama = NULL WHERE ogrno = p_ogrno;
 END
 $$;
+REVOKE EXECUTE ON FUNCTION belvokogr.ogrenci_tetikle(text) FROM PUBLIC;
 
 RESET ROLE;

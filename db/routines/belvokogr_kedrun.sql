@@ -32,7 +32,7 @@ BEGIN
     INSERT INTO belvokogr.taskerlik (ogrno, teklif_turu, sonuc_aciklama, gonderildi_tarihi,
                                      imzalayan_adsoyad, neden, azami_sure_unsuru, kullanici)
     VALUES (p_ogrno, p_tur, 'ASAL''a gönderilmek üzere kaydedildi.', localtimestamp(0),
-            coalesce((SELECT k.adsoyad FROM belvokogr.kullanici k
+            coalesce((SELECT nullif(k.adsoyad, '') FROM belvokogr.kullanici k
                        WHERE k.username = upper(p_kullanici)), p_kullanici),
             p_neden::integer, p_unsur::integer, p_kullanici);
 END
@@ -135,9 +135,10 @@ END
 $$;
 
 -- Copies identity and address data from the population register into the student's record.
--- p_secim '0' updates the identity and the address, any other value the identity only. The
--- register's gender text becomes the record's code (1 male, 2 female). Texts are cut to the
--- columns' widths; an address longer than the first line goes on in the second.
+-- p_secim '0' (or none) updates the identity and the address, any other value the identity
+-- only. The register's gender text becomes the record's code (1 male, 2 female). Texts are cut
+-- to the columns' widths; an address longer than the first line goes on in the second; a
+-- district without a name is recorded by its code.
 CREATE OR REPLACE FUNCTION belvokogr.osymkimlikguncelle(p_ogrno text, p_mahallekoy text,
         p_ciltkod text, p_ailesirano text, p_bireysirano text, p_babaad text, p_anaad text,
         p_dogumyer text, p_dogumtar date, p_ilkod numeric, p_cinsiyet text, p_adres text,
@@ -158,11 +159,11 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Öğrenci bulunamadı: %', coalesce(p_ogrno, '');
     END IF;
-    IF coalesce(p_secim, '0') = '0' THEN
+    IF coalesce(nullif(p_secim, ''), '0') = '0' THEN
         UPDATE belvokogr.togrenci e
            SET adres1 = left(p_adres, 50), adres2 = nullif(substr(p_adres, 51, 50), ''),
                adresilkod = p_adresil::integer,
-               adresilce = left(coalesce(ogrpack.ilcebul(p_adresil, p_adresilce),
+               adresilce = left(coalesce(nullif(ogrpack.ilcebul(p_adresil, p_adresilce), ''),
                                          p_adresilce::text), 50)
          WHERE e.ogrno = p_ogrno;
     END IF;

@@ -70,9 +70,10 @@ RETURNS void LANGUAGE sql AS $$
 $$;
 
 -- "00": the final pass, then "01"; "01" or "11": the make-up pass, then "11"; any other state
--- is refused and nothing changes.
+-- is refused and nothing changes. Runs as the owner for a clerk with relative evaluation per
+-- section (right 60), in any department, while the course and the section are open.
 CREATE OR REPLACE FUNCTION genelbds.bdsuygula(p_dersno text, p_subeno numeric, p_yil numeric)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     s record;
     d record;
@@ -89,6 +90,10 @@ BEGIN
     END IF;
     SELECT f.bolumsirano, f.bdsuygula INTO d FROM belvokogr.tders f
      WHERE f.dersno = p_dersno AND f.yil = p_yil::integer;
+    IF yetki.oturum_denetlenir() THEN
+        PERFORM yetki.gerekli(yetki.hak(2, 60)
+                              AND yetki.ders_sube_acik(s.dersno, s.yil, s.subeno));
+    END IF;
     durum := substr(s.flag, 9, 2);
     IF durum = '00' THEN
         bu := false;

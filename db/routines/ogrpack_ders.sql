@@ -13,11 +13,17 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Deletes one registration with its committee and preparatory grades. The fifth argument is
--- passed as 0 by the course record window and is not used.
+-- passed as 0 by the course record window and is not used. Runs as the owner for a clerk of
+-- the student's department with the course record window (right 2) and its item "Ders Sil"
+-- (right 27), whatever the locks.
 CREATE FUNCTION derskay.derssil(p_dersno text, p_yil numeric, p_ogrno text, p_subeno numeric,
                                 p_mod numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+    IF yetki.oturum_denetlenir() THEN
+        PERFORM yetki.gerekli(yetki.hak(2, 2) AND yetki.hak(2, 27)
+                              AND yetki.ogrenci(p_ogrno));
+    END IF;
     DELETE FROM belvokogr.tderskaydi
      WHERE dersno = p_dersno AND yil = p_yil::integer AND ogrno = p_ogrno
        AND subeno IS NOT DISTINCT FROM p_subeno::integer;
@@ -43,13 +49,16 @@ LANGUAGE sql STABLE AS $$
         -1)
 $$;
 
--- Records a certificate of the given kind for the current honour period.
+-- Records a certificate of the given kind for the current honour period. Runs as the owner:
+-- a clerk records it from the course record window (right 2) for a student of his
+-- departments.
 CREATE FUNCTION belvokogr.onur_belgesi(p_ogrno text, p_kullanici text, p_tur numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     p record;
     o record;
 BEGIN
+    PERFORM yetki.oturum_gerekli(yetki.hak(2, 2));
     IF p_tur IS NULL OR p_tur NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'Belge türünü (Onur / Yüksek Onur) seçiniz.';
     END IF;
@@ -67,6 +76,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Öğrenci Bulunamadı: %', p_ogrno;
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.bolum(o.bolumu));
     IF EXISTS (SELECT 1 FROM belvokogr.yonurbelgesi b
                 WHERE b.ogrno = p_ogrno AND b.yil = p.yil AND b.donem = p.donem) THEN
         RAISE EXCEPTION 'Öğrencinin bu dönem için belgesi zaten kayıtlı.';
@@ -81,5 +91,6 @@ BEGIN
             upper(p_kullanici));
 END
 $$;
+REVOKE EXECUTE ON FUNCTION belvokogr.onur_belgesi(text, text, numeric) FROM PUBLIC;
 
 RESET ROLE;

@@ -18,14 +18,18 @@ $$;
 -- Copies the department's courses of the source year, with their sections, into the target
 -- year, all or nothing. The copies start unlocked; a copied section starts without
 -- evaluation values, evaluation state or exam dates, and keeps the rest. The test is made
--- again here, since the years may have changed since the window asked.
+-- again here, since the years may have changed since the window asked. Runs as the owner
+-- for a clerk with Zirud's course copy (right 12) in one of his departments.
 CREATE OR REPLACE FUNCTION ogrpack.dersyilkopyala(p_bolumsirano integer, p_kaynak integer,
                                                   p_hedef integer) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_s integer;
     v_t integer;
 BEGIN
+    IF yetki.oturum_denetlenir() THEN
+        PERFORM yetki.gerekli(yetki.hak(3, 12) AND yetki.bolum(p_bolumsirano));
+    END IF;
     -- Two copies of one department wait for each other instead of both passing the test.
     PERFORM pg_advisory_xact_lock(hashtext('ogrpack.dersyilkopyala'), p_bolumsirano);
     SELECT d.s, d.t INTO v_s, v_t

@@ -3,14 +3,16 @@ SET ROLE belvokogr;
 
 -- Appends p_n terms after the student's last fee term: each copies the last term's fee code
 -- and loan numbers, and an odd (autumn) term starts the next year. Nothing is written when
--- p_n is below 1 or the student has no term to copy.
+-- p_n is below 1 or the student has no term to copy. Runs as the owner, for a clerk of the
+-- fee window's term completion (rights 2, 30, 35, 56) and a student of his departments.
 CREATE OR REPLACE FUNCTION ogrpack.harcdonemitamamla(p_ogrno text, p_n numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     son record;
     d integer;
     y integer;
 BEGIN
+    PERFORM yetki.oturum_gerekli(yetki.hepsi(2, 2, 30, 35, 56));
     IF p_n IS NULL OR p_n < 1 THEN
         RAISE EXCEPTION 'Eklenecek dönem sayısı en az 1 olmalıdır.';
     END IF;
@@ -19,6 +21,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Öğrencinin kopyalanacak harç dönemi bulunamadı: %', coalesce(p_ogrno, '');
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.ogrenci(p_ogrno));
     d := son.donem;
     y := son.ogryil;
     FOR i IN 1 .. trunc(p_n)::integer LOOP
@@ -31,5 +34,6 @@ BEGIN
     END LOOP;
 END
 $$;
+REVOKE EXECUTE ON FUNCTION ogrpack.harcdonemitamamla(text, numeric) FROM PUBLIC;
 
 RESET ROLE;

@@ -37,7 +37,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- 1 when the placed student owes no tuition fee (none due, or a collected payment of tuition
--- online, LO1/LO2, or at the desk, LV1); 0 when it is not paid.
+-- online, LO1/LO2, or at the desk, LV1); 0 when it is not paid. A payment is collected when it
+-- has an amount and a reference; the bank's system may write an empty reference for none.
 CREATE OR REPLACE FUNCTION ogrpack.harcyatirdimi(p_ogrno text) RETURNS integer
 LANGUAGE sql STABLE AS $$
     SELECT CASE
@@ -45,7 +46,7 @@ LANGUAGE sql STABLE AS $$
                           WHERE o.ogrno = p_ogrno AND coalesce(o.harcmiktari, 0) > 0) THEN 1
         WHEN EXISTS (SELECT 1 FROM banka.onlinebanka b
                       WHERE b.ogrno = p_ogrno AND b.ucretturu IN ('LO1', 'LO2', 'LV1')
-                        AND b.tahsilat_tutar IS NOT NULL AND b.tahsilat_refno IS NOT NULL) THEN 1
+                        AND b.tahsilat_tutar IS NOT NULL AND coalesce(b.tahsilat_refno, '') <> '') THEN 1
         ELSE 0 END
 $$;
 
@@ -57,22 +58,26 @@ LANGUAGE sql STABLE AS $$
                           WHERE o.ogrno = p_ogrno AND coalesce(o.ggmiktari, 0) > 0) THEN 1
         WHEN EXISTS (SELECT 1 FROM banka.onlinebanka b
                       WHERE b.ogrno = p_ogrno AND b.ucretturu = 'GG1'
-                        AND b.tahsilat_tutar IS NOT NULL AND b.tahsilat_refno IS NOT NULL) THEN 1
+                        AND b.tahsilat_tutar IS NOT NULL AND coalesce(b.tahsilat_refno, '') <> '') THEN 1
         ELSE 0 END
 $$;
 
 -- Registers a placed student: his TOgrenci row from the placement row, active, in the first
 -- class or (p_hazirlik) the foreign-language preparatory class, registered by the calling user;
--- the placement photo becomes his photo.
+-- the placement photo becomes his photo. Runs as the owner, for a clerk of the registration
+-- window (right 19) and a placement in one of his departments.
 CREATE OR REPLACE FUNCTION ogrpack.osymogrencikaydi(p_ogrno text, p_hazirlik boolean) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     o belvokogr.osym%ROWTYPE;
 BEGIN
+    PERFORM yetki.oturum_gerekli(yetki.hak(2, 19));
     SELECT * INTO o FROM belvokogr.osym WHERE ogrno = p_ogrno;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Yerleştirme kaydı bulunamadı: %', p_ogrno;
     END IF;
+    PERFORM yetki.oturum_gerekli(yetki.bolum(o.bolumu),
+                                 'Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)');
     IF EXISTS (SELECT 1 FROM belvokogr.togrenci e WHERE e.ogrno = p_ogrno) THEN
         RAISE EXCEPTION 'Öğrencinin Kaydı Daha Önce Yapılmış.';
     END IF;
@@ -84,7 +89,7 @@ BEGIN
         ceptel, adresilkod, okulkodu, lisekol, osymno, osympuani, kilit, unimail)
     VALUES (
         o.ogrno,
-        (SELECT k.userno FROM belvokogr.kullanici k WHERE k.username = upper(current_user)),
+        (SELECT k.userno FROM belvokogr.kullanici k WHERE k.username = upper(session_user)),
         o.fakultesi, o.bolumu, o.adi, o.soyad, o.cinsiyeti, o.kayityolkod,
         coalesce(o.kayittar, current_date), 0, 1, o.kimlikno, o.passw,
         CASE WHEN p_hazirlik THEN 0 ELSE 1 END, o.dogtar, o.dogumyeri, o.mahkoy, o.sayfa,
@@ -98,5 +103,6 @@ BEGIN
     ON CONFLICT (ogrno) DO NOTHING;
 END
 $$;
+REVOKE EXECUTE ON FUNCTION ogrpack.osymogrencikaydi(text, boolean) FROM PUBLIC;
 
 RESET ROLE;

@@ -133,12 +133,16 @@ INSERT INTO osym (ogrno, osymno, fakultesi, bolumu, adi, soyad, cinsiyeti, kimli
 INSERT INTO ogrenciistatistik (ogrno)
 SELECT ogrno FROM osym WHERE ogrno <> '2503017306';
 
--- 2503727302 paid tuition online; 2503737303 at the desk (no online payment).
+-- 2503727302 paid tuition online; 2503737303 at the desk (no online payment). The rows with an
+-- amount but an empty reference are not collected, as the bank's system writes them.
 INSERT INTO banka.onlinebanka (ogrno, ucretturu, tutar, tahsilat_tutar, tahsilat_refno,
                                tahsilat_tarihi) VALUES
     ('2503727302', 'LO1', 2500.75, 2500.75, 'REF-0001', '2025-09-08 10:00'),
     ('2503737303', 'LV1', 2500.75, 2500.75, 'VZ-0002', '2025-09-08 11:00'),
-    ('2503017307', 'LO1', 1500, NULL, NULL, NULL);
+    ('2503737303', 'LO1', 2500.75, 2500.75, '', '2025-09-08 11:30'),
+    ('2503017307', 'LO1', 1500, NULL, NULL, NULL),
+    ('2503017307', 'LO2', 1500, 1500, '', '2025-09-08 12:00'),
+    ('2503017308', 'GG1', 50, 50, '', '2025-09-08 12:30');
 
 -- A 16x16 JPEG placement photo of 2503017301.
 INSERT INTO osymfotograf (ogrno, fotograf)

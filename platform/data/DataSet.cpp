@@ -228,12 +228,21 @@ bool DataSet::fail(const QString &text)
     return false;
 }
 
+bool DataSet::readFailed()
+{
+    m_readError = m_lastError.isEmpty() ? QStringLiteral("Veriler okunamadı.") : m_lastError;
+    return false;
+}
+
 bool DataSet::open()
 {
     if (isActive())
         close();
-    if (!m_session || !m_session->isConnected())
-        return fail(notConnectedText());
+    m_readError.clear();
+    if (!m_session || !m_session->isConnected()) {
+        fail(notConnectedText());
+        return readFailed();
+    }
     if (m_master) {
         for (int i = 0; i < m_masterFields.size(); ++i)
             setVariable(m_masterVars.value(i, m_masterFields.at(i)),
@@ -247,7 +256,7 @@ bool DataSet::open()
     }
     endResetModel();
     if (!ok)
-        return false;
+        return readFailed();
     emit stateChanged(m_state);
     emit opened();
     if (afterOpen)
@@ -325,6 +334,7 @@ void DataSet::rebuildView()
 
 void DataSet::close()
 {
+    m_readError.clear();
     if (m_state == Inactive)
         return;
     releaseRowLock();
@@ -379,7 +389,8 @@ bool DataSet::refresh()
     m_eof = m_view.isEmpty();
     endResetModel();
     if (!ok)
-        return false;
+        return readFailed();
+    m_readError.clear();
     scrolled();
     return true;
 }
@@ -653,6 +664,15 @@ bool DataSet::isNullable(const QString &fieldName) const
     }
     m_nullable[c] = nullable ? 1 : 0;
     return nullable;
+}
+
+int DataSet::maxTextLength(const QString &fieldName) const
+{
+    const int c = fieldIndex(fieldName);
+    if (c < 0)
+        return -1;
+    const QSqlField f = m_record.field(c);
+    return f.metaType().id() == QMetaType::QString && f.length() > 0 ? f.length() : -1;
 }
 
 bool DataSet::edit()

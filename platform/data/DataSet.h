@@ -59,6 +59,10 @@ public:
     bool refresh();
     bool isActive() const { return m_state != Inactive; }
     State state() const { return m_state; }
+    // Why the last open or refresh failed (the data layer's message): the rows are then not
+    // what the query gives (none, or those read before). Empty after a successful open or
+    // refresh, and after close().
+    QString readError() const { return m_readError; }
 
     // Rows (after the filter).
     int recordCount() const { return int(m_view.size()); }
@@ -108,6 +112,10 @@ public:
     // (with a default or not) nor a field marked required. Unknown until the table's columns
     // have been read on a connected session; true then.
     bool isNullable(const QString &fieldName) const;
+    // The most characters a text field holds: n for a varchar(n) or char(n) column of the
+    // result, -1 for any other field (or before the first open). Known from the result's own
+    // column types, with nothing asked of the server.
+    int maxTextLength(const QString &fieldName) const;
 
     // Hooks, as the original components' events; a before-hook returning false aborts.
     std::function<bool(DataSet &)> beforePost;
@@ -175,6 +183,7 @@ private:
     void setState(State s);
     void scrolled();
     bool fail(const QString &text);
+    bool readFailed(); // notes m_lastError as the read's failure; false
     const TableInfo *tableInfo();
     bool writableColumn(int column);
     bool postUpdate(const TableInfo &info);
@@ -224,6 +233,7 @@ private:
     QStringList m_masterFields;
     QStringList m_masterVars;
     QString m_lastError;
+    QString m_readError;
 
     // The row lock (DataSetLock.cpp).
     bool lockRow();

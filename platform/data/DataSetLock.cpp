@@ -46,7 +46,7 @@ bool DataSet::lockRow()
 
     QSqlDatabase db = m_session->database();
     if (!m_session->startTransaction())
-        return fail(m_session->noteError(db.lastError().databaseText()));
+        return fail(m_session->noteError(db.lastError()));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
@@ -62,9 +62,9 @@ bool DataSet::lockRow()
         m_session->rollback();
         if (e.nativeErrorCode() == LockNotAvailable) {
             refresh();
-            return fail(QStringLiteral("Bu kayıt başka bir kullanıcı tarafından düzenleniyor."));
+            return fail(recordInUseText());
         }
-        return fail(m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+        return fail(m_session->noteError(e));
     }
     if (!q.next()) {
         m_session->rollback();
@@ -89,7 +89,7 @@ bool DataSet::lockRow()
     }
     if (!run(db, QStringLiteral("SAVEPOINT ") + Savepoint)) {
         m_session->rollback();
-        return fail(m_session->noteError(db.lastError().databaseText()));
+        return fail(m_session->noteError(db.lastError()));
     }
     m_rowLocked = true;
     return true;
@@ -114,7 +114,7 @@ bool DataSet::finishLockedPost(bool posted)
     }
     m_rowLocked = false;
     if (!m_session->commit()) {
-        const QString text = m_session->noteError(db.lastError().databaseText());
+        const QString text = m_session->noteError(db.lastError());
         m_session->rollback();
         return fail(text);
     }

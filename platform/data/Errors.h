@@ -15,6 +15,18 @@ using ErrorReporter = std::function<void(const QString &text)>;
 // when it is found out), or there is none.
 QString connectionLostText();
 QString notConnectedText();
+// Another clerk's session holds the record (the server could not get its lock in time).
+QString recordInUseText();
+
+// What the clerk reads when the server refuses a statement. The server's own texts are in
+// English; the common refusals become one Turkish sentence each, chosen by the SQLSTATE (too
+// long, missing value, duplicate, permission, lock, deadlock, lost connection). A text one of
+// our routines raised is meant for the clerk already and is shown as it stands, whatever its
+// SQLSTATE. serverText is the server's whole message: the primary text, then detail and
+// context lines.
+QString refusalText(const QString &sqlState, const QString &serverText);
+// Whether the SQLSTATE says the connection is gone (class 08, the server shutting down).
+bool isConnectionLostState(const QString &sqlState);
 
 // Reports a failure. That the database cannot be reached is said once per user action: an
 // action that meets a closed connection in several places (a window opening its data sets)
@@ -24,6 +36,24 @@ void reportError(const QString &text);
 void resetConnectionNotice();
 // Installs the reporter; nullptr restores the debug log. Returns the previous one.
 ErrorReporter setErrorReporter(ErrorReporter reporter);
+
+// Watches the data layer while it lives: whether any statement, open or routine call failed
+// (reported or quiet), and only the first failure is reported, so that work which makes many
+// reads in a row (a document laid out page by page) says once why it failed.
+class FailureWatch
+{
+public:
+    FailureWatch();
+    ~FailureWatch();
+    FailureWatch(const FailureWatch &) = delete;
+    FailureWatch &operator=(const FailureWatch &) = delete;
+
+    bool failed() const;
+
+private:
+    quint64 m_start;
+    bool m_outerReported;
+};
 
 class QuietErrors
 {

@@ -192,7 +192,7 @@ bool Query::exec()
     });
     if (!m_query->exec(text)) {
         const QSqlError e = m_query->lastError();
-        m_lastError = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        m_lastError = m_session->noteError(e);
         reportError(m_lastError);
         return false;
     }
@@ -220,7 +220,7 @@ bool Query::execPrepared(QSqlDatabase &db)
         statement = std::make_unique<QSqlQuery>(db);
         if (!statement->prepare(text)) {
             const QSqlError e = statement->lastError();
-            const QString error = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+            const QString error = m_session->noteError(e);
             if (!m_session->isConnected()) {
                 m_lastError = error;
                 reportError(m_lastError);
@@ -258,7 +258,7 @@ bool Query::execPrepared(QSqlDatabase &db)
     }
     if (!ok) {
         const QSqlError e = m_query->lastError();
-        m_lastError = m_session->noteError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        m_lastError = m_session->noteError(e);
         reportError(m_lastError);
     } else if (m_query->size() > LargeResult) {
         // Planning is little beside reading so many rows, and a plan made once for any value

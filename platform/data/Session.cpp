@@ -161,7 +161,10 @@ bool Session::connectNow()
     db.setDatabaseName(service.dbname);
     db.setUserName(asciiLower(m_user));
     db.setPassword(m_password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    // No clerk waits long for a row another session holds: after lock_timeout the statement
+    // fails and he reads that the record is in use. The database sets the same for every
+    // other client of it; said here too, so that a database without it still behaves.
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c lock_timeout=5s'"));
     if (!db.open()) {
         m_lastError = primaryMessage(db.lastError().databaseText().isEmpty()
                                          ? db.lastError().text()
@@ -281,13 +284,13 @@ bool Session::changePassword(const QString &newPassword)
     q.addBindValue(QString::fromUtf8(role));
     q.addBindValue(verifierText);
     if (!q.exec() || !q.next()) {
-        m_lastError = noteError(q.lastError().databaseText());
+        m_lastError = noteError(q.lastError());
         return false;
     }
     const QString stmt = q.value(0).toString();
     QSqlQuery alter(db);
     if (!alter.exec(stmt)) {
-        m_lastError = noteError(alter.lastError().databaseText());
+        m_lastError = noteError(alter.lastError());
         return false;
     }
     return true;
@@ -352,12 +355,25 @@ static bool looksDisconnected(const QString &text)
     return false;
 }
 
+QString Session::noteError(const QSqlError &error)
+{
+    return noteError(error.nativeErrorCode(),
+                     error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
 QString Session::noteError(const QString &text)
 {
-    m_lastError = primaryMessage(text);
+    static const QRegularExpression state(QStringLiteral("\\(([0-9A-Z]{5})\\)\\s*$"));
+    return noteError(state.match(text).captured(1), text);
+}
+
+QString Session::noteError(const QString &sqlState, const QString &text)
+{
+    m_lastError = refusalText(sqlState, text);
     // The driver may have closed the connection itself already (a failed PREPARE does).
+    const bool lost = isConnectionLostState(sqlState) || looksDisconnected(text);
     if (QSqlDatabase::contains(m_connectionName)
-        && (database().isOpen() ? connectionBroken() || looksDisconnected(text) : looksDisconnected(text))) {
+        && (lost || (database().isOpen() && connectionBroken()))) {
         dropStatements();
         database().close();
         m_lastError = connectionLostText();

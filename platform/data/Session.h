@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 
 // One connection to the database server, owned by a program's main window and lent to
@@ -80,8 +81,10 @@ public:
     LogonError lastLogonError() const { return m_lastLogonError; }
     static bool isWrongPassword(const QString &errorText);
 
-    // Called by the data layer after a failed statement: the server's primary message, and
-    // when the connection is gone the session closes itself and reports it once.
+    // Called by the data layer after a failed statement: what the clerk reads of it (see
+    // refusalText in Errors.h), and when the connection is gone the session closes itself
+    // and says so. The text-only form reads the SQLSTATE the driver appends to the text.
+    QString noteError(const QSqlError &error);
     QString noteError(const QString &driverOrDbText);
     static QString primaryMessage(const QString &serverText);
 
@@ -105,6 +108,7 @@ signals:
 
 private:
     bool connectionBroken() const;
+    QString noteError(const QString &sqlState, const QString &text);
     void dropStatements();
 
     QString m_connectionName;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -224,7 +225,7 @@ bool FieldBinder::sameValue(const QVariant &a, const QVariant &b)
 // LineEditBinder
 
 LineEditBinder::LineEditBinder(QLineEdit *edit, DataSet *dataSet, const QString &fieldName)
-    : FieldBinder(edit, dataSet, fieldName), m_edit(edit)
+    : FieldBinder(edit, dataSet, fieldName), m_edit(edit), m_ownMaxLength(edit->maxLength())
 {
     connect(edit, &QLineEdit::textEdited, this,
         [this](const QString &text) { store(textValue(text)); });
@@ -238,6 +239,11 @@ LineEditBinder::LineEditBinder(QLineEdit *edit, DataSet *dataSet, const QString 
 
 void LineEditBinder::showValue(const QVariant &value)
 {
+    // The column's size is known once the data set has read its result.
+    const int column = dataSet() ? dataSet()->maxTextLength(fieldName()) : -1;
+    const int limit = column > 0 ? qMin(column, m_ownMaxLength) : m_ownMaxLength;
+    if (m_edit->maxLength() != limit)
+        m_edit->setMaxLength(limit);
     const QString text = displayText(value);
     if (m_edit->text() != text)
         m_edit->setText(text);
@@ -521,7 +527,7 @@ QVariant DoubleSpinBoxBinder::storedForm(double value) const
 MemoBinder::MemoBinder(QPlainTextEdit *edit, DataSet *dataSet, const QString &fieldName)
     : FieldBinder(edit, dataSet, fieldName), m_plain(edit)
 {
-    connect(edit, &QPlainTextEdit::textChanged, this, [this] { store(textValue(text())); });
+    connect(edit, &QPlainTextEdit::textChanged, this, &MemoBinder::textChanged);
     refresh();
 }
 
@@ -529,7 +535,7 @@ MemoBinder::MemoBinder(QTextEdit *edit, DataSet *dataSet, const QString &fieldNa
     : FieldBinder(edit, dataSet, fieldName), m_rich(edit)
 {
     edit->setAcceptRichText(false);
-    connect(edit, &QTextEdit::textChanged, this, [this] { store(textValue(text())); });
+    connect(edit, &QTextEdit::textChanged, this, &MemoBinder::textChanged);
     refresh();
 }
 
@@ -538,8 +544,38 @@ QString MemoBinder::text() const
     return m_plain ? m_plain->toPlainText() : m_rich->toPlainText();
 }
 
+void MemoBinder::textChanged()
+{
+    // Cutting changes the text again, and that change stores it.
+    if (!cutToLength())
+        store(textValue(text()));
+}
+
+// Drops the characters beyond the limit just before the cursor, where a paste or a key put
+// them (the rest from the end); true when something was dropped.
+bool MemoBinder::cutToLength()
+{
+    if (m_maxLength < 0 || isShowing())
+        return false;
+    const int over = int(text().size()) - m_maxLength;
+    if (over <= 0)
+        return false;
+    QTextCursor cursor = m_plain ? m_plain->textCursor() : m_rich->textCursor();
+    const int end = cursor.position();
+    const int start = qMax(0, end - over);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    if (end == start) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, over);
+    }
+    cursor.removeSelectedText();
+    return true;
+}
+
 void MemoBinder::showValue(const QVariant &value)
 {
+    m_maxLength = dataSet() ? dataSet()->maxTextLength(fieldName()) : -1;
     const QString t = isEmpty(value) ? QString() : value.toString();
     if (text() == t)
         return;

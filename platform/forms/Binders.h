@@ -98,6 +98,8 @@ private:
     bool m_heldBack = false; // waiting for a RefreshHold to end
 };
 
+// A line edit over a varchar(n) or char(n) field takes at most n characters (fewer where the
+// form says so), typed or pasted.
 class LineEditBinder : public FieldBinder
 {
     Q_OBJECT
@@ -110,6 +112,7 @@ protected:
 
 private:
     QLineEdit *m_edit;
+    int m_ownMaxLength; // the form's own limit
 };
 
 class CheckBoxBinder : public FieldBinder
@@ -238,7 +241,8 @@ private:
     QDoubleSpinBox *m_spin;
 };
 
-// Plain text in a QPlainTextEdit or a QTextEdit.
+// Plain text in a QPlainTextEdit or a QTextEdit. Over a varchar(n) field it holds at most n
+// characters: what a paste or typing puts beyond them is dropped where it went in.
 class MemoBinder : public FieldBinder
 {
     Q_OBJECT
@@ -252,9 +256,12 @@ protected:
 
 private:
     QString text() const;
+    void textChanged();
+    bool cutToLength();
 
     QPlainTextEdit *m_plain = nullptr;
     QTextEdit *m_rich = nullptr;
+    int m_maxLength = -1;
 };
 
 // A picture (JPEG, PNG, ...) kept in a binary column, shown in a label scaled to fit with its

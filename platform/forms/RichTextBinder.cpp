@@ -28,17 +28,21 @@ void RichTextBinder::showValue(const QVariant &value)
     if (!bytes.isEmpty() && bytes == m_written)
         return;
     m_written.clear();
-    report::readRtf(bytes, m_edit->document());
+    QString error;
+    m_refused = !report::readRtf(bytes, m_edit->document(), &error);
+    // A text too long to read is shown as the reason and kept as it is stored.
+    if (m_refused)
+        m_edit->setPlainText(error);
 }
 
 void RichTextBinder::setEditable(bool editable)
 {
-    m_edit->setReadOnly(!editable);
+    m_edit->setReadOnly(!editable || m_refused);
 }
 
 void RichTextBinder::documentChanged()
 {
-    if (isShowing())
+    if (isShowing() || m_refused)
         return;
     const QByteArray rtf = report::writeRtf(m_edit->document());
     m_written = rtf;

@@ -8,7 +8,8 @@ class QTextEdit;
 
 // Rich text kept as RTF (Windows-1254) in a binary column, edited with its formats in a
 // QTextEdit. Every change of the text or its formats writes the RTF back into the row, with
-// the font table the text was read with, so fonts keep their numbers.
+// the font table the text was read with, so fonts keep their numbers. A text too long to read
+// shows why, read-only, and is never overwritten from the editor.
 namespace data {
 
 class RichTextBinder : public FieldBinder
@@ -26,6 +27,7 @@ private:
 
     QTextEdit *m_edit;
     QByteArray m_written; // what this editor last wrote (not shown again)
+    bool m_refused = false; // the row's text was not read: nothing is written back
 };
 
 RichTextBinder *bindRichText(QTextEdit *edit, DataSet *dataSet, const QString &fieldName);

@@ -44,6 +44,11 @@ QVariant DataSetPipeline::valueAt(int row, int col) const
     return m_dataSet ? m_dataSet->value(row, col) : QVariant();
 }
 
+QString DataSetPipeline::readError() const
+{
+    return readErrorOf(m_dataSet);
+}
+
 CurrentRowPipeline::CurrentRowPipeline(data::DataSet *dataSet)
     : m_dataSet(dataSet)
 {
@@ -64,6 +69,16 @@ QVariant CurrentRowPipeline::value(int row, const QString &fieldName) const
     if (row != 0 || rowCount() == 0)
         return QVariant();
     return m_dataSet->field(fieldName);
+}
+
+QString CurrentRowPipeline::readError() const
+{
+    return readErrorOf(m_dataSet);
+}
+
+QString readErrorOf(const data::DataSet *dataSet)
+{
+    return dataSet ? dataSet->readError() : QString();
 }
 
 } // namespace report

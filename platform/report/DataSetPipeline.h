@@ -22,6 +22,7 @@ public:
     QVariant value(int row, const QString &fieldName) const override;
     int column(const QString &fieldName) const override;
     QVariant valueAt(int row, int column) const override;
+    QString readError() const override;
 
 private:
     QPointer<data::DataSet> m_dataSet;
@@ -37,9 +38,13 @@ public:
     int rowCount() const override;
     QStringList fieldNames() const override;
     QVariant value(int row, const QString &fieldName) const override;
+    QString readError() const override;
 
 private:
     QPointer<data::DataSet> m_dataSet;
 };
+
+// The read error of a pipeline over the data set (see Pipeline::readError).
+QString readErrorOf(const data::DataSet *dataSet);
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "PageModel.h"
 
+#include "Errors.h"
 #include "Format.h"
 #include "Pipeline.h"
 #include "Rtf.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QSet>
 #include <QTextDocument>
 #include <optional>
 
@@ -26,12 +28,15 @@ bool isColumnBand(BandKind kind)
 class Engine
 {
 public:
-    explicit Engine(Report &report)
+    Engine(Report &report, const data::FailureWatch &watch)
         : r(report)
+        , m_watch(watch)
     {
     }
 
     PageModel run();
+    // Why a pipeline whose rows the pages show could not be read; empty when all were read.
+    QString failedPipelineRead() const;
 
 private:
     struct Pending
@@ -81,6 +86,9 @@ private:
     QVariant groupKey(int group, int row) const;
 
     Report &r;
+    const data::FailureWatch &m_watch;
+    bool m_readFailed = false;
+    QSet<const Pipeline *> m_read;
     PageModel m;
     Pipeline *m_detail = nullptr;
     QString m_detailName;
@@ -339,14 +347,34 @@ void Engine::runHook(Band &band, int row)
         const BandHook *hook = r.beforePrint(band.name);
         it = m_hooks.insert(&band, hook ? *hook : BandHook());
     }
-    if (*it) {
+    if (*it && !m_readFailed) {
         BandContext ctx{r, band, row, int(m.pages.size()), m_detail};
         (*it)(ctx);
+        // A hook that reopened a data set or called a routine and failed: the figures it was
+        // to give are not there, so the document is not made at all.
+        m_readFailed = m_watch.failed();
     }
+}
+
+QString Engine::failedPipelineRead() const
+{
+    if (m_detail) {
+        const QString error = m_detail->readError();
+        if (!error.isEmpty())
+            return error;
+    }
+    for (const Pipeline *p : m_read) {
+        const QString error = p->readError();
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
 }
 
 bool Engine::flow(Band *band, int row)
 {
+    if (m_readFailed)
+        return false;
     if (!band)
         return true;
     const bool pageBand = band->kind == BandKind::PageHeader;
@@ -745,6 +773,8 @@ QVariant Engine::fieldValue(const Item &item, int row)
             || item.pipeline.compare(m_detailName, Qt::CaseInsensitive) == 0;
         ref.source = ref.detail ? m_detail : r.pipeline(item.pipeline);
         ref.column = ref.source ? ref.source->column(item.field) : -1;
+        if (ref.source)
+            m_read.insert(ref.source);
     }
     if (!ref.source || ref.column < 0)
         return QVariant();
@@ -838,10 +868,16 @@ PageItem Engine::makeItem(const Item &item, int row)
         if (pi.text.contains(u'\r'))
             pi.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         break;
-    case ItemKind::RichText:
+    case ItemKind::RichText: {
+        QString refused;
         pi.text = richTextForPage(item.field.isEmpty() ? QVariant(item.text)
-                                                       : fieldValue(item, row));
+                                                       : fieldValue(item, row),
+                                  &refused);
+        // A text that was not read leaves the document unprintable, never printed without it.
+        if (!refused.isEmpty() && m.error.isEmpty())
+            m.error = refused;
         break;
+    }
     case ItemKind::Image:
         pi.image = decodeImage(item.field.isEmpty() ? item.imageData
                                                     : fieldValue(item, row).toByteArray());
@@ -902,7 +938,22 @@ int PageModel::fontIndex(const FontSpec &spec)
 
 PageModel layout(Report &report)
 {
-    return Engine(report).run();
+    const data::FailureWatch watch;
+    Engine engine(report, watch);
+    PageModel m = engine.run();
+    if (!watch.failed()) {
+        // A data set that failed to open before the layout began reads as no rows: it is
+        // said again here, where the clerk asks for the document.
+        const QString error = engine.failedPipelineRead();
+        if (!error.isEmpty())
+            data::reportError(error);
+    }
+    if (watch.failed()) {
+        m.pages.clear();
+        m.omittedRows = 0;
+        m.readFailed = true;
+    }
+    return m;
 }
 
 PageModel pageSetupModel(const Report &report)

@@ -39,6 +39,8 @@ PrintHandler &defaultPrintHandler()
 
 bool render(const PageModel &model, QPagedPaintDevice &device)
 {
+    if (model.readFailed)
+        return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -62,6 +64,8 @@ bool exportPdf(const PageModel &model, const QString &fileName, QString *error)
             *error = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(fileName, why);
         return false;
     };
+    if (model.readFailed)
+        return fail(QStringLiteral("belgenin verileri okunamadı"));
     if (!file.open())
         return fail(file.errorString());
     bool drawn = false;
@@ -86,6 +90,8 @@ bool exportPdf(const PageModel &model, const QString &fileName, QString *error)
 
 void preview(const PageModel &model, QWidget *parent)
 {
+    if (model.readFailed)
+        return;
     if (const PreviewHandler &handler = previewHandler())
         handler(model, parent);
     else if (const PreviewHandler &fallback = defaultPreviewHandler())
@@ -94,6 +100,8 @@ void preview(const PageModel &model, QWidget *parent)
 
 bool print(const PageModel &model, bool showDialog, QWidget *parent)
 {
+    if (model.readFailed)
+        return false;
     if (const PrintHandler &handler = printHandler())
         return handler(model, showDialog, parent);
     if (const PrintHandler &fallback = defaultPrintHandler())

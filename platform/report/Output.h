@@ -9,7 +9,8 @@ class QWidget;
 class QPagedPaintDevice;
 class QPageLayout;
 
-// Preview, printing and PDF of a laid-out document, all through paint(). The preview window
+// Preview, printing and PDF of a laid-out document, all through paint(); a document whose reads
+// failed (PageModel::readFailed) goes to none of them. The preview window
 // and the printer belong to the report UI library, which installs them as the default output
 // (installPrinterOutput); tests install handlers of their own so that no dialog ever opens.
 namespace report {

@@ -55,11 +55,17 @@ struct PageModel
     // Set when the document could not be laid out as its template says (an item taller than a
     // whole page); the pages then hold what fits, and the document must not be printed.
     QString error;
+    // Set when a read the document draws on failed while it was laid out (a data set a hook
+    // reopened, a routine it called) or before (a pipeline whose data set failed to open): the
+    // data layer has told the user why, the model holds no page, and nothing of it is printed,
+    // previewed or logged as issued.
+    bool readFailed = false;
 
     int fontIndex(const FontSpec &spec); // adds the font when new
 };
 
-// Runs the hooks and flows the bands of `report` over its pipelines into pages.
+// Runs the hooks and flows the bands of `report` over its pipelines into pages. The first
+// failed read stops it (see PageModel::readFailed).
 PageModel layout(Report &report);
 // The report's paper, orientation, duplex and title without any page: what a print job
 // needs before the first document of a batch is laid out.

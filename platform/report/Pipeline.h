@@ -23,6 +23,9 @@ public:
     // -1 for a missing field; the defaults go through fieldNames() and value(row, name).
     virtual int column(const QString &fieldName) const;
     virtual QVariant valueAt(int row, int column) const;
+    // Why the rows could not be read (the data layer's message), so that a document does not
+    // print a failed read as if it held no rows; empty when they were read.
+    virtual QString readError() const { return QString(); }
 };
 
 // An in-memory table: sample rows, computed lines, tests.

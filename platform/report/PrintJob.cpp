@@ -81,7 +81,7 @@ DeviceJob::~DeviceJob()
 
 bool DeviceJob::add(const PageModel &model)
 {
-    if (m_failed)
+    if (m_failed || model.readFailed)
         return false;
     for (int i = 0; i < model.pages.size(); ++i) {
         if (m_pages == 0) {

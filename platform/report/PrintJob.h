@@ -20,7 +20,8 @@ class PrintJob
 {
 public:
     virtual ~PrintJob() = default;
-    // Appends the document's pages; false when the device failed.
+    // Appends the document's pages; false when the device failed, or (nothing added) when the
+    // document's reads failed.
     virtual bool add(const PageModel &model) = 0;
     // Ends the job (sends it to the printer, commits the file).
     virtual bool finish() = 0;

@@ -3,11 +3,10 @@
 #include "Cp1254.h"
 
 #include <QFont>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QVector>
 #include <algorithm>
 
@@ -37,6 +36,7 @@ struct CharProps
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool hidden = false; // \v: text that is never shown or printed
     int font = -1; // -1: the default font
     int halfPoints = defaultHalfPoints;
 
@@ -130,6 +130,8 @@ private:
     int m_skip = 0; // characters still to skip after \uN
     int m_deff = 0;
     QVector<Font> m_fonts;
+    QHash<int, qsizetype> m_fontAt; // font number -> its entry in m_fonts
+    bool m_cellEnded = false; // a table cell ended: its text and the next one's need a separator
     Font m_entry;
     bool m_inEntry = false;
     QString m_entryName;
@@ -192,6 +194,12 @@ void Reader::run()
                 }
                 if (i < n && m_in.at(i) == ' ')
                     ++i;
+                if (word == "bin") {
+                    // N bytes of binary data follow, whatever they look like: never RTF.
+                    if (hasParam && !negative)
+                        i += int(std::min<qint64>(value, n - i));
+                    continue;
+                }
                 controlWord(word, hasParam, int(negative ? -value : value));
                 continue;
             }
@@ -288,6 +296,8 @@ void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
         s.chars.underline = on;
     } else if (word == "ulnone") {
         s.chars.underline = false;
+    } else if (word == "v") {
+        s.chars.hidden = on;
     } else if (word == "f") {
         s.chars.font = hasParam ? param : m_deff;
     } else if (word == "fs") {
@@ -306,6 +316,12 @@ void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
     } else if (word == "qj") {
         s.align = Qt::AlignJustify;
     } else if (word == "par") {
+        if (!s.chars.hidden) // a hidden paragraph mark joins its paragraph to the next
+            paragraph();
+    } else if (word == "cell" || word == "nestcell") {
+        m_cellEnded = true;
+    } else if (word == "row" || word == "nestrow") {
+        m_cellEnded = false;
         paragraph();
     } else if (word == "line") {
         text(QChar(QChar::LineSeparator));
@@ -357,8 +373,12 @@ void Reader::text(QChar c)
         }
         return;
     }
-    if (c.unicode() < 0x20 && c != u'\t')
+    if ((c.unicode() < 0x20 && c != u'\t') || m_state.chars.hidden)
         return;
+    if (m_cellEnded) {
+        m_cellEnded = false;
+        text(QChar(u'\t'));
+    }
     if (!m_run.isEmpty() && !(m_state.chars == m_runProps))
         flush();
     if (m_run.isEmpty())
@@ -370,11 +390,9 @@ QTextCharFormat Reader::format(const CharProps &p) const
 {
     QTextCharFormat f;
     const int index = p.font >= 0 ? p.font : m_deff;
-    for (const Font &font : m_fonts)
-        if (font.index == index) {
-            f.setFontFamilies({font.name});
-            break;
-        }
+    const auto at = m_fontAt.constFind(index);
+    if (at != m_fontAt.constEnd())
+        f.setFontFamilies({m_fonts.at(*at).name});
     f.setProperty(fontIndexProperty, index);
     f.setFontPointSize(p.halfPoints / 2.0);
     f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
@@ -407,9 +425,9 @@ void Reader::endFontEntry()
         return;
     m_inEntry = false;
     m_entry.name = m_entryName.trimmed();
-    for (const Font &f : std::as_const(m_fonts))
-        if (f.index == m_entry.index)
-            return; // the first entry of a number counts
+    if (m_fontAt.contains(m_entry.index))
+        return; // the first entry of a number counts
+    m_fontAt.insert(m_entry.index, m_fonts.size());
     m_fonts.append(m_entry);
 }
 
@@ -419,31 +437,13 @@ void Reader::finish()
     QTextBlockFormat bf = m_cursor.blockFormat();
     bf.setAlignment(m_state.align);
     m_cursor.setBlockFormat(bf);
-    QVariantList table;
-    for (const Font &f : std::as_const(m_fonts)) {
-        QVariantMap m;
-        m.insert(QStringLiteral("index"), f.index);
-        m.insert(QStringLiteral("name"), f.name);
-        m.insert(QStringLiteral("words"), QString::fromLatin1(f.words));
-        table.append(m);
-    }
-    m_doc->setProperty(fontTableProperty, table);
+    m_doc->setProperty(fontTableProperty, QVariant::fromValue(m_fonts));
     m_doc->setProperty(defaultFontProperty, m_deff);
 }
 
 QVector<Font> fontTable(const QTextDocument *doc)
 {
-    QVector<Font> fonts;
-    const QVariantList table = doc->property(fontTableProperty).toList();
-    for (const QVariant &v : table) {
-        const QVariantMap m = v.toMap();
-        Font f;
-        f.index = m.value(QStringLiteral("index")).toInt();
-        f.name = m.value(QStringLiteral("name")).toString();
-        f.words = m.value(QStringLiteral("words")).toString().toLatin1();
-        fonts.append(f);
-    }
-    return fonts;
+    return doc->property(fontTableProperty).value<QVector<Font>>();
 }
 
 void appendText(QByteArray &out, const QString &text)
@@ -512,6 +512,8 @@ public:
         m_deff = doc->property(defaultFontProperty).isValid()
             ? doc->property(defaultFontProperty).toInt()
             : 0;
+        for (qsizetype i = 0; i < m_fonts.size(); ++i)
+            indexFont(i);
     }
 
     QByteArray run();
@@ -519,12 +521,30 @@ public:
 private:
     RunProps props(const QTextCharFormat &f);
     int fontIndex(const QTextCharFormat &f);
+    void indexFont(qsizetype at);
     static void change(QByteArray &out, const RunProps &to);
+    static void appendRun(QByteArray &out, const RunProps &props, const QString &text);
+    void paragraphMark(QByteArray &out, const QTextCharFormat &next);
 
     const QTextDocument *m_doc;
     QVector<Font> m_fonts;
+    // Looked up per run: the number's family, and the first number of each family (made when
+    // a run first needs it: most runs keep the number they were read with).
+    QHash<int, QString> m_familyOf;
+    QHash<QString, int> m_firstOfFamily; // case-folded family
+    bool m_familiesIndexed = false;
+    int m_nextIndex = 0;
     int m_deff = 0;
 };
+
+void Writer::indexFont(qsizetype at)
+{
+    const Font &font = m_fonts.at(at);
+    m_familyOf.insert(font.index, font.name);
+    if (m_familiesIndexed)
+        m_firstOfFamily.insert(font.name.toCaseFolded(), font.index);
+    m_nextIndex = std::max(m_nextIndex, font.index + 1);
+}
 
 int Writer::fontIndex(const QTextCharFormat &f)
 {
@@ -533,19 +553,26 @@ int Writer::fontIndex(const QTextCharFormat &f)
         family = m_doc->defaultFont().family();
     if (f.hasProperty(fontIndexProperty)) {
         const int kept = f.intProperty(fontIndexProperty);
-        for (const Font &font : std::as_const(m_fonts))
-            if (font.index == kept && font.name.compare(family, Qt::CaseInsensitive) == 0)
-                return kept;
+        const auto it = m_familyOf.constFind(kept);
+        if (it != m_familyOf.constEnd() && it->compare(family, Qt::CaseInsensitive) == 0)
+            return kept;
     }
-    for (const Font &font : std::as_const(m_fonts))
-        if (font.name.compare(family, Qt::CaseInsensitive) == 0)
-            return font.index;
+    if (!m_familiesIndexed) {
+        m_familiesIndexed = true;
+        for (const Font &font : std::as_const(m_fonts)) {
+            const QString key = font.name.toCaseFolded();
+            if (!m_firstOfFamily.contains(key))
+                m_firstOfFamily.insert(key, font.index);
+        }
+    }
+    const auto first = m_firstOfFamily.constFind(family.toCaseFolded());
+    if (first != m_firstOfFamily.constEnd())
+        return *first;
     Font added;
-    added.index = 0;
-    for (const Font &font : std::as_const(m_fonts))
-        added.index = std::max(added.index, font.index + 1);
+    added.index = m_nextIndex;
     added.name = family; // Turkish character set, as the editors declare new fonts
     m_fonts.append(added);
+    indexFont(m_fonts.size() - 1);
     return added.index;
 }
 
@@ -577,6 +604,50 @@ void Writer::change(QByteArray &out, const RunProps &to)
     out += ' ';
 }
 
+// The font and size in force where a paragraph begins, written before the "\par" that begins
+// it (as the reader takes them): they give an empty paragraph the height of its line. Runs
+// set their own, so nothing else follows from them.
+void Writer::paragraphMark(QByteArray &out, const QTextCharFormat &next)
+{
+    const bool hasFont = next.hasProperty(fontIndexProperty)
+        || !next.fontFamilies().toStringList().isEmpty();
+    const bool hasSize = next.fontPointSize() > 0;
+    if (!hasFont && !hasSize)
+        return;
+    const RunProps p = props(next);
+    if (hasFont)
+        out += "\\f" + QByteArray::number(p.font);
+    out += "\\fs" + QByteArray::number(p.halfPoints) + ' ';
+}
+
+bool isAsciiLetterOrDigit(QChar c)
+{
+    return c.unicode() < 0x80 && c.isLetterOrNumber();
+}
+
+// A run as a group with its whole format. Every token ("#" and two letters or digits) is a
+// group of its own inside it, as the office writes them: what a fill puts there (the case
+// routines' font switches) then ends with the token, whatever the run holds around it.
+void Writer::appendRun(QByteArray &out, const RunProps &props, const QString &text)
+{
+    out += '{';
+    change(out, props);
+    qsizetype done = 0;
+    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
+        if (text.at(i) != u'#' || !isAsciiLetterOrDigit(text.at(i + 1))
+            || !isAsciiLetterOrDigit(text.at(i + 2)))
+            continue;
+        appendText(out, text.mid(done, i - done));
+        out += '{';
+        appendText(out, text.mid(i, 3));
+        out += '}';
+        done = i + 3;
+        i += 2;
+    }
+    appendText(out, text.mid(done));
+    out += '}';
+}
+
 QByteArray Writer::run()
 {
     // The body first: it may add fonts to the table. Each run is a group of its own with its
@@ -603,24 +674,19 @@ QByteArray Writer::run()
                 continue;
             const RunProps p = props(fragment.charFormat());
             if (!text.isEmpty() && !(p == textProps)) {
-                body += '{';
-                change(body, textProps);
-                appendText(body, text);
-                body += '}';
+                appendRun(body, textProps, text);
                 text.clear();
             }
             if (text.isEmpty())
                 textProps = p;
             text += fragment.text();
         }
-        if (!text.isEmpty()) {
-            body += '{';
-            change(body, textProps);
-            appendText(body, text);
-            body += '}';
-        }
-        if (block.next().isValid())
+        if (!text.isEmpty())
+            appendRun(body, textProps, text);
+        if (block.next().isValid()) {
+            paragraphMark(body, block.next().charFormat());
             body += "\\par\r\n";
+        }
     }
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff" + QByteArray::number(m_deff);
@@ -648,19 +714,31 @@ bool isRtf(const QString &text)
     return text.trimmed().startsWith(QLatin1String("{\\rtf"));
 }
 
-void readRtf(const QByteArray &rtf, QTextDocument *document)
+QString rtfTooLargeMessage()
+{
+    return QStringLiteral("Metin okunmadı: %1 MB sınırını aşıyor.")
+        .arg(maxRtfSize / (1024 * 1024));
+}
+
+bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error)
 {
     document->clear();
     document->setProperty(fontTableProperty, QVariant());
     document->setProperty(defaultFontProperty, QVariant());
+    if (rtf.size() > maxRtfSize) {
+        if (error)
+            *error = rtfTooLargeMessage();
+        return false;
+    }
     if (!isRtf(rtf)) {
         QString text = sys::fromCp1254(rtf);
         text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
         document->setPlainText(text);
-        return;
+        return true;
     }
     Reader reader(rtf, document);
     reader.run();
+    return true;
 }
 
 QByteArray writeRtf(const QTextDocument *document)
@@ -668,24 +746,32 @@ QByteArray writeRtf(const QTextDocument *document)
     return Writer(document).run();
 }
 
-QString rtfToHtml(const QByteArray &rtf)
+QString rtfToHtml(const QByteArray &rtf, QString *error)
 {
     QTextDocument doc;
-    readRtf(rtf, &doc);
+    if (!readRtf(rtf, &doc, error))
+        return QString();
     return doc.toHtml();
 }
 
-QString richTextForPage(const QVariant &value)
+QString richTextForPage(const QVariant &value, QString *error)
 {
     if (value.typeId() == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
         if (isRtf(bytes))
-            return rtfToHtml(bytes);
+            return rtfToHtml(bytes, error);
         return value.toString();
     }
     const QString text = value.toString();
-    if (isRtf(text))
-        return rtfToHtml(sys::toCp1254(text));
+    if (isRtf(text)) {
+        // Counted before conversion: a hostile text costs no copy either.
+        if (text.size() > maxRtfSize) {
+            if (error)
+                *error = rtfTooLargeMessage();
+            return QString();
+        }
+        return rtfToHtml(sys::toCp1254(text), error);
+    }
     return text;
 }
 

@@ -11,6 +11,90 @@
 
 namespace soap {
 
+namespace {
+
+// The network layer's failures in the clerk's words; its own texts are English.
+QString networkReason(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("sunucu bağlantıyı reddetti");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("sunucu bağlantıyı kapattı");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("sunucu adı bulunamadı");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("bağlantı zaman aşımına uğradı");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("bağlantı kesildi");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("güvenli bağlantı kurulamadı");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return QStringLiteral("ağ bağlantısı yok");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("sunucu çok fazla yönlendirme yaptı");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("sunucu güvenli olmayan bir adrese yönlendirdi");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownProxyError:
+        return QStringLiteral("vekil sunucuya bağlanılamadı");
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("vekil sunucu kimlik doğrulaması istiyor");
+    case QNetworkReply::ProtocolUnknownError:
+        return QStringLiteral("adresin protokolü desteklenmiyor");
+    case QNetworkReply::NoError:
+        return QString();
+    default:
+        return QStringLiteral("ağ hatası");
+    }
+}
+
+QString certificateReason(QSslError::SslError error)
+{
+    switch (error) {
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+        return QStringLiteral("sertifikayı veren kuruluş tanınmıyor");
+    case QSslError::CertificateNotYetValid:
+        return QStringLiteral("sertifika henüz geçerli değil");
+    case QSslError::CertificateExpired:
+        return QStringLiteral("sertifikanın süresi dolmuş");
+    case QSslError::HostNameMismatch:
+        return QStringLiteral("sertifika bu sunucunun adına verilmemiş");
+    case QSslError::CertificateRevoked:
+        return QStringLiteral("sertifika iptal edilmiş");
+    case QSslError::NoPeerCertificate:
+        return QStringLiteral("sunucu sertifika göndermedi");
+    case QSslError::CertificateUntrusted:
+    case QSslError::CertificateRejected:
+    case QSslError::CertificateBlacklisted:
+        return QStringLiteral("sertifikaya güvenilmiyor");
+    default:
+        return QStringLiteral("sertifika geçersiz");
+    }
+}
+
+QString certificateReasons(const QList<QSslError> &errors)
+{
+    QStringList reasons;
+    for (const QSslError &e : errors) {
+        const QString r = certificateReason(e.error());
+        if (!reasons.contains(r))
+            reasons.append(r);
+    }
+    return reasons.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 Client::Client(QNetworkAccessManager *manager, QObject *parent)
     : QObject(parent), m_manager(manager)
 {
@@ -31,7 +115,8 @@ bool Client::addCaCertificatesFromFile(const QString &path, QString *error)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("'%1' okunamadı: %2").arg(path, f.errorString());
+            *error = f.exists() ? QStringLiteral("'%1' okunamadı").arg(path)
+                                : QStringLiteral("'%1' bulunamadı").arg(path);
         return false;
     }
     const QList<QSslCertificate> certs = QSslCertificate::fromData(f.readAll(), QSsl::Pem);
@@ -68,6 +153,32 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     connect(reply, &QNetworkReply::sslErrors, reply,
             [&sslErrors](const QList<QSslError> &errors) { sslErrors += errors; });
 
+    // The answer is taken as it arrives and never held beyond the limit: a stated length over
+    // it ends the call before any of the body is read, a longer stream as soon as it passes.
+    QByteArray body;
+    bool tooLarge = false;
+    auto refuse = [&] {
+        tooLarge = true;
+        body = QByteArray();
+        reply->abort();
+    };
+    auto take = [&] {
+        if (tooLarge || !reply->isOpen())
+            return;
+        const qint64 available = reply->bytesAvailable();
+        if (body.size() + available > m_maxAnswer)
+            refuse();
+        else
+            body += reply->read(available);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        bool ok = false;
+        const qint64 stated = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && stated > m_maxAnswer && !tooLarge)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, take);
+
     // Waits on the reply's own signal; a timer ends the wait. User input is held back so that
     // no window reacts while the answer is outstanding.
     QEventLoop loop;
@@ -84,13 +195,20 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     timer.stop();
+    take();
 
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QString errorText = reply->errorString();
+    reply->disconnect(reply); // the handlers above hold this call's locals
     reply->deleteLater();
 
+    if (tooLarge) {
+        failure->kind = Failure::TooLarge;
+        failure->sizeLimit = m_maxAnswer;
+        failure->detail = QStringLiteral("%1 bytes").arg(m_maxAnswer);
+        return false;
+    }
     if (timedOut) {
         failure->kind = Failure::Timeout;
         failure->detail = QStringLiteral("%1 ms").arg(m_timeout);
@@ -99,11 +217,14 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     if (!sslErrors.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
         failure->kind = Failure::Certificate;
         failure->detail = sslErrors.isEmpty() ? errorText : sslErrors.constFirst().errorString();
+        failure->reason = sslErrors.isEmpty() ? networkReason(error)
+                                              : certificateReasons(sslErrors);
         return false;
     }
     if (!status.isValid()) {
         failure->kind = Failure::Unreachable;
         failure->detail = errorText;
+        failure->reason = networkReason(error);
         return false;
     }
     const int code = status.toInt();

@@ -13,7 +13,8 @@
 
 
 // A SOAP client object: posts one document/literal request at a time over HTTP or HTTPS and
-// waits for the whole answer (synchronous, with a time limit; user input waits meanwhile).
+// waits for the whole answer (synchronous, with a time limit and a size limit; user input
+// waits meanwhile).
 // Several clients may share one network manager, so that calls to one host reuse its
 // connections. Server certificates are always verified; extra trusted CAs may be added.
 namespace soap {
@@ -31,6 +32,11 @@ public:
     void setTimeout(int milliseconds) { m_timeout = milliseconds; }
     int timeout() const { return m_timeout; }
     void setUserAgent(const QByteArray &agent) { m_userAgent = agent; }
+    // The largest answer read, in bytes: a longer one is refused as soon as it passes the
+    // limit (or at once when its stated length does), so a hostile service costs no more.
+    void setMaxAnswerSize(qint64 bytes) { m_maxAnswer = bytes; }
+    qint64 maxAnswerSize() const { return m_maxAnswer; }
+    static constexpr qint64 defaultMaxAnswerSize = 32 * 1024 * 1024;
 
     // CAs trusted besides the system's.
     void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
@@ -49,6 +55,7 @@ public:
 private:
     QPointer<QNetworkAccessManager> m_manager;
     int m_timeout = 30000;
+    qint64 m_maxAnswer = defaultMaxAnswerSize;
     QByteArray m_userAgent = QByteArrayLiteral("Belvok SOAP");
     QList<QSslCertificate> m_extraCas;
     // The TLS configuration with the extra CAs, made once: building it per call costs a copy

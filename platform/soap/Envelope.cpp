@@ -29,6 +29,27 @@ QByteArray envelope(const std::function<void(QXmlStreamWriter &)> &body)
     return out;
 }
 
+// Why the XML could not be read, in Turkish (the reader's own texts are English).
+QString xmlReason(const QXmlStreamReader &r)
+{
+    QString why;
+    switch (r.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        why = QStringLiteral("yanıt yarıda kesilmiş");
+        break;
+    case QXmlStreamReader::NotWellFormedError:
+        why = QStringLiteral("XML biçimi bozuk");
+        break;
+    case QXmlStreamReader::UnexpectedElementError:
+        why = QStringLiteral("beklenmeyen öğe");
+        break;
+    default:
+        why = QStringLiteral("XML okunamadı");
+        break;
+    }
+    return QStringLiteral("%1, satır %2").arg(why).arg(r.lineNumber());
+}
+
 // Parses a whole message into its Envelope element; false with the reason when it is not
 // well-formed or not a SOAP 1.1 envelope.
 bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
@@ -36,7 +57,7 @@ bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
     QXmlStreamReader r(bytes);
     while (!r.atEnd() && r.readNext() != QXmlStreamReader::StartElement) { }
     if (r.hasError() || !r.isStartElement()) {
-        *error = r.hasError() ? r.errorString() : QStringLiteral("boş yanıt");
+        *error = r.hasError() ? xmlReason(r) : QStringLiteral("boş yanıt");
         return false;
     }
     if (r.name() != QLatin1String("Envelope") || r.namespaceUri() != envNs) {
@@ -47,10 +68,21 @@ bool readEnvelope(const QByteArray &bytes, Element *env, QString *error)
     while (!r.atEnd())
         r.readNext();
     if (r.hasError()) {
-        *error = QStringLiteral("%1 (satır %2)").arg(r.errorString()).arg(r.lineNumber());
+        *error = xmlReason(r);
         return false;
     }
     return true;
+}
+
+// A size as a clerk reads it: whole megabytes or kilobytes where they are whole.
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024;
+    if (bytes >= kb * kb && bytes % (kb * kb) == 0)
+        return QStringLiteral("%1 MB").arg(bytes / (kb * kb));
+    if (bytes >= kb && bytes % kb == 0)
+        return QStringLiteral("%1 KB").arg(bytes / kb);
+    return QStringLiteral("%1 bayt").arg(bytes);
 }
 
 const Element *body(const Element &env)
@@ -74,14 +106,14 @@ QString Failure::cause() const
     case None:
         return QString();
     case Unreachable:
-        return detail.isEmpty() ? QStringLiteral("servise ulaşılamadı")
-                                : QStringLiteral("servise ulaşılamadı (%1)").arg(detail);
+        return reason.isEmpty() ? QStringLiteral("servise ulaşılamadı")
+                                : QStringLiteral("servise ulaşılamadı (%1)").arg(reason);
     case Timeout:
         return QStringLiteral("servis zamanında yanıt vermedi");
     case Certificate:
-        return detail.isEmpty()
+        return reason.isEmpty()
             ? QStringLiteral("sunucunun sertifikası doğrulanamadı")
-            : QStringLiteral("sunucunun sertifikası doğrulanamadı (%1)").arg(detail);
+            : QStringLiteral("sunucunun sertifikası doğrulanamadı (%1)").arg(reason);
     case HttpStatus:
         return QStringLiteral("servis HTTP %1 hatası döndürdü").arg(httpStatus);
     case Fault:
@@ -92,6 +124,9 @@ QString Failure::cause() const
     case MissingResponse:
     case MissingResult:
         return QStringLiteral("servisin yanıtında %1 öğesi yok").arg(detail);
+    case TooLarge:
+        return QStringLiteral("servisin yanıtı %1 sınırını aştığı için okunmadı")
+            .arg(sizeText(sizeLimit));
     }
     return QString();
 }
@@ -108,6 +143,7 @@ QString Failure::kindName(Kind kind)
     case Malformed: return QStringLiteral("malformed");
     case MissingResponse: return QStringLiteral("missing-response");
     case MissingResult: return QStringLiteral("missing-result");
+    case TooLarge: return QStringLiteral("too-large");
     }
     return QString();
 }

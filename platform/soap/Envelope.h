@@ -27,10 +27,15 @@ struct Failure
         Malformed,       // not well-formed XML, or not a SOAP envelope
         MissingResponse, // no "<operation>Response" in the Body
         MissingResult,   // no "<operation>Result" in the response
+        TooLarge,        // the answer passed the client's size limit (reading stopped there)
     };
     Kind kind = None;
     int httpStatus = 0;
     QString detail; // the technical reason (network error text, XML error, element name)
+    // What went wrong with the connection or the certificate, in Turkish words; the clerk
+    // reads this, never the network layer's own (English) text in `detail`.
+    QString reason;
+    qint64 sizeLimit = 0; // the limit a TooLarge answer passed, in bytes
     QString faultCode;
     QString faultString;
 

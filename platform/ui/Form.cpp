@@ -1,17 +1,53 @@
 #include "Form.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace ui {
+
+namespace {
+
+// Swallows Space (and Select) on the buttons it watches: a key a clerk types never presses a
+// button. Enter is left to the window (buttons are not default buttons, see Form).
+class SpaceFilter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Select)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+SpaceFilter *spaceFilter()
+{
+    static SpaceFilter *filter = new SpaceFilter;
+    return filter;
+}
+
+bool isPressButton(const QWidget *w)
+{
+    return qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w);
+}
+
+} // namespace
 
 Form::Form(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -82,9 +118,65 @@ void Form::keepOnScreen(QWidget *window)
         window->move(to);
 }
 
+bool Form::isInputBox(const QWidget *w)
+{
+    if (!w || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QAbstractSpinBox *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QTextEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QPlainTextEdit *>(w))
+        return !e->isReadOnly();
+    return qobject_cast<const QComboBox *>(w) != nullptr;
+}
+
+QWidget *Form::firstInputBox(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        // A tool window of the window is a window of its own.
+        if (w->window() == window && w->isVisibleTo(window) && isInputBox(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void Form::spaceNeverPresses(QWidget *widget)
+{
+    const auto buttons = widget->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : buttons) {
+        if (isPressButton(b))
+            b->installEventFilter(spaceFilter());
+    }
+}
+
+void Form::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    // What the window's show handler chooses counts, not where the focus was left last time.
+    if (showing) {
+        if (QWidget *last = focusWidget())
+            last->clearFocus();
+    }
+    QDialog::setVisible(visible);
+    if (!showing || !isVisible())
+        return;
+    QWidget *chosen = focusWidget();
+    if (chosen && chosen != this && !qobject_cast<QAbstractButton *>(chosen))
+        return;
+    QWidget *named = m_focusOnShow;
+    if (named && named->isEnabled() && named->isVisibleTo(this))
+        named->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *input = firstInputBox(this))
+        input->setFocus(Qt::OtherFocusReason);
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     dropDefaultButtons(this);
+    spaceNeverPresses(this);
     if (!event->spontaneous()) {
         growToContents(this);
         // Once more after the window's own show handler has applied the user's rights, which

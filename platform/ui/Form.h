@@ -11,6 +11,10 @@
 // within the screen. A window with a status panel
 // for hints names it: the controls' hints (tool tips) are then shown there as the mouse passes
 // over them.
+//
+// Typing goes where the clerk types: each time the window is shown the focus goes where its own
+// show handler put it, or else into its first input box; Space never presses a push or tool
+// button of the window (a clerk typing into what he took for a box would press it).
 namespace ui {
 
 class Form : public QDialog
@@ -36,6 +40,17 @@ public:
     // screen.
     static void growToContents(QWidget *window);
     static void keepOnScreen(QWidget *window);
+    // Whether typing goes into `widget`: an enabled, editable text, number, date or choice box.
+    static bool isInputBox(const QWidget *widget);
+    // The first input box of `window` in its tab order; nullptr when it has none.
+    static QWidget *firstInputBox(QWidget *window);
+    // The widget that takes the focus on show when the window's show handler puts it nowhere;
+    // by default the first input box.
+    void setFocusOnShow(QWidget *widget) { m_focusOnShow = widget; }
+    // Keeps Space from pressing the push and tool buttons inside `widget`; called on every show.
+    static void spaceNeverPresses(QWidget *widget);
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,6 +60,7 @@ protected:
 private:
     bool m_escapeCloses = false;
     QPointer<QWidget> m_hintPanel;
+    QPointer<QWidget> m_focusOnShow;
 };
 
 } // namespace ui

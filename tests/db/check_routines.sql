@@ -148,6 +148,10 @@ BEGIN
 END
 $$;
 
+-- Locks and scores are written as a clerk may write them: by the administrator of the test
+-- accounts, who holds every right of StudentDesk and the departments 101, 102 and 121.
+SET SESSION AUTHORIZATION tyonetici;
+
 -- Lock switches: 1 closes, 0 opens; each lock lives on its own row.
 DO $$
 BEGIN
@@ -215,6 +219,8 @@ DO $$
 DECLARE
     r record;
 BEGIN
+    -- The course the lock checks left closed.
+    PERFORM ogrpack.derskilidi('0301101', 2024, 0);
     UPDATE belvokogr.tderskaydi SET vize1 = 70, vize2 = 80, final1 = 90
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
@@ -246,6 +252,9 @@ BEGIN
     END IF;
 END
 $$;
+
+RESET SESSION AUTHORIZATION;
+SET ROLE belvok_staff;
 
 -- StudentDesk's registered catalogue gives its registered mask (rights encoding of the shell).
 DO $$
@@ -292,8 +301,11 @@ BEGIN
         ('harcyatirdimi no fee', ogrpack.harcyatirdimi('2503017301')::text, '1'),
         ('harcyatirdimi collected online', ogrpack.harcyatirdimi('2503727302')::text, '1'),
         ('harcyatirdimi paid at the desk', ogrpack.harcyatirdimi('2503737303')::text, '1'),
-        ('harcyatirdimi not collected', ogrpack.harcyatirdimi('2503017307')::text, '0'),
-        ('genelgideryatirdimi not paid', ogrpack.genelgideryatirdimi('2503017308')::text, '0'),
+        ('harcyatirdimi paid at the desk, an online row with an empty reference',
+         ogrpack.harcyatirdimi('2503737303')::text, '1'),
+        ('harcyatirdimi not collected: no amount, an empty reference',
+         ogrpack.harcyatirdimi('2503017307')::text, '0'),
+        ('genelgideryatirdimi not paid: an empty reference', ogrpack.genelgideryatirdimi('2503017308')::text, '0'),
         ('genelgideryatirdimi none due', ogrpack.genelgideryatirdimi('2503017307')::text, '1'),
         ('hazirlik_kaydi_girilmismi row', belvokogr.hazirlik_kaydi_girilmismi('2203017202')::text, '1'),
         ('hazirlik_kaydi_girilmismi none', belvokogr.hazirlik_kaydi_girilmismi('2203017201')::text, '0'),
@@ -309,6 +321,40 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- An empty text that an administrator or an outside system stored counts as none in Kedrun's
+-- routines, as they run for Kedrun's account: a clerk whose display name is empty signs a
+-- military sending with his user name; an empty choice updates the address as well; a
+-- district without a name is recorded by its code.
+RESET ROLE;
+DO $$
+DECLARE
+    c record;
+BEGIN
+    UPDATE belvokogr.kullanici SET adsoyad = '' WHERE username = 'TMEMUR';
+    UPDATE belvokogr.tilce SET ilceadi = '' WHERE ilkod = 6 AND ilcekod = 2;
+    SET LOCAL ROLE kedrx;
+    PERFORM belvokogr.askerlik_bilgisi_gonder('2003010001', 'E', 1, -1, 'tmemur');
+    PERFORM belvokogr.osymkimlikguncelle('2003010001', 'MERKEZ', '12', '34', '56', 'ALİ', 'AYŞE',
+        'ANKARA', date '2002-03-04', 6, 'E', 'Atatürk Bulvarı No: 1', 'tmemur', 1, 6, 2, '');
+    RESET ROLE;
+    FOR c IN SELECT * FROM (VALUES
+        ('askerlik_bilgisi_gonder: empty display name',
+         (SELECT a.imzalayan_adsoyad FROM belvokogr.taskerlik a WHERE a.ogrno = '2003010001'
+           ORDER BY a.rowid DESC LIMIT 1)::text, 'tmemur'),
+        ('osymkimlikguncelle: empty choice',
+         (SELECT e.adres1 FROM belvokogr.togrenci e WHERE e.ogrno = '2003010001')::text,
+         'Atatürk Bulvarı No: 1'),
+        ('osymkimlikguncelle: district without a name',
+         (SELECT e.adresilce FROM belvokogr.togrenci e WHERE e.ogrno = '2003010001')::text, '2')
+    ) v(name, got, want) LOOP
+        IF c.got IS DISTINCT FROM c.want THEN
+            RAISE EXCEPTION '%: got %, want %', c.name, c.got, c.want;
+        END IF;
+    END LOOP;
+END
+$$;
+SET ROLE belvok_staff;
 
 -- Registration creates the student's row from the placement row, once; a re-sending clears the
 -- national service's answer.

@@ -52,8 +52,7 @@ void tst_Grants::refused()
     data::ErrorCapture errors;
     data::Query q(&m_session, sql);
     QVERIFY(!q.exec());
-    QVERIFY2(q.lastErrorText().contains(QLatin1String("permission denied")),
-             qPrintable(q.lastErrorText()));
+    QCOMPARE(q.lastErrorText(), QStringLiteral("Bu işlem için yetkiniz yok."));
 }
 
 void tst_Grants::catalogueStaysWritable()

@@ -110,7 +110,11 @@ void tst_Routines::inQueries()
 
 void tst_Routines::lockSwitches()
 {
-    data::PackageCaller pack(&m_session);
+    // A clerk who holds the lock switches (rights 49-51).
+    data::Session clerk;
+    QVERIFY2(TestDb::logon(clerk, QStringLiteral("tozel"), QStringLiteral("ed0d080a2f217")),
+             qPrintable(clerk.lastErrorText()));
+    data::PackageCaller pack(&clerk);
     // Section 2 of 0301101/2024 is closed in the fixture: open it, then close the course.
     QVERIFY(pack.callProcedure(QStringLiteral("BELVOKOGR.OGRPACK.SUBEKILIDI"), { "0301101", 2024, 2, 0 }));
     QCOMPARE(pack.callIntegerFunction(QStringLiteral("ogrpack.subekilitdurumu"), { "0301101", 2024, 2 }), 0);

@@ -1,10 +1,16 @@
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "Errors.h"
 #include "DizedTestSupport.h"
+#include "DocumentFault.h"
 #include "bolNotBel01.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +19,7 @@
 
 using namespace dized;
 using namespace dizedtest;
+using testsupport::DocumentFault;
 using testsupport::TestDb;
 
 // Department 188 lists its thirteen active students 2403880001-03, 05-14 (04 is archived);
@@ -188,6 +195,115 @@ private slots:
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown.first().kind, QStringLiteral("error"));
         QCOMPARE(w->Ogrler->currentRow(), 2);
+    }
+
+    // The database stops inside student 12's document (its term footer reads his figures): the
+    // run prints 9 to 11 and stops on 12, printing nothing of him; the PDFs printed carry each
+    // student's figures as the database holds them. Logged on again, the window returns to 12,
+    // and the run goes on from him: nobody is printed twice.
+    void aFaultStopsTheRunAtThatStudent()
+    {
+        auto w = openForm(188);
+        QVERIFY(w);
+        QVERIFY(w->Ogrler->locate(QStringLiteral("OGRNO"), QStringLiteral("2403880009")));
+        {
+            DocumentFault fault(m_oturum.session(), DocumentFault::Kind::Terminate);
+            fault.beforeBand(w->Belge.Rep3, report::BandKind::GroupFooter, QStringLiteral("YILDONEMX"),
+                             [&w] { return w->Belge.ogrno() == u"2403880012"; });
+            w->findChild<QToolButton *>("B2")->click();
+            QVERIFY2(fault.failures().isEmpty(), qPrintable(fault.failures()));
+            QCOMPARE(numbers(fault.output), students(9, 11));
+            QCOMPARE(w->Ogrler->text(QStringLiteral("OGRNO")), QStringLiteral("2403880012"));
+            QCOMPARE(fault.pdfs.size(), 3);
+            for (int i = 0; i < fault.pdfs.size(); ++i) {
+                const QString ogrno = students(9, 11).at(i);
+                const QString gort = QLocale(QLocale::Turkish).toString(
+                    TestDb::scalar(QStringLiteral("SELECT ort FROM ogrpack.ortalamalar('%1', 0, 14)")
+                                       .arg(ogrno)).toDouble(), 'f', 3);
+                QCOMPARE(metinler(fault.output.at(i), "GOrt"), QStringList{gort});
+                const QString pdf = DocumentFault::pdfText(fault.pdfs.at(i));
+                const QRegularExpression general(QStringLiteral("GENEL AĞIRLIKLI NOT ORTALAMASI\\s+")
+                                                 + QRegularExpression::escape(gort) + QStringLiteral("\\s"));
+                const QString krd = QLocale(QLocale::Turkish).toString(
+                    TestDb::scalar(QStringLiteral("SELECT krd FROM ogrpack.ortalamalartumu('%1')"
+                                                  " WHERE d1 = 0 AND d2 = 14").arg(ogrno)).toDouble(), 'f', 1);
+                const QRegularExpression credits(QStringLiteral("GENEL KREDİ TOPLAMI\\s+")
+                                                 + QRegularExpression::escape(krd) + QStringLiteral("\\s"));
+                QVERIFY2(pdf.contains(ogrno) && pdf.contains(general) && pdf.contains(credits),
+                         qPrintable(pdf));
+            }
+            w->findChild<QToolButton *>("SpeedButton2")->click();
+        }
+        QVERIFY(!m_oturum.session()->isConnected());
+        QVERIFY(TestDb::logon(*m_oturum.session(), QStringLiteral("tyonetici"),
+                              shell::MD5Hex13(QStringLiteral("Yonetici.1"))));
+        ui::ScriptedDialogsScope dialogs;
+        Cikti cikti;
+        w->show();
+        QCOMPARE(w->Ogrler->text(QStringLiteral("OGRNO")), QStringLiteral("2403880012"));
+        w->findChild<QToolButton *>("B2")->click();
+        QCOMPARE(numbers(cikti.onizlenen), students(12, 14));
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(u'|')));
+    }
+
+    // Every showing reads the picker again and returns to the department and the student that
+    // were current, or to the first rows when they are gone; also after a reconnect.
+    void reopenKeepsThePickerAndTheList_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<int>("bolum");
+        QTest::addColumn<QString>("ogrno");
+        QTest::newRow("plain reopen") << "" << 189 << "2403890002";
+        QTest::newRow("after a reconnect") << "reconnect" << 189 << "2403890002";
+        QTest::newRow("the student is gone: the first") << "student gone" << 189 << "2403890001";
+        QTest::newRow("the department is gone: the first")
+            << "department gone" << 0 << "";
+    }
+    void reopenKeepsThePickerAndTheList()
+    {
+        QFETCH(QString, between);
+        QFETCH(int, bolum);
+        QFETCH(QString, ogrno);
+        ui::ScriptedDialogsScope dialogs;
+        auto w = openForm(189);
+        QVERIFY(w);
+        const QVariant first = w->Bol->value(0, QStringLiteral("BOLUMSIRANO"));
+        QVERIFY(first.toInt() != 189);
+        QVERIFY(w->Ogrler->setCurrentRow(1));
+        QCOMPARE(w->Ogrler->text(QStringLiteral("OGRNO")), QStringLiteral("2403890002"));
+        w->findChild<QToolButton *>("SpeedButton2")->click();
+        QVERIFY(!w->isVisible());
+        if (between == u"reconnect") {
+            // The connection is lost while the window is closed; the showing that meets it
+            // reads nothing, the next one after the logon finds the rows again.
+            QSqlQuery q(m_oturum.session()->database());
+            QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+            QVERIFY(TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)")
+                                       .arg(q.value(0).toInt())).toBool());
+            q.finish();
+            w->show();
+            QVERIFY(!w->Bol->isActive());
+            QCOMPARE(dialogs->texts(), QStringList{data::connectionLostText()});
+            w->findChild<QToolButton *>("SpeedButton2")->click();
+            QCoreApplication::processEvents();
+            QVERIFY(TestDb::logon(*m_oturum.session(), QStringLiteral("tyonetici"),
+                                  shell::MD5Hex13(QStringLiteral("Yonetici.1"))));
+        } else if (between == u"student gone") {
+            QVERIFY(TestDb::exec(QStringLiteral(
+                "UPDATE belvokogr.togrenci SET arsiv = 1 WHERE ogrno = '2403890002'")));
+        } else if (between == u"department gone") {
+            QVERIFY(TestDb::exec(QStringLiteral(
+                "DELETE FROM belvokogr.kullanicifak WHERE userno = 1 AND bolumsirano = 189")));
+        }
+        w->show();
+        QCOMPARE(w->Bol->field(QStringLiteral("BOLUMSIRANO")), bolum ? QVariant(bolum) : first);
+        if (!ogrno.isEmpty())
+            QCOMPARE(w->Ogrler->text(QStringLiteral("OGRNO")), ogrno);
+        else
+            QCOMPARE(w->Ogrler->currentRow(), w->Ogrler->isEmpty() ? -1 : 0);
+        // The grids show the rows the window is on.
+        auto *grid = w->findChild<QTableView *>(QStringLiteral("tsDBGrid2"));
+        QCOMPARE(grid->currentIndex().row(), w->Ogrler->currentRow());
     }
 
     void lettersExemptionsAndTerms()

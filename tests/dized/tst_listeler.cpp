@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "Dialogs.h"
 #include "DizedTestSupport.h"
+#include "DocumentFault.h"
 #include "GridColumns.h"
 #include "LayoutEditor.h"
 #include "Template.h"
@@ -380,6 +381,46 @@ private slots:
         QCOMPARE(metinler(m, "ppDBCalc4"), QStringList({"11", "1"}));
         QCOMPARE(metinler(m, "ppDBCalc5"), QStringList({"2", "1"}));
         QCOMPARE(metinler(m, "ppDBCalc6"), QStringList({"13", "2"}));
+    }
+
+    // A list whose rows failed to read prints nothing and says why once, also when the rows
+    // were read by an earlier press (the grade sheet's and the success rates' find button).
+    void aListThatFailedToReadPrintsNothing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("student list") << "students";
+        QTest::newRow("grade sheet: the grades after the section") << "grades";
+        QTest::newRow("success rates") << "rates";
+    }
+    void aListThatFailedToReadPrintsNothing()
+    {
+        QFETCH(QString, list);
+        testsupport::DocumentFault fault(m_oturum.session(), testsupport::DocumentFault::Kind::Terminate);
+        if (list == u"students") {
+            auto w = form3();
+            QVERIFY(w->Bol->locate(QStringLiteral("BOLUMSIRANO"), 188));
+            fault.now();
+            w->findChild<QToolButton *>("B2")->click();
+        } else if (list == u"grades") {
+            auto w = openForm<TForm4>();
+            w->findChild<QLineEdit *>("Dn")->setText("0388101");
+            w->findChild<QSpinBox *>("Sb")->setValue(1);
+            w->findChild<QSpinBox *>("Yl")->setValue(2024);
+            fault.afterOpen(*w->Der);
+            w->findChild<QToolButton *>("SpeedButton3")->click();
+            QVERIFY(!w->OGR->readError().isEmpty());
+            fault.nextAction();
+            w->findChild<QToolButton *>("B2")->click();
+        } else {
+            auto w = openForm<TForm5>();
+            QVERIFY(w->Bol->locate(QStringLiteral("BOLUMSIRANO"), 188));
+            w->findChild<QSpinBox *>("YLL")->setValue(2024);
+            fault.now();
+            w->findChild<QToolButton *>("SpeedButton3")->click();
+            fault.nextAction();
+            w->findChild<QToolButton *>("B2")->click();
+        }
+        QVERIFY2(fault.failures().isEmpty(), qPrintable(fault.failures()));
     }
 };
 

@@ -19,6 +19,20 @@ QStringList texts(const report::PageModel &m, const QString &name)
     return t;
 }
 
+// The fonts every printed item of that name is set in, as "size" or "size bold", once each.
+QStringList fonts(const report::PageModel &m, const QString &name)
+{
+    QStringList f;
+    for (const report::Page &p : m.pages)
+        for (const report::PageItem *i : p.findAll(name)) {
+            const report::FontSpec &spec = m.fontSpecs.at(i->font);
+            const QString font = QString::number(spec.size) + (spec.bold ? " bold" : "");
+            if (!f.contains(font))
+                f.append(font);
+        }
+    return f;
+}
+
 } // namespace
 
 // One grade-status document in StudentDesk's and in Dized's variant, for the fixture's
@@ -47,15 +61,19 @@ private slots:
         QTest::addColumn<double>("margin");
         QTest::addColumn<QString>("printDate");
         QTest::addColumn<int>("logged");
+        // Fonts of the letter (HRF), the status (DERSDURUMKODU) and the faculty (FAKADI).
+        QTest::addColumn<QStringList>("printFonts");
+        // Dized's first: its copy of the layout leaves StudentDesk's as it is.
+        QTest::newRow("Dized")
+            << true << QStringList{"0388101", "0388103", "0388104"}
+            << QStringList{"2023-2024  Dönemi", "2023-2024 Güz Dönemi", "2023-2024 Bahar Dönemi"}
+            << "-1" << "ECTS" << 6.35 << "03.02.2025 14:05" << 0
+            << QStringList{"6 bold", "6 bold", "12 bold"};
         QTest::newRow("StudentDesk")
             << false << QStringList{"0388103", "0388104"}
             << QStringList{"2022-2023 Güz Dönemi", "2023-2024 Güz-Bahar Dönemi", "2023-2024 Güz Dönemi",
                            "2023-2024 Bahar Dönemi"}
-            << "1" << "KRD" << 10.0 << "03.02.2025" << 1;
-        QTest::newRow("Dized")
-            << true << QStringList{"0388101", "0388103", "0388104"}
-            << QStringList{"2023-2024  Dönemi", "2023-2024 Güz Dönemi", "2023-2024 Bahar Dönemi"}
-            << "-1" << "ECTS" << 6.35 << "03.02.2025 14:05" << 0;
+            << "1" << "KRD" << 10.0 << "03.02.2025" << 1 << QStringList{"6", "6", "10"};
     }
     void variants()
     {
@@ -67,6 +85,7 @@ private slots:
         QFETCH(double, margin);
         QFETCH(QString, printDate);
         QFETCH(int, logged);
+        QFETCH(QStringList, printFonts);
         QVERIFY(TestDb::exec("DELETE FROM belvokogr.alinanbelge"));
         NotDurumBelgesi belge(dized ? NotDurumTuru::dized() : NotDurumTuru::studentDesk());
         belge.setSession(&m_session);
@@ -86,6 +105,9 @@ private slots:
         // Whichever way the term is named, its footer prints the autumn's figures for the
         // whole-year course: 6 credits at an average of 1.
         QCOMPARE(texts(m, "Ort").value(dized ? 0 : 1), QStringLiteral("1,00"));
+        QCOMPARE((QStringList{fonts(m, "HARFTEXT").join('|'), fonts(m, "ppDBText519").join('|'),
+                              fonts(m, "ppDBText501").join('|')}),
+                 printFonts);
 
         QVERIFY(belge.kaydet());
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.alinanbelge"

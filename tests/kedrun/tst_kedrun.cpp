@@ -236,9 +236,11 @@ private slots:
         QTest::newRow("fault") << "38000001024" << "servis hata bildirdi: Kedrun servisinde beklenmeyen hata";
         QTest::newRow("http 500") << "38000001192" << "servis HTTP 500 hatası döndürdü";
         QTest::newRow("no answer") << "38000001260" << "servis zamanında yanıt vermedi";
-        QTest::newRow("bad xml") << "38000001338" << "servisin yanıtı okunamadı";
+        QTest::newRow("bad xml") << "38000001338" << "servisin yanıtı okunamadı (yanıt yarıda kesilmiş, satır 1).";
         QTest::newRow("no result") << "38000001406" << "servisin yanıtında ";
-        QTest::newRow("unreachable") << "" << "servise ulaşılamadı";
+        QTest::newRow("unreachable") << "" << "servise ulaşılamadı (sunucu bağlantıyı reddetti).";
+        // Every answer is longer than the lowered limit.
+        QTest::newRow("too large") << KeremTc << "servisin yanıtı 256 bayt sınırını aştığı için okunmadı.";
     }
 
     void webFailures()
@@ -249,6 +251,8 @@ private slots:
         auto f = makeForm(m_stub);
         if (QLatin1String(QTest::currentDataTag()) == QLatin1String("no answer"))
             f->settings.timeoutMs = 400; // waited out at each of the three steps
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("too large"))
+            f->settings.maxAnswerBytes = 256;
         if (tc.isEmpty()) {
             quint16 port = 0;
             {
@@ -315,7 +319,8 @@ private slots:
             auto f = makeForm(secure);
             f->FormCreate(args(KeremTc, Kerem, QStringLiteral("1")), m_password);
             QCOMPARE(dialogs->texts().size(), 3);
-            QVERIFY2(dialogs->texts().first().contains(QStringLiteral("sunucunun sertifikası doğrulanamadı")),
+            QVERIFY2(dialogs->texts().first().endsWith(QStringLiteral(
+                         ": sunucunun sertifikası doğrulanamadı (sertifikayı veren kuruluş tanınmıyor).")),
                      qPrintable(dialogs->texts().first()));
             QCOMPARE(c<QTableWidget>(f, "AdvStringGrid1")->rowCount(), 1);
         }
@@ -366,8 +371,7 @@ private slots:
         ui::ScriptedDialogsScope dialogs;
         auto f = start(args(KeremTc, Kerem, QStringLiteral("1")));
         QCOMPARE(dialogs->texts().size(), 1);
-        QVERIFY2(dialogs->texts().first().contains(QStringLiteral("permission denied")),
-                 qPrintable(dialogs->texts().first()));
+        QCOMPARE(dialogs->texts().first(), QStringLiteral("Bu işlem için yetkiniz yok."));
         QCOMPARE(c<QTableWidget>(f, "AdvStringGrid1")->rowCount(), 3); // the steps before ran
         QVERIFY(!f->IZINLER->isActive());
         QVERIFY(!f->Timer1->isActive());
@@ -976,6 +980,8 @@ private slots:
                                << IdentityFailed + " (GetAdres): servis hata bildirdi: Kedrun servisinde beklenmeyen hata: veritabanı bağlantısı yok.";
         QTest::newRow("procedure") << KeremTc << "2103019999"
                                    << IdentityFailed + ": Öğrenci bulunamadı: 2103019999";
+        QTest::newRow("too large") << KeremTc << Kerem
+                                   << IdentityFailed + " (GetAdres): servisin yanıtı 256 bayt sınırını aştığı için okunmadı.";
     }
 
     // Each failure of the identity step: one message (none for a person not found), nothing
@@ -988,6 +994,8 @@ private slots:
         const QString before = studentRow(Kerem);
         ui::ScriptedDialogsScope dialogs;
         auto f = makeForm(m_stub);
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("too large"))
+            f->settings.maxAnswerBytes = 256;
         QSignalSpy ended(f.get(), &TForm1::programEnded);
         f->FormCreate(args(tc, ogrno, QStringLiteral("1"), QStringLiteral("1,01"), QStringLiteral("01.02.2000")),
                       m_password);

@@ -1,5 +1,6 @@
 #include "KedrunRules.h"
 
+#include <QProcess>
 #include <QTest>
 
 using namespace kedrun;
@@ -72,6 +73,23 @@ private slots:
         QCOMPARE(c.operatorName, QStringLiteral("memur1"));
         QCOMPARE(c.birthDate, args.value(7));
         QCOMPARE(isIdentityMode(c.mode), args.at(2) == QLatin1String("1,01"));
+    }
+
+    // The password is read once and gone from the environment: a program started afterwards
+    // (the updater) does not see it.
+    void accountPasswordLeavesTheEnvironment()
+    {
+        const QByteArray name("BELVOK_KEDRX_PASSWORD");
+        QVERIFY(qputenv(name.constData(), "418273"));
+        QCOMPARE(takeAccountPassword(), QStringLiteral("418273"));
+        QVERIFY(!qEnvironmentVariableIsSet(name.constData()));
+        QProcess child;
+        child.start(QStringLiteral("/usr/bin/env"), {});
+        QVERIFY(child.waitForFinished());
+        const QByteArray seen = child.readAllStandardOutput();
+        QVERIFY(seen.contains("PATH="));
+        QVERIFY(!seen.contains(name));
+        QCOMPARE(takeAccountPassword(), QString());
     }
 
     void modes()

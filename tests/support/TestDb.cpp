@@ -93,6 +93,28 @@ QString TestDb::create()
             qWarning("cannot create %s: %s", qPrintable(db), qPrintable(q.lastError().text()));
             return QString();
         }
+        // A clone does not take the template's own settings (lock_timeout): given as the
+        // loader gave them, so that every session of a test gets them as a clerk's does.
+        q.prepare(QStringLiteral(
+            "SELECT format('ALTER DATABASE %I SET %s = %L', CAST(? AS text), split_part(c, '=', 1), "
+            "substr(c, strpos(c, '=') + 1)) "
+            "FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c "
+            "WHERE d.datname = ? AND s.setrole = 0"));
+        q.addBindValue(db);
+        q.addBindValue(env("BELVOK_TEMPLATE_DB"));
+        if (!q.exec()) {
+            qWarning("settings of %s: %s", qPrintable(db), qPrintable(q.lastError().text()));
+            return QString();
+        }
+        QStringList settings;
+        while (q.next())
+            settings.append(q.value(0).toString());
+        for (const QString &setting : std::as_const(settings)) {
+            if (!q.exec(setting)) {
+                qWarning("%s: %s", qPrintable(setting), qPrintable(q.lastError().text()));
+                return QString();
+            }
+        }
     }
     static bool registered = false;
     if (!registered) {

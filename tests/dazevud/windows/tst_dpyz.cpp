@@ -1,7 +1,10 @@
 #include "DazevudTest.h"
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "DipBil01.h"
 #include "DpYz01.h"
+#include "Navigator.h"
+#include "Rtf.h"
 #include "Kurallar.h"
 #include "PrgSecurity.h"
 #include "SecClient.h"
@@ -10,6 +13,7 @@
 #include "Session.h"
 #include "TestDb.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
@@ -19,7 +23,12 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace dazevud;
@@ -31,6 +40,46 @@ namespace {
 // Users of the fixture: TDIPYON sees 101, 102, 121, 251, 551, 701; TMEMUR sees 101.
 constexpr int Yonetici = 842;
 constexpr int Memur = 2;
+
+// The runs of a rich-text item as the page model holds them, paragraph by paragraph: text with
+// font, size and bold (neighbours of one format are one run). An empty paragraph shows the
+// size of its line.
+QStringList satirlar(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString line = QStringLiteral("[%1]").arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask));
+        if (b.begin().atEnd())
+            line += QStringLiteral("<%1>").arg(b.charFormat().fontPointSize());
+        QString bicim, parca;
+        auto kapat = [&] {
+            if (!parca.isEmpty())
+                line += bicim + parca;
+            parca.clear();
+        };
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString b2 = QStringLiteral("<%1/%2%3>")
+                                   .arg(f.fontFamilies().toStringList().value(0))
+                                   .arg(f.fontPointSize())
+                                   .arg(f.fontWeight() >= QFont::DemiBold ? QStringLiteral("b") : QString());
+            if (b2 != bicim)
+                kapat();
+            bicim = b2;
+            parca += it.fragment().text();
+        }
+        kapat();
+        out.append(line);
+    }
+    return out;
+}
+
+QStringList satirlar(const report::PageModel &m, const QString &item)
+{
+    QTextDocument doc;
+    doc.setHtml(m.pages.value(0).find(item) ? m.pages.at(0).find(item)->text : QString());
+    return satirlar(doc);
+}
 
 } // namespace
 
@@ -76,9 +125,30 @@ class tst_DpYz : public QObject
         return deger(QStringLiteral("SELECT yazildi || '/' || verildi FROM belvokogr.dazevud"
                                     " WHERE ogrno = '%1'").arg(ogrno)).toString();
     }
+    // Puts department 101's diploma text back when the test ends, however it ends.
+    static auto metniGeriKoy()
+    {
+        const QByteArray asil = deger(QStringLiteral("SELECT diptext1 FROM belvokogr.bolumdiploma"
+                                                     " WHERE bolumsirano = 101 AND tip = 0"))
+                                    .toByteArray();
+        return qScopeGuard([asil] {
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.bolumdiploma SET diptext1 = '\\x%1'::bytea"
+                                        " WHERE bolumsirano = 101 AND tip = 0")
+                             .arg(QString::fromLatin1(asil.toHex())));
+        });
+    }
     static QToolButton *dugme(TDpYz &w, const char *name)
     {
         return w.findChild<QToolButton *>(QString::fromLatin1(name));
+    }
+    // What the list shows in a row under a heading.
+    static QString hucre(TDpYz &w, int row, const QString &baslik)
+    {
+        const QAbstractItemModel *m = w.liste()->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == baslik)
+                return m->index(row, c).data().toString();
+        return QStringLiteral("<%1 yok>").arg(baslik);
     }
 
 private slots:
@@ -129,9 +199,11 @@ private slots:
         w = pencere(TDpYz::yazdirmaBasligi(), TipYandal, Yonetici, 0);
         QCOMPARE(liste(*w), QStringList{"6003010015"});
 
-        // Reprint mode lists the printed diplomas with the next issue number.
+        // Reprint mode lists the printed diplomas with the next issue number; the averages
+        // with the decimal comma.
         w = pencere(TDpYz::hataliYazdirmaBasligi(), TipDiploma, Memur, 1);
         QCOMPARE(liste(*w), (QStringList{"2003010013", "2003010014"}));
+        QCOMPARE((QStringList{hucre(*w, 0, "ORT"), hucre(*w, 1, "ORT")}), (QStringList{"3,5", "2,5"}));
         QVERIFY(!w->findChild<QSpinBox *>("basno")->isHidden());
         QCOMPARE(w->findChild<QSpinBox *>("basno")->value(), 2);
         QVERIFY(w->Dip->next());
@@ -431,6 +503,76 @@ private slots:
         QVERIFY(designer->report().item(QStringLiteral("txt2")));
         designer->close();
         QCOMPARE(w->Rep1().item(QStringLiteral("ppLabel2"))->text, QStringLiteral("Teslim Listesi"));
+    }
+
+    // A word made bold in the text window prints bold and changes nothing else: the case
+    // routines' font switches at "#01" and "#02" still end with their tokens.
+    void editedTextPrintsAsBeforeExceptTheEdit()
+    {
+        const auto geriAl = metniGeriKoy();
+        ui::ScriptedDialogsScope dialogs;
+        Cikti c;
+        CiktiKaydi kayitci(c);
+        auto yazdir = [&] {
+            QVERIFY(TestDb::exec(QStringLiteral(
+                "UPDATE belvokogr.dazevud SET yazildi = 0, verildi = 0 WHERE ogrno = '2003010011'")));
+            auto w = pencere(TDpYz::yazdirmaBasligi(), TipDiploma, Memur, 0);
+            QVERIFY(w);
+            QCOMPARE(w->Dip->text(QStringLiteral("OGRNO")), QStringLiteral("2003010011"));
+            w->SpeedButton6Click();
+        };
+        yazdir();
+        QCOMPARE(c.onizlenen.size(), 1);
+        const QStringList once = satirlar(c.onizlenen.at(0), QStringLiteral("txt"));
+        QVERIFY2(once.join(QString()).contains(QStringLiteral("<Arial/11>, 08.07.2001 doğumlu")),
+                 qPrintable(once.join(u'\n')));
+
+        TDipBil d;
+        d.anaTip = [] { return TipDiploma; };
+        d.Sc->setSecurity(&m_sec);
+        d.setSession(&m_session);
+        d.Bol->close();
+        d.Bol->setVariable(QStringLiteral("USR0"), Memur);
+        QVERIFY(d.Bol->open());
+        d.Dip->close();
+        d.Dip->setVariable(QStringLiteral("tp"), TipDiploma);
+        QVERIFY(d.Dip->open());
+        d.show();
+        QCOMPARE(d.Bol->text(QStringLiteral("BOLUMSIRANO")), QStringLiteral("101"));
+        QTextCursor secim = d.A1()->document()->find(QStringLiteral("Bilgisayar"));
+        QVERIFY(!secim.isNull());
+        d.A1()->setTextCursor(secim);
+        QTest::mouseClick(d.findChild<QToolButton *>("BoldBtn"), Qt::LeftButton);
+        d.OracleNavigator1()->click(data::Navigator::Post);
+        QCOMPARE(d.Dip->state(), data::DataSet::Browse);
+
+        yazdir();
+        QCOMPARE(c.onizlenen.size(), 2);
+        QTextDocument beklenen;
+        beklenen.setHtml(oge(c.onizlenen.at(0), QStringLiteral("txt"))->text);
+        QTextCursor kalin = beklenen.find(QStringLiteral("Bilgisayar"));
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        kalin.mergeCharFormat(f);
+        QCOMPARE(satirlar(c.onizlenen.at(1), QStringLiteral("txt")), satirlar(beklenen));
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    // A text too long to read is refused with the reason; nothing is shown.
+    void overlongTextPrintsNothing()
+    {
+        const auto geriAl = metniGeriKoy();
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.bolumdiploma SET diptext1 = convert_to('{\\rtf1 #05 ' || repeat('a', %1) || '}', 'UTF8')"
+            " WHERE bolumsirano = 101 AND tip = 0").arg(report::maxRtfSize)));
+        ui::ScriptedDialogsScope dialogs;
+        Cikti c;
+        CiktiKaydi kayitci(c);
+        auto w = pencere(TDpYz::yazdirmaBasligi(), TipDiploma, Memur, 0);
+        QVERIFY(w);
+        w->SpeedButton6Click();
+        QCOMPARE(dialogs->texts(), QStringList{report::rtfTooLargeMessage()});
+        QVERIFY(c.onizlenen.isEmpty());
     }
 
     void printerDialogFollowsTheMenuInABatch()

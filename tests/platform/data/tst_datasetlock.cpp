@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("required column emptied, refused before sending")
             << "" << "'METIN' alanı boş bırakılamaz.";
         QTest::newRow("refused by the server")
-            << "on bir harf" << "value too long for type character varying(10)";
+            << "on bir harf" << "Girilen metin çok uzun: bu alan en çok 10 karakter alır.";
     }
     void refusedPostKeepsTheLock()
     {

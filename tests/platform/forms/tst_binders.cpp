@@ -4,7 +4,9 @@
 #include "Session.h"
 #include "TestDb.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,6 +44,7 @@ private slots:
     void numberBoxEmptied_data();
     void numberBoxEmptied();
     void imageRoundTrip();
+    void boxTakesWhatItsColumnHolds();
 
 private:
     bool open(data::DataSet &ds);
@@ -63,7 +66,7 @@ void tst_Binders::init()
         "CREATE TABLE belvokogr.tst_bind (kod varchar(10) NOT NULL, email varchar(60),"
         "  kilit integer, aktif varchar(1), bolum integer, tarih date, adet integer,"
         "  oran numeric(6,2), notlar text, foto bytea, ao numeric NOT NULL DEFAULT -1,"
-        "  rowid bigint generated always as identity unique);"
+        "  adres varchar(80), rowid bigint generated always as identity unique);"
         "CREATE TABLE belvokogr.tst_bindbol (bolumno integer, adi varchar(40),"
         "  rowid bigint generated always as identity unique);"
         "ALTER TABLE belvokogr.tst_bind OWNER TO belvokogr;"
@@ -578,6 +581,56 @@ void tst_Binders::imageRoundTrip()
     QVERIFY(shown.width() <= label.contentsRect().width());
     QVERIFY(ds.next());
     QVERIFY(label.pixmap().isNull());
+}
+
+// A box over a varchar(n) column takes n characters of whatever is pasted or typed into it, so
+// the post succeeds; a box over a text column keeps everything.
+void tst_Binders::boxTakesWhatItsColumnHolds()
+{
+    data::DataSet ds;
+    QVERIFY(open(ds));
+    QWidget w;
+    auto *edit = new QLineEdit(&w);
+    auto *shortEdit = new QLineEdit(&w);
+    auto *memo = new QPlainTextEdit(&w);
+    auto *textMemo = new QTextEdit(&w);
+    shortEdit->setMaxLength(4); // the form's own, tighter limit stays
+    data::bindLineEdit(edit, &ds, QStringLiteral("EMAIL"));
+    data::bindLineEdit(shortEdit, &ds, QStringLiteral("KOD"));
+    data::bindMemo(memo, &ds, QStringLiteral("ADRES"));
+    data::bindMemo(textMemo, &ds, QStringLiteral("NOTLAR"));
+
+    const QString pasted = QString(100000, QChar(u'ş'));
+    QApplication::clipboard()->setText(pasted);
+    const auto paste = [](QWidget *box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); };
+    edit->selectAll();
+    paste(edit);
+    QCOMPARE(edit->text().size(), 60);
+    shortEdit->selectAll();
+    paste(shortEdit);
+    QCOMPARE(shortEdit->text().size(), 4);
+
+    // In the memo, what goes beyond the column is dropped where it went in.
+    memo->selectAll();
+    QTest::keyClicks(memo, QStringLiteral("Ankara"));
+    memo->moveCursor(QTextCursor::Start);
+    paste(memo);
+    QCOMPARE(memo->toPlainText(), QString(74, QChar(u'ş')) + QStringLiteral("Ankara"));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral("yz"));
+    QCOMPARE(memo->toPlainText().size(), 80);
+    QVERIFY(memo->toPlainText().endsWith(QStringLiteral("Ankara")));
+
+    textMemo->selectAll();
+    paste(textMemo);
+    QCOMPARE(textMemo->toPlainText().size(), pasted.size());
+
+    QCOMPARE(ds.text(QStringLiteral("ADRES")).size(), 80);
+    QVERIFY(ds.post());
+    QCOMPARE(dbValue(QStringLiteral("length(email)"), QStringLiteral("şşşş")).toInt(), 60);
+    QCOMPARE(dbValue(QStringLiteral("kod"), QStringLiteral("şşşş")).toString(), QStringLiteral("şşşş"));
+    QCOMPARE(dbValue(QStringLiteral("adres"), QStringLiteral("şşşş")).toString(), memo->toPlainText());
+    QCOMPARE(dbValue(QStringLiteral("length(notlar)"), QStringLiteral("şşşş")).toInt(), pasted.size());
 }
 
 QTEST_MAIN(tst_Binders)

@@ -38,6 +38,7 @@ private slots:
     void init();
     void showsEditsAndPostsRtf();
     void rowChangesAndCancelShowTheRow();
+    void overlongTextIsShownAsRefusedAndKept();
 
 private:
     void open(data::DataSet &ds);
@@ -94,7 +95,7 @@ void tst_RichTextBinder::showsEditsAndPostsRtf()
         TestDb::scalar(QStringLiteral("SELECT metin FROM belvokogr.tst_rtf WHERE kod = 1")).toByteArray();
     QVERIFY2(stored.contains("{\\f0\\fnil\\fcharset162 Tahoma;}{\\f1\\fnil Weidemann Bk BT;}"),
              stored.constData());
-    QVERIFY2(stored.contains("{\\f1\\fs24 #05 }{\\f1\\fs24\\b \\'dcniversitesi}{\\f1\\fs24  \\'fd\\'fe}"),
+    QVERIFY2(stored.contains("{\\f1\\fs24 {#05} }{\\f1\\fs24\\b \\'dcniversitesi}{\\f1\\fs24  \\'fd\\'fe}"),
              stored.constData());
     QCOMPARE(edit.toPlainText(), QStringLiteral("#05 Üniversitesi ış"));
 }
@@ -116,6 +117,35 @@ void tst_RichTextBinder::rowChangesAndCancelShowTheRow()
     QCOMPARE(edit.toPlainText(), QStringLiteral("#05 Üniversitesiy"));
     ds.setReadOnly(true);
     QVERIFY(edit.isReadOnly());
+}
+
+// A text too long to read shows why, cannot be edited, and is never written back.
+void tst_RichTextBinder::overlongTextIsShownAsRefusedAndKept()
+{
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "INSERT INTO belvokogr.tst_rtf (kod, metin)"
+        " VALUES (3, convert_to('{\\rtf1 ' || repeat('a', %1) || '}', 'UTF8'))").arg(report::maxRtfSize)));
+    data::DataSet ds;
+    open(ds);
+    QTextEdit edit;
+    data::bindRichText(&edit, &ds, QStringLiteral("METIN"));
+    edit.show();
+    QVERIFY(ds.last());
+    QCOMPARE(edit.toPlainText(), report::rtfTooLargeMessage());
+    QVERIFY(edit.isReadOnly());
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    QTextCursor c(edit.document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold); // as a format button would
+    QCOMPARE(ds.state(), data::DataSet::Browse);
+    QCOMPARE(TestDb::scalar(QStringLiteral("SELECT length(metin) FROM belvokogr.tst_rtf WHERE kod = 3")).toLongLong(),
+             qint64(report::maxRtfSize) + 8);
+    // The other rows are read and edited as before.
+    QVERIFY(ds.first());
+    QCOMPARE(edit.toPlainText(), QStringLiteral("#05 Üniversitesi"));
+    QVERIFY(!edit.isReadOnly());
 }
 
 QTEST_MAIN(tst_RichTextBinder)

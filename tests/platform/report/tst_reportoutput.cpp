@@ -1,10 +1,13 @@
+#include <Errors.h>
 #include <Output.h>
 #include <PageModel.h>
 #include <Pipeline.h>
+#include <PrintJob.h>
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +82,14 @@ Report transcript()
     return r;
 }
 
+// Rows that a data set behind them failed to read (as DataSetPipeline says of one).
+class FailedPipeline : public MemoryPipeline
+{
+public:
+    using MemoryPipeline::MemoryPipeline;
+    QString readError() const override { return QStringLiteral("okunamadı"); }
+};
+
 QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -96,6 +107,8 @@ class tst_ReportOutput : public QObject
 private slots:
     void pdfReadsBack();
     void previewAndPrintAreReplaceable();
+    void aFailedReadPrintsNothing_data();
+    void aFailedReadPrintsNothing();
 };
 
 void tst_ReportOutput::pdfReadsBack()
@@ -154,6 +167,83 @@ void tst_ReportOutput::previewAndPrintAreReplaceable()
     setPrintHandler(nullptr);
     QCOMPARE(previews, 3);
     QCOMPARE(prints, QList<bool>({false, true}));
+}
+
+void tst_ReportOutput::aFailedReadPrintsNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("a footer's figures fail on the first page") << "footer 1" << true;
+    QTest::newRow("a footer's figures fail on the last page") << "footer 3" << true;
+    QTest::newRow("every footer's figures fail: said once") << "every footer" << true;
+    QTest::newRow("the rows' data set failed before") << "rows" << true;
+    QTest::newRow("a pipeline the layout reads failed before") << "header" << true;
+    QTest::newRow("a failed pipeline the layout does not read") << "unread" << false;
+    QTest::newRow("no rows is not a failure") << "empty" << false;
+}
+
+// A hook's read that fails, or a pipeline whose data set could not be read, leaves nothing to
+// preview, print or export; the data layer's message is given once.
+void tst_ReportOutput::aFailedReadPrintsNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, failed);
+    Report r = transcript();
+    Band footer;
+    footer.name = QStringLiteral("Alt");
+    footer.kind = BandKind::PageFooter;
+    footer.height = 10;
+    Item average;
+    average.name = QStringLiteral("GOrt");
+    average.kind = ItemKind::DataField;
+    average.pipeline = QStringLiteral("Qry");
+    average.field = QStringLiteral("ORT");
+    average.format = QStringLiteral("##0.00");
+    average.rect = QRectF(0, 0, 40, 8);
+    footer.items = {average};
+    r.bands.append(footer);
+    auto figures = std::make_shared<MemoryPipeline>(QStringList{"ORT"});
+    figures->addRow({2.5});
+    r.setPipeline(QStringLiteral("Qry"), figures);
+    r.setBeforePrint(QStringLiteral("Alt"), [fault](BandContext &c) {
+        if (fault == u"every footer" || fault == QStringLiteral("footer %1").arg(c.page))
+            data::reportError(QStringLiteral("Veritabanı bağlantısı koptu."));
+    });
+    if (fault == u"rows")
+        r.setPipeline(QStringLiteral("OgrNot"), std::make_shared<FailedPipeline>(QStringList{"DERSNO", "KRD"}));
+    if (fault == u"header")
+        r.setPipeline(QStringLiteral("Qry"), std::make_shared<FailedPipeline>(QStringList{"ORT"}));
+    if (fault == u"unread")
+        r.setPipeline(QStringLiteral("Bos"), std::make_shared<FailedPipeline>(QStringList{"X"}));
+    if (fault == u"empty")
+        r.setPipeline(QStringLiteral("OgrNot"), std::make_shared<MemoryPipeline>(QStringList{"DERSNO", "KRD"}));
+
+    data::ErrorCapture said;
+    const PageModel model = layout(r);
+    QCOMPARE(model.readFailed, failed);
+    QCOMPARE(said.texts.size(), failed ? 1 : 0);
+    QCOMPARE(model.pages.isEmpty(), failed);
+    if (fault == u"empty") // header, summary and footer: the figures print
+        QCOMPARE(model.pages.first().find(QStringLiteral("GOrt"))->text, QStringLiteral("2,50"));
+
+    int previews = 0, prints = 0;
+    setPreviewHandler([&](const PageModel &, QWidget *) { ++previews; });
+    setPrintHandler([&](const PageModel &, bool, QWidget *) { return ++prints > 0; });
+    preview(model);
+    const bool printed = print(model, false);
+    setPreviewHandler(nullptr);
+    setPrintHandler(nullptr);
+    QCOMPARE(previews, failed ? 0 : 1);
+    QCOMPARE(printed, !failed);
+    QCOMPARE(prints, failed ? 0 : 1);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("belge.pdf"));
+    QCOMPARE(exportPdf(model, pdf), !failed);
+    QCOMPARE(QFileInfo::exists(pdf), !failed);
+    std::unique_ptr<PrintJob> job = startPdfJob(dir.filePath(QStringLiteral("toplu.pdf")), model);
+    QVERIFY(job);
+    QCOMPARE(job->add(model), !failed);
 }
 
 QTEST_MAIN(tst_ReportOutput)

@@ -58,6 +58,27 @@ QStringList runs(const QTextDocument &doc)
     return out;
 }
 
+// One detail band whose rich-text item "txt" shows the field DIPTEXT1 of the pipeline's one
+// row.
+void textReport(Report &r, const QVariant &value)
+{
+    Band b;
+    b.name = QStringLiteral("Govde");
+    b.kind = BandKind::Detail;
+    b.pipeline = QStringLiteral("DipHz");
+    b.height = 100;
+    Item text;
+    text.name = QStringLiteral("txt");
+    text.kind = ItemKind::RichText;
+    text.field = QStringLiteral("DIPTEXT1");
+    text.rect = QRectF(10, 10, 113, 40);
+    b.items = {text};
+    r.bands.append(b);
+    auto p = std::make_shared<MemoryPipeline>(QStringList{QStringLiteral("DIPTEXT1")});
+    p->addRow({value});
+    r.setPipeline(QStringLiteral("DipHz"), p);
+}
+
 QByteArray fontTable(const QByteArray &rtf)
 {
     const int start = rtf.indexOf("{\\fonttbl");
@@ -89,6 +110,10 @@ private slots:
     void boldEditKeepsTokensAndFonts();
     void malformedInput_data();
     void malformedInput();
+    void otherWordProcessors_data();
+    void otherWordProcessors();
+    void largeFontTableCostsLinearTime();
+    void overlongTextIsRefused();
     void randomMutationsNeverCrash();
     void engineShowsRtfFromFieldAndHook();
 };
@@ -172,7 +197,7 @@ void tst_Rtf::writesCp1254EscapesAndKeepsFontTable()
                         "{\\f2\\fswiss\\fprq2\\fcharset162 Arial;}{\\f3\\fswiss\\fcharset162 Arial;}}"));
     QVERIFY2(out.contains("\\'dcniversitesi M\\'fchendislik"), out.constData());
     QVERIFY(out.contains("diplomas\\'fdn\\'fd"));
-    QVERIFY(out.contains("{\\f3\\fs28\\b #05}")); // font 3 stays 3 although font 2 is also Arial
+    QVERIFY(out.contains("{\\f3\\fs28\\b {#05}}")); // font 3 stays 3 although font 2 is also Arial
     // Nothing but ASCII leaves the writer.
     for (const char c : out)
         QVERIFY(static_cast<unsigned char>(c) < 0x80);
@@ -204,7 +229,7 @@ void tst_Rtf::writesEqualRunsWhole()
     c.insertText(QStringLiteral("0"), b);
     c.insertText(QStringLiteral("5 y"), a);
     const QByteArray out = writeRtf(&doc);
-    QVERIFY2(out.contains("x #05 y"), out.constData());
+    QVERIFY2(out.contains("x {#05} y"), out.constData());
 }
 
 void tst_Rtf::roundTripIsStable()
@@ -230,7 +255,7 @@ void tst_Rtf::boldEditKeepsTokensAndFonts()
     const QByteArray out = writeRtf(&doc);
     QCOMPARE(fontTable(out), fontTable(writeRtf(&doc)));
     QVERIFY(fontTable(out).startsWith("{\\fonttbl{\\f0\\fnil\\fcharset162 Tahoma;}{\\f1\\fnil Weidemann"));
-    for (const char *token : {"#01 #02 #03 #04", "#05", "#06", "#10", "#11"})
+    for (const char *token : {"{#01} {#02} {#03} {#04}", "{#05}", "{#06}", "{#10}", "{#11}"})
         QVERIFY2(out.contains(token), token);
     QVERIFY2(out.contains("{\\f2\\fs20\\b M\\'fchendislik}"), out.constData());
     QTextDocument back;
@@ -262,6 +287,90 @@ void tst_Rtf::malformedInput()
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     QCOMPARE(plain(rtf), text);
+}
+
+void tst_Rtf::otherWordProcessors_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    const QString par(QChar::ParagraphSeparator);
+    // The picture's bytes hold braces, backslashes and a NUL: they are data, not RTF.
+    QTest::newRow("binary picture")
+        << QByteArray("{\\rtf1 a{\\pict\\wmetafile8\\picw10\\bin9 ")
+            + QByteArray("}{\\x\0\\'}\\", 9) + QByteArray("}b\\par c}")
+        << QStringLiteral("ab") + par + QStringLiteral("c");
+    QTest::newRow("binary data outside a picture")
+        << QByteArray("{\\rtf1 a\\bin4 {}}\\c}") << QStringLiteral("ac");
+    QTest::newRow("binary count past the end") << QByteArray("{\\rtf1 a\\bin99 }}x") << QStringLiteral("a");
+    QTest::newRow("table")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl Ad\\'fd\\cell "
+                      "Soyad\\'fd\\cell No\\cell\\row\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard"
+                      "\\intbl Ay\\'fee\\cell Kaya\\cell #09\\cell\\row\\pard Sonras\\'fd\\par}")
+        << QStringLiteral("Adı\tSoyadı\tNo") + par + QStringLiteral("Ayşe\tKaya\t#09") + par
+            + QStringLiteral("Sonrası") + par;
+    QTest::newRow("empty cells") << QByteArray("{\\rtf1\\intbl a\\cell\\cell b\\cell\\row c}")
+                                 << QStringLiteral("a\tb") + par + QStringLiteral("c");
+    QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v gizli}b\\v c\\tab\\v0 d\\v e\\plain f}")
+                                 << QStringLiteral("abdf");
+    QTest::newRow("hidden paragraph mark") << QByteArray("{\\rtf1 a\\v\\par\\v0 b\\par c}")
+                                           << QStringLiteral("ab") + par + QStringLiteral("c");
+}
+
+void tst_Rtf::otherWordProcessors()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QCOMPARE(plain(rtf), text);
+}
+
+// A hostile font table: every lookup by number, so reading and writing stay linear.
+void tst_Rtf::largeFontTableCostsLinearTime()
+{
+    constexpr int fonts = 100000;
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < fonts; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\fnil F" + QByteArray::number(i) + ";}";
+    rtf += "}";
+    // Runs in many fonts, so that the writer looks a font up for each.
+    for (int i = fonts - 2000; i < fonts; ++i)
+        rtf += "\\f" + QByteArray::number(i) + " x";
+    rtf += "}";
+    QVERIFY(rtf.size() < maxRtfSize);
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument doc;
+    QVERIFY(readRtf(rtf, &doc));
+    const QStringList r = runs(doc);
+    QCOMPARE(r.size(), 1);
+    QVERIFY2(r.first().startsWith(QStringLiteral("[1]<F98000/12>x<F98001/12>x")), qPrintable(r.first().left(80)));
+    QVERIFY(r.first().endsWith(QStringLiteral("<F99999/12>x")));
+    const QByteArray out = writeRtf(&doc);
+    QVERIFY(out.contains("{\\f99999\\fnil F99999;}}"));
+    QVERIFY(out.contains("{\\f98000\\fs24 x}{\\f98001\\fs24 x}"));
+    QVERIFY2(timer.elapsed() < 5000, "a font table must cost linear time");
+}
+
+void tst_Rtf::overlongTextIsRefused()
+{
+    const QByteArray longest = "{\\rtf1 " + QByteArray(maxRtfSize - 8, 'a') + '}';
+    QCOMPARE(longest.size(), maxRtfSize);
+    QTextDocument doc;
+    QString error;
+    QVERIFY(readRtf(longest, &doc, &error));
+    QCOMPARE(doc.characterCount(), int(maxRtfSize - 8 + 1));
+
+    const QByteArray over = longest + ' ';
+    QVERIFY(!readRtf(over, &doc, &error));
+    QCOMPARE(error, QStringLiteral("Metin okunmadı: 4 MB sınırını aşıyor."));
+    QVERIFY(doc.isEmpty());
+    QVERIFY(!readRtf(QByteArray(maxRtfSize + 1, 'p'), &doc)); // plain text too
+
+    // A document that shows such a text is not printable and says why.
+    Report r;
+    textReport(r, over);
+    const PageModel m = layout(r);
+    QCOMPARE(m.error, QStringLiteral("Metin okunmadı: 4 MB sınırını aşıyor."));
+    QVERIFY(m.pages.at(0).find(QStringLiteral("txt"))->text.isEmpty());
 }
 
 void tst_Rtf::randomMutationsNeverCrash()
@@ -316,25 +425,12 @@ void tst_Rtf::engineShowsRtfFromFieldAndHook()
 {
     Report r;
     r.page.landscape = true;
-    Band b;
-    b.name = QStringLiteral("Govde");
-    b.kind = BandKind::Detail;
-    b.pipeline = QStringLiteral("DipHz");
-    b.height = 100;
-    Item fromField;
-    fromField.name = QStringLiteral("txt");
-    fromField.kind = ItemKind::RichText;
-    fromField.field = QStringLiteral("DIPTEXT1");
-    fromField.rect = QRectF(10, 10, 113, 40);
-    Item fromHook = fromField;
+    textReport(r, QByteArray("{\\rtf1{\\fonttbl{\\f1\\fnil Weidemann Bk BT;}}\\b0\\f1\\fs34\\'ddnce Hal\\f1\\'fd}"));
+    Item fromHook = r.bands.first().items.first();
     fromHook.name = QStringLiteral("txt2");
     fromHook.field.clear();
     fromHook.rect.moveTop(50);
-    b.items = {fromField, fromHook};
-    r.bands.append(b);
-    auto p = std::make_shared<MemoryPipeline>(QStringList{QStringLiteral("DIPTEXT1")});
-    p->addRow({QByteArray("{\\rtf1{\\fonttbl{\\f1\\fnil Weidemann Bk BT;}}\\b0\\f1\\fs34\\'ddnce Hal\\f1\\'fd}")});
-    r.setPipeline(QStringLiteral("DipHz"), p);
+    r.bands.first().items.append(fromHook);
     r.setBeforePrint(QStringLiteral("Govde"), [](BandContext &c) {
         // A hook hands the engine RTF as text of Windows-1254 characters.
         c.item(QStringLiteral("txt2"))->text = QStringLiteral("{\\rtf1 \u015e\\'fck\\'fcr}");

@@ -3,8 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QTableView>
+#include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +26,11 @@ private slots:
     void messageBoxesTakeEnter_data();
     void messageBoxesTakeEnter();
     void hintsInTheStatusPanel();
+    void focusOnShow_data();
+    void focusOnShow();
+    void spaceNeverPressesAButton_data();
+    void spaceNeverPressesAButton();
+    void messageBoxesTakeSpace();
 };
 
 void tst_Form::enterAndEscapeInAWindow()
@@ -119,6 +128,144 @@ void tst_Form::hintsInTheStatusPanel()
     QTRY_COMPARE(panel->text(), QStringLiteral("Transkript Yazdır"));
     QTest::mouseMove(plain);
     QTRY_COMPARE(panel->text(), QString());
+}
+
+namespace {
+
+// A window as the note window is laid out: its button first, then a read-only box, a check box,
+// a grid and the input boxes. `chooses` is what its own show handler puts the focus on.
+class NoteWindow : public ui::Form
+{
+public:
+    QToolButton *ok = new QToolButton;
+    QLineEdit *shown = new QLineEdit;
+    QCheckBox *box = new QCheckBox(QStringLiteral("Arşivi DAHİL ET"));
+    QTableView *grid = new QTableView;
+    QTextEdit *note = new QTextEdit;
+    QLineEdit *number = new QLineEdit;
+    QWidget *chooses = nullptr;
+
+    NoteWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        ok->setText(QStringLiteral("Tamam"));
+        ok->setFocusPolicy(Qt::StrongFocus);
+        shown->setReadOnly(true);
+        for (QWidget *w : std::initializer_list<QWidget *>{ ok, shown, box, grid, note, number })
+            layout->addWidget(w);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        ui::Form::showEvent(event);
+        if (chooses)
+            chooses->setFocus();
+    }
+};
+
+} // namespace
+
+// On every show the focus goes where the window's show handler put it, or else into its first
+// input box: never onto a button, a read-only box or a check box.
+void tst_Form::focusOnShow_data()
+{
+    QTest::addColumn<QString>("chooses");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("nothing chosen: the first input box") << "" << "note";
+    QTest::newRow("an input box chosen") << "number" << "number";
+    QTest::newRow("the grid chosen") << "grid" << "grid";
+    QTest::newRow("a button chosen: the first input box") << "ok" << "note";
+    QTest::newRow("nothing chosen, the window names its box") << "named:number" << "number";
+}
+
+void tst_Form::focusOnShow()
+{
+    QFETCH(QString, chooses);
+    QFETCH(QString, focused);
+    NoteWindow w;
+    const QHash<QString, QWidget *> names = { { "ok", w.ok }, { "grid", w.grid },
+                                              { "note", w.note }, { "number", w.number } };
+    if (chooses.startsWith(QLatin1String("named:")))
+        w.setFocusOnShow(names.value(chooses.mid(6)));
+    else
+        w.chooses = names.value(chooses);
+    for (int showing = 0; showing < 2; ++showing) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // The window's focus widget is the one that has the focus while the window is active.
+        QCOMPARE(w.focusWidget(), names.value(focused));
+        // The clerk moves on; the next showing starts over.
+        w.ok->setFocus();
+        w.number->setFocus();
+        w.hide();
+    }
+    // Typed keys reach the box.
+    w.chooses = nullptr;
+    w.setFocusOnShow(nullptr);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClicks(w.focusWidget(), QStringLiteral("Not 1"));
+    QCOMPARE(w.note->toPlainText(), QStringLiteral("Not 1"));
+}
+
+// Space pressed on a focused push or tool button does nothing; Enter stays the window's (no
+// default button); the mouse still presses.
+void tst_Form::spaceNeverPressesAButton_data()
+{
+    QTest::addColumn<bool>("toolButton");
+    QTest::newRow("push button") << false;
+    QTest::newRow("tool button") << true;
+}
+
+void tst_Form::spaceNeverPressesAButton()
+{
+    QFETCH(bool, toolButton);
+    ui::Form form;
+    auto *layout = new QVBoxLayout(&form);
+    QAbstractButton *button = toolButton ? static_cast<QAbstractButton *>(new QToolButton)
+                                         : new QPushButton;
+    button->setText(QStringLiteral("Tamam"));
+    button->setFocusPolicy(Qt::StrongFocus);
+    auto *box = new QCheckBox(QStringLiteral("Arşivi DAHİL ET"));
+    layout->addWidget(button);
+    layout->addWidget(box);
+    int clicked = 0;
+    connect(button, &QAbstractButton::clicked, this, [&] { ++clicked; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClicks(button, QStringLiteral("a b"));
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter);
+    QCOMPARE(clicked, 0);
+    QVERIFY(form.isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked, 1);
+    // A check box is ticked with Space as anywhere.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+}
+
+// Message boxes keep their standard keys: Space presses the focused button.
+void tst_Form::messageBoxesTakeSpace()
+{
+    ui::Form owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    bool pressed = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->focusWidget())
+            return;
+        pressed = true;
+        QTest::keyClick(box->focusWidget(), Qt::Key_Space);
+    });
+    const bool yes = ui::dialogs().question(QStringLiteral("Dersi Silmek istediğinizden Eminmisiniz?"));
+    QVERIFY(pressed);
+    QVERIFY(yes);
 }
 
 QTEST_MAIN(tst_Form)

@@ -1,3 +1,5 @@
+#include "AtMessage.h"
+#include "ConnectionCut.h"
 #include "DataSet.h"
 #include "Ders01.h"
 #include "DersRules.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QLayout>
@@ -274,6 +277,28 @@ private slots:
         QCOMPARE(d.get<QDoubleSpinBox>("edGN")->value(), 76.0);
         QCOMPARE(d.get<QDoubleSpinBox>("edVZORT")->value(), 70.0);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);
+    }
+
+    // The course was locked by another clerk after the list was read: the database refuses the
+    // post, the clerk reads why in one sentence, and what he typed stays on the screen.
+    void refusedPostSaysWhy()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        // Scores by right 34, none of the evaluation or special-exam rights that write past a lock.
+        Desk d(QStringLiteral("tozel"));
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        QVERIFY(d.get<QWidget>("NotPanel")->isEnabled());
+        const QString row = QStringLiteral(" FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024");
+        const QString before = TestDb::scalar(QStringLiteral("SELECT concat_ws('/', final1, gn)") + row).toString();
+        const QString kilit = QStringLiteral("UPDATE belvokogr.tders SET kilit = %1 WHERE dersno = '0301100' AND yil = 2024");
+        QVERIFY(TestDb::exec(kilit.arg(1)));
+        const auto unlock = qScopeGuard([&] { TestDb::exec(kilit.arg(0)); });
+        d.get<QDoubleSpinBox>("edFINAL1")->setValue(99);
+        d.get<QToolButton>("LMDDBSpeedButton1")->click();
+        QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("Bu işlem için yetkiniz yok.") });
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('/', final1, gn)") + row).toString(), before);
+        QCOMPARE(d.get<QDoubleSpinBox>("edFINAL1")->value(), 99.0);
     }
 
     // A score emptied in its box (or typed as -1, the box's blank minimum) is posted as NULL,
@@ -562,6 +587,70 @@ private slots:
         QTest::mouseClick(d.get<QToolButton>("SpeedButton8"), Qt::LeftButton);
         QVERIFY(!d.w.isVisible());
         QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+    }
+
+    // Refused, nothing of the student shows, not even behind the message: not his courses,
+    // his header, his contact data or his notes; the photo of the student seen before is gone.
+    void refusedStudentShowsNothing()
+    {
+        QVERIFY(TestDb::exec("UPDATE belvokogr.togrenci SET email = 'fatma@ornek.tr', tel = '03120000001' "
+                             "WHERE ogrno = '2003020001';"
+                             "DELETE FROM belvokogr.ozelnot WHERE ogrno = '2003020001';"
+                             "INSERT INTO belvokogr.ozelnot (ogrno, not1) VALUES ('2003020001', 'Gizli not')"));
+        testsupport::WatchedDialogsScope dialogs;
+        Desk d(QStringLiteral("tmemur")); // department 101 only
+        d.w.show();
+        d.lookup(QStringLiteral("2003010001"));
+        d.act("Bt2")->trigger(); // the photo display on
+        QVERIFY(!d.get<QLabel>("b1")->pixmap().isNull());
+        QStringList shown;
+        int rows = -1;
+        bool photo = true;
+        dialogs->look = [&](const QString &) {
+            shown = testsupport::textsHolding(&d.w, { "FATMA", "fatma@ornek.tr", "03120000001", "Gizli not",
+                                                      "AHMET" });
+            rows = d.get<QTableView>("NotEkr")->model()->rowCount();
+            photo = !d.get<QLabel>("b1")->pixmap().isNull();
+        };
+        d.lookup(QStringLiteral("2003020001"));
+        QCOMPARE(dialogs->texts(), QStringList { "Öğrenciyi Görme Hakkınız YOK. !..." });
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(rows, 0);
+        QVERIFY(!photo);
+        QVERIFY(!d.w.hasStudent());
+        QVERIFY(TestDb::exec("DELETE FROM belvokogr.ozelnot WHERE ogrno = '2003020001';"
+                             "UPDATE belvokogr.togrenci SET email = NULL, tel = NULL WHERE ogrno = '2003020001'"));
+    }
+
+    // The connection lost at any step of a lookup: the data layer says so, nothing else is
+    // said (a failed read is no refusal) and no student is shown.
+    void connectionLostDuringLookup_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::newRow("existence check") << "ogrpack.ogrencivarmi";
+        QTest::newRow("the student's courses") << "ogrpack.harflendir";
+        QTest::newRow("the right on the department") << "userpack.userogrencikontrol";
+    }
+    void connectionLostDuringLookup()
+    {
+        QFETCH(QString, routine);
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        d.lookup(QStringLiteral("2103010002"));
+        QVERIFY(d.w.hasStudent());
+        dialogs->clear();
+        {
+            testsupport::ConnectionCut cut(routine);
+            QVERIFY(cut.ok);
+            d.lookup(QStringLiteral("2003010001"));
+        }
+        QCOMPARE(dialogs->texts(), QStringList { "Veritabanı bağlantısı koptu. Lütfen yeniden bağlanınız." });
+        QVERIFY(!d.w.hasStudent());
+        QCOMPARE(d.get<QTableView>("NotEkr")->model()->rowCount(), 0);
+        QCOMPARE(d.w.panelText(0), QString());
+        QCOMPARE(d.w.panelText(1), QString());
+        QVERIFY(!d.act("Bt5")->isEnabled());
     }
 
     // Status panel 2 shows the hint of the control or tool bar button under the mouse.

@@ -39,6 +39,11 @@ struct DocumentPrinter
             return false;
         if (!fixtureSql.isEmpty() && !TestDb::exec(fixtureSql))
             return false;
+        // The course record window shows only students of the clerk's departments, and the
+        // document log takes only those: the clerk handles every department here.
+        if (!TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicifak SELECT 2, z.bolumsirano "
+                                         "FROM belvokogr.zirud z ON CONFLICT DO NOTHING")))
+            return false;
         if (!TestDb::logon(session, QStringLiteral("tmemur"), QStringLiteral("9598925bbbaad"))) {
             qWarning().noquote() << session.lastErrorText();
             return false;

@@ -136,7 +136,10 @@ private slots:
         d.lookup("2303050004");
         d.dipl().openFor(false, false);
         d.dipl().show();
-        d.get<QPlainTextEdit>("DBMemo1")->setPlainText(QString(300, QLatin1Char('x'))); // IPTALSEBEBI holds 250
+        // The server refuses the row.
+        QVERIFY(TestDb::exec(QStringLiteral("ALTER TABLE belvokogr.dazevud ADD CONSTRAINT tst_red "
+                                            "CHECK (iptalsebebi IS DISTINCT FROM 'red')")));
+        d.get<QPlainTextEdit>("DBMemo1")->setPlainText(QStringLiteral("red"));
         d.get<QPushButton>("bb3")->click();
         QCOMPARE(dialogs->texts().size(), 1);
         QVERIFY(d.dipl().isVisible());

@@ -53,7 +53,7 @@ private slots:
     void newFreezeNeedsEveryColumn()
     {
         ui::ScriptedDialogsScope dialogs;
-        Sec s(makeUser({ 2, 55 }, { 105 }));
+        Sec s(makeUser({ 2, 30, 36, 55 }, { 105 }));
         TForm5 w;
         w.openFor(s.session(), &s.sec, "2303050004");
         w.show();

@@ -30,12 +30,29 @@ class tst_EkRoutines : public QObject
                        .arg(dersno)
                        .arg(subeno));
     }
+    // Gives the clerk (tmemur, user 2) his own StudentDesk rights and more departments: the
+    // windows that call these routines need rights his group lacks.
+    static bool grant(const char *mask, const char *departments)
+    {
+        return TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicihak VALUES (2, 2, '%1'); "
+                                           "INSERT INTO belvokogr.kullanicifak SELECT 2, unnest('{%2}'::integer[])")
+                                .arg(QLatin1String(mask), QLatin1String(departments)));
+    }
     // Calls a procedure and returns the error text, empty on success.
     QString call(const QString &name, const QVariantList &args)
     {
         data::ErrorCapture errors;
         m_pack.callProcedure(name, args);
         return errors.lastText();
+    }
+    // Relative evaluation is called by a clerk who holds it (every right of StudentDesk) and
+    // handles the department of its courses, 105.
+    void asEvaluator()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicifak VALUES (1, 105)")));
+        m_session.logoff();
+        QVERIFY2(TestDb::logon(m_session, QStringLiteral("tyonetici"), QStringLiteral("2403463b40ee8")),
+                 qPrintable(m_session.lastErrorText()));
     }
 
 private slots:
@@ -48,8 +65,10 @@ private slots:
         m_pack.setSession(&m_session);
     }
 
+    // The fee window's term completion: rights 2, 30, 35 and 56.
     void feeTermCompletion()
     {
+        QVERIFY(grant("0080000420000002", ""));
         QCOMPARE(call("BELVOKOGR.OGRPACK.HARCDONEMITAMAMLA", { "2003010001", 2 }), QString());
         QCOMPARE(row("SELECT string_agg(concat_ws(',', donem, harcdurumkodu, harckredino, ogrenimkredino, ogryil), ' ' "
                       "ORDER BY donem) FROM belvokogr.harcdurumu WHERE ogrno = '2003010001' AND donem > 3"),
@@ -75,6 +94,7 @@ private slots:
         QFETCH(QString, ogrno);
         QFETCH(int, n);
         QFETCH(QString, message);
+        QVERIFY(grant("0080000420000002", ""));
         const int before = TestDb::scalar("SELECT count(*) FROM belvokogr.harcdurumu").toInt();
         QCOMPARE(call("BELVOKOGR.OGRPACK.HARCDONEMITAMAMLA", { ogrno, n }), message);
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.harcdurumu").toInt(), before);
@@ -106,6 +126,7 @@ private slots:
     // GN 52, 86, 70, 54 (2303050005 has no final): mean 65.5, sample deviation 15.86.
     void sectionEvaluation()
     {
+        asEvaluator();
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305501", 1, 2023 }), QString());
         QCOMPARE(sube("0305501", 1), QStringLiteral("0000000001/65.50/15.86/-1/-1"));
         QCOMPARE(kayit("2303050001", "0305501"), QStringLiteral("52/6/41.49/2"));
@@ -127,6 +148,7 @@ private slots:
 
     void makeUpPassKeepsFirstCharacters()
     {
+        asEvaluator();
         // One make-up score (GN 62 from the make-up 70): no deviation, T score 50.
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305501", 2, 2023 }), QString());
         QCOMPARE(sube("0305501", 2), QStringLiteral("ABCDEFGH11/60/10/62.00/-1"));
@@ -136,6 +158,7 @@ private slots:
 
     void absoluteAndPassGradeSections()
     {
+        asEvaluator();
         // BDSUYGULA 0: letters of GN 52 and 86 by the absolute scale.
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305505", 1, 2023 }), QString());
         QCOMPARE(kayit("2303050001", "0305505"), QStringLiteral("52/7/42.93/2"));
@@ -149,6 +172,7 @@ private slots:
 
     void refusedStatesChangeNothing()
     {
+        asEvaluator();
         const QString before = sube("0305503", 1);
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305503", 1, 2023 }),
                  QStringLiteral("Şubenin bağıl değerlendirme durumu uygun değil: \"0000000\""));
@@ -160,6 +184,7 @@ private slots:
     // On the stored statistics of a "11" section: GN_AO 55, GN_SS 12; BUT_AO 60, BUT_SS 8.
     void studentCorrection()
     {
+        asEvaluator();
         QCOMPARE(call("BelvokOgr.BDSPack.OgrDuzelt", { "0305502", 1, 2023, "2303050001" }), QString());
         QCOMPARE(kayit("2303050001", "0305502"), QStringLiteral("51/6/38.75/2")); // make-up statistics
         QCOMPARE(call("BelvokOgr.BDSPack.OgrDuzelt", { "0305502", 1, 2023, "2303050002" }), QString());
@@ -169,8 +194,10 @@ private slots:
                  QStringLiteral("Öğrencinin bu derse kaydı bulunamadı: 2303050009 / 0305502 / 2023"));
     }
 
+    // The diploma information form: rights 2, 30 and 37, the students' departments.
     void diplomaUniversity()
     {
+        QVERIFY(grant("0000001020000002", "105,121"));
         bool ok = false;
         const auto unisor = [&](const char *ogrno) {
             return m_pack.callIntegerFunction("BELVOKOGR.UNISOR", { QString::fromLatin1(ogrno) }, &ok);

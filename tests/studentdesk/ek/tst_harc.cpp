@@ -121,6 +121,22 @@ private slots:
         QCOMPARE(value("SELECT harcdurumkodu FROM belvokogr.togrenci WHERE ogrno = '2003010001'").toInt(), 2);
     }
 
+    // The database refuses a clerk the student of a department he does not handle, whatever
+    // the window let him choose: he reads the refusal, the row stays as it was.
+    void refusedPostReachesTheClerk()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Sec s(makeUser(allRights(), { 102 }));
+        Windows w;
+        open(w, s, "2003010001");
+        auto *combo = w.get<QComboBox>("DBLookupCombo2");
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(dialogs->texts(), QStringList { "Bu işlem için yetkiniz yok." });
+        QCOMPARE(w.hrcf.Ogr->state(), data::DataSet::Edit);
+        QVERIFY(value("SELECT harcdurumkodu FROM belvokogr.togrenci WHERE ogrno = '2003010001'").isNull());
+    }
+
     void completionAddsTerms()
     {
         ui::ScriptedDialogsScope dialogs;

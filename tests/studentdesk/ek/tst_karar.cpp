@@ -120,7 +120,7 @@ private slots:
 
     void newDecisionTakesTheStudent()
     {
-        Sec s(makeUser({ 2, 55 }, { 105 }));
+        Sec s(makeUser({ 2, 30, 36, 55 }, { 105 }));
         TKarar w;
         w.openFor(s.session(), &s.sec, "2303050004");
         w.show();
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, bytes);
         QFETCH(QString, size);
         ui::ScriptedDialogsScope dialogs;
-        const User u = makeUser({ 2 }, { 105 });
+        const User u = makeUser({ 2, 30, 36 }, { 105 });
         Sec s(u);
         TKarar w;
         w.openFor(s.session(), &s.sec, "2303050004");
@@ -175,7 +175,7 @@ private slots:
     void uploadCancelledOrUnreadable()
     {
         ui::ScriptedDialogsScope dialogs;
-        Sec s(makeUser({ 2 }, { 105 }));
+        Sec s(makeUser({ 2, 30, 36 }, { 105 }));
         TKarar w;
         w.openFor(s.session(), &s.sec, "2303050004");
         w.show();

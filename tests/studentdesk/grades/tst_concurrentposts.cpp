@@ -206,9 +206,13 @@ private slots:
             "INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, vize1, final1, kilit, derstipi)"
             "  SELECT '25030151' || lpad(i::text, 2, '0'), '%1', %2, 1, 1, 0, 50, 60, 0, 3"
             "  FROM generate_series(0, 9) i;"
+            // The clerk: grade entry (group 2) in both departments.
+            "INSERT INTO kullanici (userno, username, hakgurupno, adsoyad) VALUES (950, upper('%3'), 2, 'Paralel');"
+            "INSERT INTO kullanicifak VALUES (950, 101), (950, 102);"
             "RESET ROLE")
                                  .arg(QString::fromUtf8(Course))
-                                 .arg(Year)));
+                                 .arg(Year)
+                                 .arg(m_role)));
     }
 
     // Eight clerks post to eight registrations, two to a ninth (different scores) and two to a

@@ -53,6 +53,8 @@ private slots:
     void init()
     {
         QVERIFY(!TestDb::create().isEmpty());
+        // The clerk handles the student's department, as the course record window requires.
+        QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicifak VALUES (1, 104)")));
         m_session = std::make_unique<data::Session>();
         QVERIFY(gradetest::logonStaff(*m_session));
         m_ogr = std::make_unique<data::DataSet>();

@@ -1,6 +1,9 @@
 #include "RecordTestSupport.h"
 
+#include "AtMessage.h"
+
 #include "DataSet.h"
+#include "DocumentFault.h"
 #include "IlIlce01.h"
 #include "LayoutEditor.h"
 #include "Lise01.h"
@@ -101,12 +104,13 @@ private slots:
         QTest::newRow("registered before") << "2503017304" << "Öğrencinin Kaydı Daha Önce Yapılmış." << -9 << "" << false;
         QTest::newRow("another faculty") << "2555017305" << "Öğrenciyi Kaydetme Hakkınız YOK !.. (Öğrenci Başka Fakültede.)" << -9 << "" << false;
         QTest::newRow("no statistics form") << "2503017306" << "Öğrenci İstatistikleri Doldurmamış." << -9 << "" << false;
-        QTest::newRow("tuition not paid") << "2503017307" << "Öğrenci Öğrenim Harcını Yatırmamış." << -1 << "" << false;
-        QTest::newRow("general expense not paid") << "2503017308" << "Öğrenci Genel Gider Ücretini Yatırmamış." << -1 << "" << false;
+        // The fixture's online rows with an amount but an empty reference are not collected.
+        QTest::newRow("tuition not paid, an empty reference") << "2503017307" << "Öğrenci Öğrenim Harcını Yatırmamış." << -1 << "" << false;
+        QTest::newRow("general expense not paid, an empty reference") << "2503017308" << "Öğrenci Genel Gider Ücretini Yatırmamış." << -1 << "" << false;
         QTest::newRow("no fee, no preparatory class") << "2503017301" << "" << -1 << "" << false;
         QTest::newRow("compulsory preparatory class, paid online")
             << "2503727302" << "" << 1 << "Öğrenci, 2500,75 TL Harcını Yatırmıştır." << true;
-        QTest::newRow("optional preparatory class, not paid online")
+        QTest::newRow("optional preparatory class, online row with an empty reference")
             << "2503737303" << "" << 0 << "Öğrencinin 2500,75 TL Harcı Vardır." << false;
     }
     void checks()
@@ -168,6 +172,39 @@ private slots:
         QVERIFY(k.ui()->b1->pixmap().isNull()); // a search clears it; the photo button is up
         QTest::mouseClick(k.ui()->SpeedButton5, Qt::LeftButton);
         QVERIFY(!k.ui()->b1->pixmap().isNull());
+    }
+
+    // Refused before the user's right on the student's department is confirmed, nothing of
+    // the student shows, not even behind the message: no name, no number, no photo.
+    void refusedBeforeTheRightShowsNothing_data()
+    {
+        QTest::addColumn<QString>("ogrno");
+        QTest::addColumn<QStringList>("his");
+        QTest::newRow("registered before") << "2503017304" << QStringList { "OSMAN", "KAYITLI", "10000002058" };
+        QTest::newRow("another faculty") << "2555017305" << QStringList { "DENİZ", "BAŞKA", "10000000832" };
+    }
+    void refusedBeforeTheRightShowsNothing()
+    {
+        QFETCH(QString, ogrno);
+        QFETCH(QStringList, his);
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.osymfotograf WHERE ogrno = '%1';"
+                                            "INSERT INTO belvokogr.osymfotograf (ogrno, fotograf) SELECT '%1', "
+                                            "fotograf FROM belvokogr.osymfotograf WHERE ogrno = '2503017301'")
+                                 .arg(ogrno)));
+        testsupport::WatchedDialogsScope dialogs;
+        Kayit k;
+        QTest::mouseClick(k.ui()->SpeedButton5, Qt::LeftButton); // the photo display on
+        QStringList shown { QStringLiteral("-") };
+        bool photo = true;
+        dialogs->look = [&](const QString &) {
+            shown = testsupport::textsHolding(&k.w, his);
+            photo = !k.ui()->b1->pixmap().isNull();
+        };
+        k.byNumber(ogrno);
+        QCOMPARE(dialogs->texts().size(), 1);
+        QCOMPARE(shown, QStringList());
+        QVERIFY(!photo);
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.osymfotograf WHERE ogrno = '%1'").arg(ogrno)));
     }
 
     void register_()
@@ -387,6 +424,20 @@ private slots:
                  QStringList({ "10000001518", "2503017301", "1,01", "TEST", "tkayit", "1", "", "02.02.2007" }));
         QVERIFY(launches.rec->starts.at(0).program.endsWith(QLatin1String("/kedrun")));
         QVERIFY(launches.rec->starts.at(1).env.contains(QStringLiteral("BELVOK_KEDRX_PASSWORD")));
+    }
+
+    // The student is registered; his certificate's row then fails to read (a routine it reads
+    // renamed): nothing is previewed and the clerk reads the data layer's message once.
+    void registerAndPrintWithAFailedRead()
+    {
+        Kayit k;
+        testsupport::DocumentFault fault(k.logon.session(), testsupport::DocumentFault::Kind::Rename,
+                                         QStringLiteral("ogrpack.sinifbul"));
+        k.byNumber(QStringLiteral("2503017301"));
+        fault.now();
+        QTest::mouseClick(k.ui()->SpeedButton2, Qt::LeftButton);
+        QVERIFY2(fault.failures().isEmpty(), qPrintable(fault.failures()));
+        QVERIFY(registered(QStringLiteral("2503017301")));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "RecordTestSupport.h"
 
+#include "AtMessage.h"
+
 #include "DataSet.h"
 #include "Ders01.h"
 #include "Navigator.h"
@@ -166,6 +168,40 @@ private slots:
         }
     }
 
+    // A student the user may not see shows nothing behind the refusal: not his school record
+    // nor his preparatory class.
+    void refusedStudentShowsNothing_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("by Enter") << true;
+        QTest::newRow("when shown") << false;
+    }
+    void refusedStudentShowsNothing()
+    {
+        QFETCH(bool, byEnter);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "DELETE FROM dorx1.lisebilgileri WHERE tcno = '12502475118';"
+            "DELETE FROM dorx1.hazirlik_detay WHERE ogrno = '2003020001';"
+            "INSERT INTO dorx1.lisebilgileri (tcno, adi, soyadi, okuladi, okuliladi, okulturadi) "
+            "VALUES ('12502475118', 'FATMA', 'GİZLİ', 'GİZLİ FEN LİSESİ', 'GİZLİİL', 'GİZLİTÜR');"
+            "INSERT INTO dorx1.hazirlik_detay (ogrno, tcno, hazirlik_gecme_notu) "
+            "VALUES ('2003020001', '12502475118', '91.25')")));
+        testsupport::WatchedDialogsScope dialogs;
+        Record r(QStringLiteral("tmemur")); // department 101 only
+        QStringList shown { QStringLiteral("-") };
+        dialogs->look = [&](const QString &) {
+            shown = testsupport::textsHolding(&r.w, { "FATMA", "12502475118", "GİZLİ", "91.25" });
+        };
+        if (byEnter)
+            r.enter(QStringLiteral("2003020001"));
+        else
+            r.show(QStringLiteral("2003020001"));
+        QCOMPARE(dialogs->texts(), QStringList { NoSee });
+        QCOMPARE(shown, QStringList());
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM dorx1.lisebilgileri WHERE tcno = '12502475118';"
+                                            "DELETE FROM dorx1.hazirlik_detay WHERE ogrno = '2003020001'")));
+    }
+
     void rejectionList()
     {
         ui::ScriptedDialogsScope dialogs;
@@ -308,8 +344,8 @@ private slots:
         r.enter(ogrno);
         // A change of the row that the post must write.
         static int serial = 0;
-        const QString kart = QStringLiteral("P%1").arg(++serial);
-        r.w.ogr->setField("KARTID", kart);
+        const QString kan = QStringLiteral("P%1").arg(++serial);
+        r.w.ogr->setField("KANGURUBU", kan);
         if (typed != QLatin1String("-"))
             r.ui()->LMDDBEdit7->setText(typed);
         dialogs->clear();
@@ -319,10 +355,10 @@ private slots:
         QCOMPARE(r.ui()->LMDDBEdit7->text(), stored);
         const QString where = QStringLiteral(" from belvokogr.togrenci where ogrno = '%1'").arg(ogrno);
         QCOMPARE(scalar("select coalesce(vatandaslikno, '')" + where).toString(), stored);
-        QCOMPARE(scalar("select kartid" + where).toString(), kart);
+        QCOMPARE(scalar("select kangurubu" + where).toString(), kan);
         // A bad stored number is reported once at every post; a changed one is back as loaded.
         if (messages.contains(ChangeMessage)) {
-            r.w.ogr->setField("KARTID", QString(kart + QLatin1Char('x')));
+            r.w.ogr->setField("KANGURUBU", QString(kan + QLatin1Char('x')));
             dialogs->clear();
             QTest::mouseClick(r.ui()->LMDDBSpeedButton4, Qt::LeftButton);
             QCOMPARE(dialogs->texts().count(ChangeMessage), typed == QLatin1String("-") ? 1 : 0);
@@ -430,16 +466,16 @@ private slots:
         Record r(QStringLiteral("tkayit"));
         Ui::Tform2 *u = r.ui();
         r.enter(QStringLiteral("2203017204"));
-        r.w.ogr->setField("KARTID", QStringLiteral("12345678901234567890")); // too long
+        r.w.ogr->setField("KANGURUBU", QStringLiteral("12345678901234567890")); // too long
         QVERIFY(choose(u->DBLookupComboBox22, 1));
         dialogs->clear();
         QTest::mouseClick(u->BitBtn1, Qt::LeftButton);
         QCOMPARE(dialogs->texts().size(), 1);
-        QVERIFY2(dialogs->lastText().contains(QLatin1String("too long")), qPrintable(dialogs->lastText()));
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Girilen metin çok uzun: bu alan en çok 10 karakter alır."));
         QVERIFY(u->BitBtn1->isEnabled());
         QCOMPARE(scalar("select count(*) from dorx1.hazirlik_detay where ogrno = '2203017204'").toInt(), 0);
         // Posted with its own button first, the row is not posted again: the tab is saved.
-        r.w.ogr->setField("KARTID", QStringLiteral("K1"));
+        r.w.ogr->setField("KANGURUBU", QStringLiteral("K1"));
         QTest::mouseClick(u->LMDDBSpeedButton4, Qt::LeftButton);
         QCOMPARE(r.state(), QStringLiteral("browse"));
         QTest::mouseClick(u->BitBtn1, Qt::LeftButton);

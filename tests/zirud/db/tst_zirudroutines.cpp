@@ -26,8 +26,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(!TestDb::create().isEmpty());
-        QVERIFY(TestDb::logon(m_session, QStringLiteral("tmemur"),
-                              shell::MD5Hex13(QStringLiteral("Şifre.1"))));
+        // A clerk with every right of Zirud who handles department 108.
+        QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO belvokogr.kullanicifak VALUES (1, 108)")));
+        QVERIFY(TestDb::logon(m_session, QStringLiteral("tyonetici"),
+                              shell::MD5Hex13(QStringLiteral("Yonetici.1"))));
     }
 
     void init()

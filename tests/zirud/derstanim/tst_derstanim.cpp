@@ -350,8 +350,7 @@ private slots:
         sb->setField(QStringLiteral("MAXKISI"), 0);
         sb->setField(QStringLiteral("BIRSUBE"), 0);
         p.button("LMDDBSpeedButton11")->click();
-        QVERIFY2(dialogs->lastText().contains(QStringLiteral("duplicate key")),
-                 qPrintable(dialogs->lastText()));
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Bu bilgilerle bir kayıt zaten var."));
         QCOMPARE(sb->state(), data::DataSet::Insert);
         sb->setField(QStringLiteral("SUBENO"), 2);
         p.button("LMDDBSpeedButton11")->click();
@@ -362,8 +361,7 @@ private slots:
         // A text longer than its column: the database refuses, the row stays in edit.
         p.w.Ders->setField(QStringLiteral("NAME"), QString(51, QLatin1Char('x')));
         p.button("LMDDBSpeedButton4")->click();
-        QVERIFY2(dialogs->lastText().contains(QStringLiteral("too long")),
-                 qPrintable(dialogs->lastText()));
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Girilen metin çok uzun: bu alan en çok 50 karakter alır."));
         QCOMPARE(p.w.Ders->state(), data::DataSet::Edit);
         p.button("LMDDBSpeedButton8")->click();
 

@@ -147,12 +147,13 @@ private slots:
                                                "belvokogr.zirud WHERE bolumsirano = 108")).toString(),
                  QStringLiteral("Doc. Dr. Ali KARA/4 yıl, 240 AKTS"));
 
-        // A text longer than its column is refused; the row stays in edit.
+        // A text longer than its column: the box keeps what the column holds, and it is posted.
         b.get<QPlainTextEdit>("DBMemo1")->setPlainText(QString(181, QLatin1Char('a')));
+        QCOMPARE(b.get<QPlainTextEdit>("DBMemo1")->toPlainText(), QString(180, QLatin1Char('a')));
         b.get<QToolButton>("LMDDBSpeedButton6")->click();
-        QVERIFY2(dialogs->lastText().contains(QStringLiteral("too long")), qPrintable(dialogs->lastText()));
-        QCOMPARE(b.f.Bol->state(), data::DataSet::Edit);
-        b.get<QToolButton>("LMDDBSpeedButton7")->click();
+        QCOMPARE(b.f.Bol->state(), data::DataSet::Browse);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT length(psure) FROM belvokogr.zirud WHERE "
+                                               "bolumsirano = 108")).toInt(), 180);
     }
 
     void withoutRight2NothingChanges()

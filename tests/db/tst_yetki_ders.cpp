@@ -1,0 +1,311 @@
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::TestDb;
+
+// What the database lets a clerk write of courses, sections, registrations, grades and locks:
+// each way a window writes them, once as a clerk who may and once as one a right or a
+// department short, each logged on as himself. The fixture's rows are in db/test/README.md;
+// every case is rolled back.
+namespace {
+
+struct Katip
+{
+    QList<int> studentDesk; // program 2
+    QList<int> zirud;       // program 3
+    QList<int> dized;       // program 5
+    QList<int> bolumler;
+    int grup = 99; // a group without rights: only the clerk's own masks count
+};
+
+// The rights mask of a list of right numbers: 16 hexadecimal digits, right n is bit n - 1.
+QString maske(const QList<int> &haklar)
+{
+    quint64 m = 0;
+    for (int h : haklar)
+        m |= quint64(1) << (h - 1);
+    return QStringLiteral("%1").arg(m, 16, 16, QLatin1Char('0')).toUpper();
+}
+
+const QHash<QString, Katip> &katipler()
+{
+    static const QHash<QString, Katip> k = {
+        // StudentDesk's course record window and its edit panel.
+        { "not101", { { 2, 34 }, {}, {}, { 101 } } },
+        { "not102", { { 2, 34 }, {}, {}, { 102 } } },
+        { "gn101", { { 2, 33 }, {}, {}, { 101 } } },
+        { "harf101", { { 2, 31 }, {}, {}, { 101 } } },
+        { "pencresiz", { { 31, 32, 33, 34 }, {}, {}, { 101 } } },
+        { "kayit101", { { 2, 26 }, {}, {}, { 101 } } },
+        { "kayit102", { { 2, 26 }, {}, {}, { 102 } } },
+        { "yazokulu", { { 2 }, {}, {}, { 101 } } },
+        { "sil101", { { 2, 27 }, {}, {}, { 101 } } },
+        { "komite", { { 2, 44 }, {}, {}, { 101 } } },
+        { "hazirlik", { { 2, 45 }, {}, {}, { 101 } } },
+        { "not48", { { 2, 48 }, {}, {}, { 101 } } },
+        { "not49", { { 2, 49 }, {}, {}, { 101 } } },
+        // Special exams, lock switches, relative evaluation.
+        { "tekders", { { 5 }, {}, {}, {} } },
+        { "staj", { { 6 }, {}, {}, {} } },
+        { "edo", { { 59 }, {}, {}, {} } },
+        { "kilitler", { { 49, 50, 51 }, {}, {}, {} } },
+        { "bds105", { { 57 }, {}, {}, { 105 } } },
+        { "bds101", { { 57 }, {}, {}, { 101 } } },
+        { "bdsders", { { 60 }, {}, {}, {} } },
+        { "bdsgenel", { { 60, 61 }, {}, {}, {} } },
+        // Dized's section numbers.
+        { "subeler", { {}, {}, { 8 }, {} } },
+        { "listeler", { {}, {}, { 1, 3, 5, 7 }, {} } },
+        // Zirud in department 108 (faculty 3).
+        { "zirud", { {}, { 3 }, {}, { 108 } } },
+        { "zirud101", { {}, { 3, 7, 12, 14, 15, 19, 20, 21, 22, 23 }, {}, { 101 } } },
+        { "zders", { {}, { 3, 20, 21, 22 }, {}, { 108 } } },
+        { "zkilit", { {}, { 3, 19 }, {}, { 108 } } },
+        { "zhavuz", { {}, { 3, 14 }, {}, { 108 } } },
+        { "zsinav", { {}, { 7 }, {}, { 108 } } },
+        { "zkural", { {}, { 3, 23 }, {}, { 108 } } },
+        { "zkomite", { {}, { 3, 15 }, {}, { 108 } } },
+        { "zkopya", { {}, { 12 }, {}, { 108 } } },
+        // Dazevud's honour certificates: any user but those of group 5.
+        { "onur121", { {}, {}, {}, { 121 } } },
+        { "grup5", { {}, {}, {}, { 121 }, 5 } },
+    };
+    return k;
+}
+
+} // namespace
+
+class tst_YetkiDers : public QObject
+{
+    Q_OBJECT
+
+    QHash<QString, std::shared_ptr<data::Session>> m_oturum;
+
+private slots:
+    void initTestCase();
+    void yazma_data();
+    void yazma();
+};
+
+void tst_YetkiDers::initTestCase()
+{
+    QVERIFY(!TestDb::create().isEmpty());
+    QString sql = QStringLiteral("SET ROLE belvokogr; SET search_path = belvokogr;");
+    int userno = 900;
+    const QString sifre = QStringLiteral("Katip.1");
+    for (auto it = katipler().cbegin(); it != katipler().cend(); ++it) {
+        const QString rol = TestDb::createRole(it.key(), sifre);
+        QVERIFY(!rol.isEmpty());
+        const Katip &k = it.value();
+        ++userno;
+        sql += QStringLiteral("INSERT INTO kullanici (userno, username, hakgurupno) VALUES (%1, upper('%2'), %3);")
+                   .arg(userno)
+                   .arg(rol)
+                   .arg(k.grup);
+        const QList<QPair<int, QList<int>>> haklar = { { 2, k.studentDesk }, { 3, k.zirud }, { 5, k.dized } };
+        for (const auto &p : haklar)
+            sql += QStringLiteral("INSERT INTO kullanicihak VALUES (%1, %2, '%3');").arg(p.first).arg(userno).arg(maske(p.second));
+        for (int b : k.bolumler)
+            sql += QStringLiteral("INSERT INTO kullanicifak VALUES (%1, %2);").arg(userno).arg(b);
+        auto s = std::make_shared<data::Session>();
+        m_oturum.insert(it.key(), s);
+        QVERIFY(TestDb::exec(sql + QStringLiteral("RESET ROLE;")));
+        sql = QStringLiteral("SET ROLE belvokogr; SET search_path = belvokogr;");
+        QVERIFY2(TestDb::logon(*s, rol, sifre), qPrintable(s->lastErrorText()));
+    }
+    // A login without a user row (every program ends at "HATA 0001").
+    auto s = std::make_shared<data::Session>();
+    QVERIFY2(TestDb::logon(*s, QStringLiteral("tkayitsiz"), QStringLiteral("4653ca6a10ef7")),
+             qPrintable(s->lastErrorText()));
+    m_oturum.insert(QStringLiteral("kayitsiz"), s);
+}
+
+void tst_YetkiDers::yazma_data()
+{
+    QTest::addColumn<QString>("katip");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("izinli");
+
+    // Registrations of the fixture: all locks open; grade, course and section lock closed;
+    // another department's student; a special exam's row (course 0304101/2024 locked).
+    const QString acik = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024");
+    const QString notKilitli = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301102' AND yil = 2024");
+    const QString dersKilitli = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024");
+    const QString subeKilitli = QStringLiteral(" WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024");
+    const QString sinav = QStringLiteral(" WHERE ogrno = '2003040001' AND dersno = '0304101' AND yil = 2024");
+    const QString bdsAcik = QStringLiteral(" WHERE ogrno = '2303050001' AND dersno = '0305501' AND yil = 2023");
+    const QString bdsKilitli = QStringLiteral(" WHERE ogrno = '2303050004' AND dersno = '0305501' AND yil = 2023");
+    const QString kayit = QStringLiteral("UPDATE belvokogr.tderskaydi SET ");
+    auto satir = [](const char *ad, const char *katip, const QString &sql, bool izinli) {
+        QTest::newRow(ad) << QString::fromLatin1(katip) << sql << izinli;
+    };
+
+    // The course record window's edit panel (right 2, the student's department, three open
+    // locks, the columns by rights 31-34).
+    satir("scores, own department", "not101", kayit + "vize1 = 70, final1 = 80" + acik, true);
+    satir("scores, another department's student", "not102", kayit + "vize1 = 70, final1 = 80" + acik, false);
+    satir("scores without right 34", "gn101", kayit + "final1 = 80" + acik, false);
+    satir("pass grade by right 33", "gn101", kayit + "gn = 55" + acik, true);
+    satir("letter without right 31", "not101", kayit + "harf = 1" + acik, false);
+    satir("letter by right 31", "harf101", kayit + "harf = 1, alisbicimi = 3" + acik, true);
+    satir("scores without the window (right 2)", "pencresiz", kayit + "final1 = 80" + acik, false);
+    satir("grade lock closed", "not101", kayit + "final1 = 80" + notKilitli, false);
+    satir("course lock closed", "not101", kayit + "final1 = 80" + dersKilitli, false);
+    satir("section lock closed", "not101", kayit + "final1 = 80" + subeKilitli, false);
+    satir("grade lock by the edit panel", "not101", kayit + "kilit = 1" + acik, false);
+    satir("no user row", "kayitsiz", kayit + "final1 = 80" + acik, false);
+
+    // Special exams (rights 5-8, 59; any department; the grade lock opened there).
+    satir("single-course exam by right 5", "tekders", kayit + "tekders = 80, gn = 80, harf = 3, dersdurumkodu = 2" + sinav, true);
+    satir("single-course exam by right 6", "staj", kayit + "tekders = 80, gn = 80" + sinav, false);
+    satir("internship by right 6", "staj", kayit + "staj = 70, gn = 70, harf = 10, dersdurumkodu = 2" + sinav, true);
+    satir("EDÖ by right 59", "edo", kayit + "staj = 70, gn = 70" + sinav, true);
+    satir("a final by right 5", "tekders", kayit + "final1 = 80" + sinav, false);
+    satir("grade unlocked by right 5", "tekders", "SELECT ogrpack.notkilidi('0304101', 2024, '2003040001', 0)", true);
+    satir("grade locked by right 5", "tekders", "SELECT ogrpack.notkilidi('0301101', 2024, '2003010001', 1)", false);
+    satir("course unlocked by right 5", "tekders", "UPDATE belvokogr.tders SET kilit = 0 WHERE dersno = '0304101' AND yil = 2024", true);
+    satir("course locked by right 5", "tekders", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0301101' AND yil = 2024", false);
+    satir("grade unlocked without a lock right", "not101", "SELECT ogrpack.notkilidi('0304101', 2024, '2003040001', 0)", false);
+
+    // Lock switches (49 course, 50 section, 51 grade; any course).
+    satir("course lock switched by right 49", "kilitler", "SELECT ogrpack.derskilidi('0301101', 2024, 1)", true);
+    satir("course lock switched without it", "not101", "SELECT ogrpack.derskilidi('0301101', 2024, 1)", false);
+    satir("section lock switched by right 50", "kilitler", "SELECT ogrpack.subekilidi('0301101', 2024, 2, 0)", true);
+    satir("section lock switched without it", "not101", "SELECT ogrpack.subekilidi('0301101', 2024, 2, 0)", false);
+    satir("grade lock switched by right 51", "kilitler", "SELECT ogrpack.notkilidi('0301101', 2024, '2003010001', 1)", true);
+    satir("grade lock switched without it", "bdsders", "SELECT ogrpack.notkilidi('0301101', 2024, '2003010001', 1)", false);
+
+    // Relative evaluation per student (57, the course's department 105).
+    satir("correction, course's department", "bds105", kayit + "vize1 = 55, final1 = 65" + bdsAcik, true);
+    satir("correction, another department", "bds101", kayit + "vize1 = 55, final1 = 65" + bdsAcik, false);
+    satir("correction of a locked grade", "bds105", kayit + "vize1 = 55" + bdsKilitli, false);
+    satir("correction typing the pass grade", "bds105", kayit + "gn = 60" + bdsAcik, false);
+    satir("correction's grade lock", "bds105", "SELECT ogrpack.notkilidi('0305501', 2023, '2303050004', 0)", true);
+    satir("correction's grade lock elsewhere", "bds101", "SELECT ogrpack.notkilidi('0305501', 2023, '2303050004', 0)", false);
+    satir("correction opens the course", "bds105", "SELECT ogrpack.derskilidi('0305502', 2023, 0)", true);
+    satir("correction locks the course", "bds105", "SELECT ogrpack.derskilidi('0305501', 2023, 1)", false);
+    satir("correction opens the section", "bds105", "SELECT ogrpack.subekilidi('0305502', 2023, 1, 0)", true);
+    satir("re-evaluation of a student", "bds105", "SELECT bdspack.ogrduzelt('0305502', 1, 2023, '2303050001')", true);
+    satir("re-evaluation elsewhere", "bds101", "SELECT bdspack.ogrduzelt('0305502', 1, 2023, '2303050001')", false);
+
+    // Relative evaluation per section (60, any department; 61 for the section's values).
+    satir("section evaluated by right 60", "bdsders", "SELECT genelbds.bdsuygula('0305501', 1, 2023)", true);
+    satir("section evaluated by right 57", "bds105", "SELECT genelbds.bdsuygula('0305501', 1, 2023)", false);
+    satir("locked course evaluated", "bdsders", "SELECT genelbds.bdsuygula('0305502', 1, 2023)", false);
+    satir("letter of a locked grade", "bdsders", kayit + "gn = 60, harf = 4, dersdurumkodu = 2" + bdsKilitli, true);
+    satir("score of a locked grade", "bdsders", kayit + "vize1 = 61" + bdsKilitli, false);
+    satir("section values by right 61", "bdsgenel", "UPDATE belvokogr.sube SET flag = '0000000001', vizekatkisi = 50 WHERE dersno = '0305501' AND yil = 2023 AND subeno = 1", true);
+    satir("section values without it", "bdsders", "UPDATE belvokogr.sube SET flag = '0000000001' WHERE dersno = '0305501' AND yil = 2023 AND subeno = 1", false);
+    satir("course's evaluation by right 61", "bdsgenel", "UPDATE belvokogr.tders SET bdsuygula = 0 WHERE dersno = '0305501' AND yil = 2023", true);
+    satir("course's evaluation without it", "bdsders", "UPDATE belvokogr.tders SET bdsuygula = 0 WHERE dersno = '0305501' AND yil = 2023", false);
+
+    // Dized's section numbers (Dized right 8, the section only).
+    satir("section number by Dized's right 8", "subeler", kayit + "subeno = 1" + subeKilitli, true);
+    satir("section number without it", "listeler", kayit + "subeno = 1" + subeKilitli, false);
+    satir("a score by Dized's right 8", "subeler", kayit + "final1 = 80" + acik, false);
+
+    // Registration and deletion through the course record window's routines.
+    satir("registration, own department", "kayit101", "SELECT derskay.derskayit('0301102', 2024, '2103010002', 1, 1, 1, 0)", true);
+    satir("registration, another department", "kayit102", "SELECT derskay.derskayit('0301102', 2024, '2103010002', 1, 1, 1, 0)", false);
+    satir("registration without right 26", "yazokulu", "SELECT derskay.derskayit('0301102', 2024, '2103010002', 1, 1, 1, 0)", false);
+    satir("summer school in section 99", "yazokulu", "SELECT derskay.derskayit('0302901', 2022, '2103010002', 1, 1, 99, 0)", true);
+    satir("summer school in another section", "yazokulu", "SELECT derskay.derskayit('0302901', 2022, '2103010002', 1, 1, 95, 0)", false);
+    satir("registration written directly", "kayit101", "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, subeno, gn) VALUES ('2103010002', '0301102', 2024, 1, 99)", false);
+    satir("deletion by right 27", "sil101", "SELECT derskay.derssil('0301101', 2024, '2103010002', 2, 0)", true);
+    satir("deletion without it", "not101", "SELECT derskay.derssil('0301101', 2024, '2103010002', 2, 0)", false);
+    satir("deletion written directly", "sil101", "DELETE FROM belvokogr.tderskaydi" + subeKilitli, false);
+
+    // Committee (44) and preparatory (45) grades, whatever the locks.
+    satir("committee grade by right 44", "komite", "UPDATE belvokogr.tkomitekaydi SET vize1 = 75 WHERE ogrno = '2203010005' AND komdersno = '0301391'", true);
+    satir("committee grade without it", "hazirlik", "UPDATE belvokogr.tkomitekaydi SET vize1 = 75 WHERE ogrno = '2203010005' AND komdersno = '0301391'", false);
+    satir("preparatory grade by right 45", "hazirlik", "UPDATE belvokogr.thazirlik SET quiznotu = 90 WHERE ogrno = '2203010005' AND tip = 1 AND quizno = 1", true);
+    satir("preparatory grade without it", "komite", "UPDATE belvokogr.thazirlik SET quiznotu = 90 WHERE ogrno = '2203010005' AND tip = 1 AND quizno = 1", false);
+
+    // The notes (49 the web notice, 48 the office's note) and the honour certificate.
+    satir("web notice by right 49", "not49", "UPDATE belvokogr.ozelnot SET not1 = 'Duyuru' WHERE ogrno = '2003010001'", true);
+    satir("web notice by right 48", "not48", "UPDATE belvokogr.ozelnot SET not1 = 'Duyuru' WHERE ogrno = '2003010001'", false);
+    satir("office's note by right 48", "not48", "INSERT INTO belvokogr.ozelnot (ogrno, not2) VALUES ('2103010002', 'Not')", true);
+    satir("honour certificate recorded", "not101", "SELECT belvokogr.onur_belgesi('2103010002', 'X', 1)", true);
+    satir("honour certificate of another department", "not102", "SELECT belvokogr.onur_belgesi('2103010002', 'X', 1)", false);
+    satir("honour certificate marked printed", "onur121", "SELECT belvokogr.onurbelgesiyazildi('2112010001')", true);
+    satir("honour certificate printed by group 5", "grup5", "SELECT belvokogr.onurbelgesiyazildi('2112010001')", false);
+
+    // Zirud: courses, sections, rules, pools, committees of the course's department.
+    const QString yeniDers = QStringLiteral("INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, fakno, bolno, kilit) VALUES (2023, '0308150', %1, 'Yeni', 3, 8, %2)");
+    satir("course inserted by right 20", "zders", yeniDers.arg(108).arg(0), true);
+    satir("course inserted without it", "zirud", yeniDers.arg(108).arg(0), false);
+    satir("course inserted locked without right 19", "zders", yeniDers.arg(108).arg(1), false);
+    satir("course inserted in another department", "zirud101", yeniDers.arg(108).arg(0), false);
+    satir("course edited", "zirud", "UPDATE belvokogr.tders SET name = 'Circuits', teorik = 4 WHERE dersno = '0308101' AND yil = 2023", true);
+    satir("course of another department edited", "zirud101", "UPDATE belvokogr.tders SET name = 'Circuits' WHERE dersno = '0308101' AND yil = 2023", false);
+    satir("course moved to another department", "zirud", "UPDATE belvokogr.tders SET bolumsirano = 101 WHERE dersno = '0308101' AND yil = 2023", false);
+    satir("course lock by Zirud's right 19", "zkilit", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0308101' AND yil = 2023", true);
+    satir("course lock without it", "zirud", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0308101' AND yil = 2023", false);
+    satir("open-year course pooled", "zirud", "UPDATE belvokogr.tders SET havuzno = 58 WHERE dersno = '0308104' AND yil = 2023", true);
+    satir("older course pooled without right 14", "zirud", "UPDATE belvokogr.tders SET havuzno = 58 WHERE dersno = '0308101' AND yil = 2022", false);
+    satir("older course pooled by right 14", "zhavuz", "UPDATE belvokogr.tders SET havuzno = 58 WHERE dersno = '0308101' AND yil = 2022", true);
+    satir("course deleted by right 21", "zders", "DELETE FROM belvokogr.tders WHERE dersno = '0308110' AND yil = 2023", true);
+    satir("course deleted without it", "zirud", "DELETE FROM belvokogr.tders WHERE dersno = '0308110' AND yil = 2023", false);
+    const QString yeniSube = QStringLiteral("INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube, kilit) VALUES ('0308110', 2023, 1, 0, 0, %1)");
+    satir("section inserted by right 22", "zders", yeniSube.arg(0), true);
+    satir("section inserted without it", "zirud", yeniSube.arg(0), false);
+    satir("section inserted locked", "zders", yeniSube.arg(1), false);
+    satir("section inserted evaluated", "zders", "INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube, flag) VALUES ('0308110', 2023, 1, 0, 0, '0000000011')", false);
+    satir("section edited", "zirud", "UPDATE belvokogr.sube SET maxkisi = 80, sicilno = '202' WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", true);
+    satir("section of another department edited", "zirud101", "UPDATE belvokogr.sube SET maxkisi = 80 WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", false);
+    satir("section's statistics by Zirud", "zirud", "UPDATE belvokogr.sube SET gn_ao = 70 WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", false);
+    satir("exam date by right 7", "zsinav", "UPDATE belvokogr.sube SET v1tarih = '2022-11-08 10:00' WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", true);
+    satir("exam date without it", "zirud", "UPDATE belvokogr.sube SET v1tarih = '2022-11-08 10:00' WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1", false);
+    satir("section deleted", "zirud", "DELETE FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 AND subeno = 2", true);
+    satir("section of another department deleted", "zirud101", "DELETE FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 AND subeno = 2", false);
+    const QString yeniKural = QStringLiteral("INSERT INTO belvokogr.kural1 (yil, bolumid, dersno, sdersno, sart, sarta, sart1, sartv) VALUES (2015, '108', '0308103', '0308101', '''1''', 'AA', 0, 0)");
+    satir("rule saved by right 23", "zkural", yeniKural, true);
+    satir("rule saved without it", "zirud", yeniKural, false);
+    satir("rule deleted by right 23", "zkural", "DELETE FROM belvokogr.kural1 WHERE bolumid = '108' AND dersno = '0308102'", true);
+    satir("rule changed", "zkural", "UPDATE belvokogr.kural1 SET sarta = 'AA' WHERE bolumid = '108'", false);
+    satir("pool of the department's faculty", "zirud", "INSERT INTO belvokogr.dershavuzu (havuzno, genel, fakno) VALUES (59, 1, 3)", true);
+    satir("pool of another faculty", "zirud", "INSERT INTO belvokogr.dershavuzu (havuzno, genel, fakno) VALUES (59, 1, 12)", false);
+    satir("committee by right 15", "zkomite", "INSERT INTO belvokogr.tkomite (bolumsirano, komiteadi) VALUES (108, 'Yeni Komite')", true);
+    satir("committee without it", "zirud", "INSERT INTO belvokogr.tkomite (bolumsirano, komiteadi) VALUES (108, 'Yeni Komite')", false);
+    satir("sub-course by right 15", "zkomite", "UPDATE belvokogr.tkomitedetay SET katkiyuzdesi = 40 WHERE komiteno = 81 AND dersno = '0308191'", true);
+    satir("sub-course of another department", "zirud101", "UPDATE belvokogr.tkomitedetay SET katkiyuzdesi = 40 WHERE komiteno = 81 AND dersno = '0308191'", false);
+    satir("year copy by right 12", "zkopya", "SELECT ogrpack.dersyilkopyala(108, 2023, 2024)", true);
+    satir("year copy without it", "zirud", "SELECT ogrpack.dersyilkopyala(108, 2023, 2024)", false);
+    satir("year copy of another department", "zirud101", "SELECT ogrpack.dersyilkopyala(108, 2023, 2024)", false);
+
+    // Tables no window writes.
+    satir("letter table", "harf101", "UPDATE belvokogr.harfdeger SET harf = 'X' WHERE harftip = 1 AND no = 1", false);
+    satir("letter bands", "bdsgenel", "DELETE FROM belvokogr.bdsharfaralik", false);
+}
+
+void tst_YetkiDers::yazma()
+{
+    QFETCH(QString, katip);
+    QFETCH(QString, sql);
+    QFETCH(bool, izinli);
+    data::Session *s = m_oturum.value(katip).get();
+    QVERIFY(s && s->isConnected());
+    QVERIFY(s->startTransaction());
+    QSqlQuery q(s->database());
+    const bool ok = q.exec(sql);
+    const QSqlError e = q.lastError();
+    const int rows = q.isSelect() ? 1 : q.numRowsAffected();
+    QVERIFY(s->rollback());
+    if (izinli) {
+        QVERIFY2(ok, qPrintable(e.databaseText()));
+        QVERIFY2(rows >= 1, "the statement changed no row");
+    } else {
+        QVERIFY2(!ok, "the write went through");
+        QCOMPARE(e.nativeErrorCode(), QStringLiteral("42501"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_YetkiDers)
+#include "tst_yetki_ders.moc"
