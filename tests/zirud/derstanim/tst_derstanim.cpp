@@ -1,4 +1,4 @@
-#include "../ZirudTestSupport.h"
+#include "../DersPenceresi.h"
 
 #include "DataSet.h"
 #include "DersTanim.h"
@@ -40,28 +40,9 @@ using testsupport::TestDb;
 namespace {
 
 // The course window with the windows it opens, as the program wires them.
-struct Pencere
+struct Pencere : DersPenceresi
 {
-    Oturum o;
-    TDerTan w;
-    TYeniDers d;
-    TKomi k;
-    TForm6 f6;
-    TForm8 f8;
-
-    explicit Pencere(const QString &user = QStringLiteral("tyonetici")) : o(user)
-    {
-        w.YeniDers = &d;
-        w.Komi = &k;
-        w.Form6 = &f6;
-        w.Form8 = &f8;
-        d.bindTo(w.Ders.get(), w.Hav.get(), w.Kom.get(), &w.YeniKayit);
-        d.Komi = &k;
-        k.bindTo(w.Kom.get(), w.KomDet.get());
-        w.Sc->setSecurity(&o.sec);
-        d.Sc->setSecurity(&o.sec);
-        w.setSession(o.session());
-    }
+    using DersPenceresi::DersPenceresi;
 
     template<typename T> T *get(const char *name)
     {

@@ -1,4 +1,4 @@
-#include "../ZirudTestSupport.h"
+#include "../DersPenceresi.h"
 
 #include "DataSet.h"
 #include "DersTanim.h"
@@ -58,27 +58,10 @@ QString scalar(const QString &sql)
 }
 
 // The course window with the windows it opens, on department 108's courses of 2023.
-struct Dersler
+struct Dersler : DersPenceresi
 {
-    Oturum o;
-    TDerTan w;
-    TYeniDers d;
-    TKomi k;
-    TForm6 f6;
-    TForm8 f8;
-
     Dersler()
     {
-        w.YeniDers = &d;
-        w.Komi = &k;
-        w.Form6 = &f6;
-        w.Form8 = &f8;
-        d.bindTo(w.Ders.get(), w.Hav.get(), w.Kom.get(), &w.YeniKayit);
-        d.Komi = &k;
-        k.bindTo(w.Kom.get(), w.KomDet.get());
-        w.Sc->setSecurity(&o.sec);
-        d.Sc->setSecurity(&o.sec);
-        w.setSession(o.session());
         w.show();
         w.findChild<QSpinBox *>(QStringLiteral("YLL"))->setValue(2023);
     }
