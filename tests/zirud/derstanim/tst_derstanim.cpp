@@ -357,6 +357,30 @@ private slots:
         QVERIFY(p.ders(QStringLiteral("0308104"), 2023));
     }
 
+    void sectionWithStudentsKeepsItsNumber()
+    {
+        // 0308101/2022/1 has a registration: the database refuses a new number and a delete,
+        // and the clerk reads why.
+        ui::ScriptedDialogsScope dialogs;
+        Pencere p;
+        p.ac(2022);
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2022));
+        data::DataSet *sb = p.w.Sb.get();
+        QVERIFY(git(sb, QStringLiteral("SUBENO"), 1));
+        sb->setField(QStringLiteral("SUBENO"), 5);
+        p.button("LMDDBSpeedButton11")->click();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Şubede kayıtlı öğrenci olduğundan şube numarası "
+                                                     "değiştirilemez: 0308101 / 2022 / 1"));
+        QCOMPARE(sb->state(), data::DataSet::Edit);
+        p.button("LMDDBSpeedButton12")->click();
+        dialogs->answers = { true };
+        p.button("LMDDBSpeedButton13")->click();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Şubede kayıtlı öğrenci olduğundan şube "
+                                                     "silinemez: 0308101 / 2022 / 1"));
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.sube WHERE dersno = "
+                                               "'0308101' AND yil = 2022 AND subeno = 1")).toInt(), 1);
+    }
+
     void toolWindowAndHover()
     {
         Pencere p;
