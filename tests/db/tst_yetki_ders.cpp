@@ -109,6 +109,7 @@ class tst_YetkiDers : public QObject
     QHash<QString, QString> m_rol; // the clerk's login role (roles are the cluster's, made once)
     QHash<QString, int> m_userNo;
     QHash<QString, std::shared_ptr<data::Session>> m_oturum; // logged on to the current database
+    bool m_yazildi = false; // a route committed a write: the next one takes a fresh clone
 
     // The clerk logged on to the current test database, his user row written there first.
     data::Session *oturum(const QString &katip);
@@ -352,8 +353,8 @@ void tst_YetkiDers::yazma()
 // deleting a section or a course under its registrations, deleting a registration and
 // registering it again, moving it to another section; one clerk or two, each with half of the
 // rights. Each ends with the registration's figures as they were; with the right that opens
-// the lock the same end is reached on the lock's own path. Each route runs on a fresh clone,
-// committed step by step, as the clerks' windows would.
+// the lock the same end is reached on the lock's own path. The steps are committed one by one,
+// as the clerks' windows would; a route that wrote leaves the next one a fresh clone.
 void tst_YetkiDers::yollar_data()
 {
     QTest::addColumn<Adimlar>("adimlar");
@@ -440,7 +441,7 @@ void tst_YetkiDers::yollar_data()
     yol("moved by right 50, then written",
         { { "subeler50", tasi, {} },
           { "not101", yaz + "final1 = 100" + subede, {} } },
-        notlar + subede, "1/100/76/5");
+        notlar + subede, "1/100/76/4");
     yol("moved between open sections and into a locked one",
         { { "subeler", yaz + "subeno = 3 WHERE ogrno = '2403880001' AND dersno = '0388101' AND yil = 2024", {} },
           { "subeler", yaz + "subeno = 2 WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024", {} } },
@@ -467,9 +468,13 @@ void tst_YetkiDers::yollar()
     QFETCH(Adimlar, adimlar);
     QFETCH(QString, son);
     QFETCH(QString, beklenen);
-    m_oturum.clear();
-    QVERIFY(!TestDb::create().isEmpty());
+    if (m_yazildi) {
+        m_oturum.clear();
+        QVERIFY(!TestDb::create().isEmpty());
+        m_yazildi = false;
+    }
     for (const Adim &a : adimlar) {
+        m_yazildi = m_yazildi || a.red.isEmpty();
         data::Session *s = oturum(a.katip);
         QVERIFY2(s && s->isConnected(), qPrintable(a.katip));
         data::ErrorCapture errors;

@@ -427,6 +427,27 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.tderskaydi WHERE ogrno = '2203010005'").toInt(), 2);
     }
 
+    void deleteUnderALockNeedsItsSwitch()
+    {
+        // The clerk holds every StudentDesk right but 51, the grade lock's switch: the database
+        // refuses to delete a grade-locked registration and the window shows its sentence.
+        QVERIFY(TestDb::exec("INSERT INTO belvokogr.kullanicihak VALUES (2, 1, '3FFBFFFFFFFC00FF')"));
+        ui::ScriptedDialogsScope dialogs;
+        {
+            Desk d(QStringLiteral("tyonetici"));
+            d.lookup(QStringLiteral("2003010001"));
+            QVERIFY(d.go(QStringLiteral("0301102"), 2024));
+            dialogs->answers = { true };
+            d.w.DersSil1Click();
+            QCOMPARE(dialogs->lastText(),
+                     QStringLiteral("Not kilitli, ders kaydı silinemez: 2003010001 / 0301102 / 2024"));
+            QVERIFY(d.go(QStringLiteral("0301102"), 2024));
+        }
+        QVERIFY(TestDb::exec("DELETE FROM belvokogr.kullanicihak WHERE userno = 1 AND programid = 2"));
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' "
+                                "AND dersno = '0301102' AND yil = 2024").toInt(), 1);
+    }
+
     void photo()
     {
         ui::ScriptedDialogsScope dialogs;
