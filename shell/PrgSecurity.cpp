@@ -2,8 +2,8 @@
 
 #include "AppControl.h"
 #include "DataSet.h"
-#include "Errors.h"
 #include "Dialogs.h"
+#include "Errors.h"
 #include "LogonScheme.h"
 #include "MessageHub.h"
 #include "Query.h"
@@ -133,9 +133,9 @@ bool TPrgSecurity::registerCatalogue()
         return true;
     session->rollback();
     m_ds->close();
-    // A colleague's session holding the program's rows takes nobody's rights away: he has
-    // read why the catalogue was not written, it is written at a later start, and the rights
-    // are read all the same.
+    // A colleague's session holding the program's rows takes no clerk's rights away: the
+    // clerk has read why the catalogue was not written, a later start writes it, and the
+    // rights are read all the same.
     return failure == data::recordInUseText();
 }
 
