@@ -379,14 +379,15 @@ private slots:
     }
 
     // The hide-window constant hides the window although it is also the logon password
-    // (here a wrong one: the logon fails with the server's message).
+    // (here a wrong one: the logon fails, said in Turkish with the server's text after it).
     void hideWindow()
     {
         ui::ScriptedDialogsScope dialogs;
         auto f = makeForm(m_stub);
         f->FormCreate(args(KeremTc, Kerem, QStringLiteral("1")), QStringLiteral("385207"));
         QCOMPARE(dialogs->texts().size(), 1);
-        QVERIFY2(dialogs->texts().first().contains(QStringLiteral("password authentication failed")),
+        QVERIFY2(dialogs->texts().first().startsWith(QStringLiteral("Kullanıcı adı ya da şifre yanlış.\n"))
+                     && dialogs->texts().first().contains(QStringLiteral("password authentication failed")),
                  qPrintable(dialogs->texts().first()));
         f->show();
         QCoreApplication::processEvents();

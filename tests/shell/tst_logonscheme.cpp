@@ -99,21 +99,29 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("alias");
         QTest::addColumn<int>("error");
-        QTest::newRow("wrong password") << "Yanlis"
-                                        << "TEST" << int(data::Session::LogonError::WrongPassword);
-        QTest::newRow("unknown alias") << "Dogru.1"
-                                       << "YOK" << int(data::Session::LogonError::UnknownAlias);
+        QTest::addColumn<QString>("said"); // the first line of what the clerk reads
+        QTest::newRow("wrong password") << "Yanlis" << "TEST"
+                                        << int(data::Session::LogonError::WrongPassword)
+                                        << "Kullanıcı adı ya da şifre yanlış.";
+        QTest::newRow("unknown alias") << "Dogru.1" << "YOK"
+                                       << int(data::Session::LogonError::UnknownAlias)
+                                       << "Veritabanı adı çözümlenemedi.";
+        QTest::newRow("server unreachable") << "Dogru.1" << TestDb::unreachableAlias()
+                                            << int(data::Session::LogonError::Other)
+                                            << "Veritabanı sunucusuna ulaşılamadı.";
     }
     void failedLogonLeavesSchemeIdle()
     {
         QFETCH(QString, typed);
         QFETCH(QString, alias);
         QFETCH(int, error);
+        QFETCH(QString, said);
         const QString role
             = TestDb::createRole(QStringLiteral("bad"), MD5Hex13(QStringLiteral("Dogru.1")));
         data::Session s;
         QVERIFY(!logonWithScheme(s, role, typed, alias));
         QCOMPARE(int(s.lastLogonError()), error);
+        QCOMPARE(s.lastErrorText().section(QLatin1Char('\n'), 0, 0), said);
         QCOMPARE(LogonState, 0);
         // The next logon of the run is derived again.
         s.setLogonUsername(role);

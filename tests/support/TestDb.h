@@ -22,6 +22,9 @@ public:
     static QString create();
     static QString name();                 // the current test database
     static QString alias() { return QStringLiteral("TEST"); }
+    // An alias of the same service file that reaches no server: a port of this machine the
+    // test program holds without listening on it, so every logon there is refused at once.
+    static QString unreachableAlias();
     // A superuser connection to the current test database, for setting up and checking rows.
     static QSqlDatabase admin();
     // Runs statements as the superuser; fails the test (returns false) on error.
