@@ -149,6 +149,14 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     }
 
     QNetworkReply *reply = m_manager->post(req, requestEnvelope(ns, operation, arguments));
+    // The network layer reads ahead of us only this much: unbounded, it would take in a fast
+    // server's stream far past the limit before the check below saw it. Set once the reply has
+    // started: a size set before that never reaches the network thread.
+    QMetaObject::invokeMethod(
+        reply, [reply, size = qBound(qint64(1), m_maxAnswer + 1, readAhead)] {
+            reply->setReadBufferSize(size);
+        },
+        Qt::QueuedConnection);
     QList<QSslError> sslErrors;
     connect(reply, &QNetworkReply::sslErrors, reply,
             [&sslErrors](const QList<QSslError> &errors) { sslErrors += errors; });
