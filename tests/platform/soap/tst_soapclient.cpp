@@ -237,11 +237,11 @@ private slots:
         QVERIFY2(taken <= limit, counts);
         if (stated > 0)
             QCOMPARE(taken, 0);
-        // The read-ahead: a small buffer, and at most that and one piece past the limit.
-        const qint64 margin = 256 * 1024;
-        QVERIFY2(manager.readBufferSize > 0 && manager.readBufferSize <= margin,
+        // The read-ahead: a small buffer, and at most that and one of the stand-in's 64 KB
+        // pieces past the limit.
+        QVERIFY2(manager.readBufferSize > 0 && manager.readBufferSize <= Client::readAhead,
                  QByteArray::number(manager.readBufferSize));
-        QVERIFY2(received <= limit + margin, counts);
+        QVERIFY2(received <= limit + Client::readAhead + 64 * 1024, counts);
 
         // An answer within the limit is read as before.
         LoopbackServer small(answer);
@@ -258,7 +258,7 @@ private slots:
     // An answer longer than the read-ahead but within the limit arrives whole.
     void longAnswerWithinTheLimit()
     {
-        const QString text(300 * 1024, QLatin1Char('a'));
+        const QString text(3 * Client::readAhead, QLatin1Char('a'));
         LoopbackServer server(answer);
         QVERIFY(server.listen());
         Client client;
