@@ -221,8 +221,7 @@ private:
         m_messagesFrom = int(m_dialogs->shown.size());
         m_outputFrom = int(output.size());
         if (m_kind == Kind::Terminate) {
-            if (m_pid <= 0 || !TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)")
-                                                  .arg(m_pid)).toBool())
+            if (m_pid <= 0 || !TestDb::endBackend(m_pid))
                 m_setupError = QStringLiteral("the backend was not terminated");
             return;
         }

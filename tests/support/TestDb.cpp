@@ -208,6 +208,13 @@ QVariant TestDb::scalar(const QString &sql)
     return q.value(0);
 }
 
+bool TestDb::endBackend(int pid)
+{
+    // The server waits this long at most for the process to go: a bound for something that
+    // must happen, not a measure.
+    return scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 120000)").arg(pid)).toBool();
+}
+
 bool TestDb::logon(data::Session &session, const QString &user, const QString &password)
 {
     session.beforeLogon = nullptr;

@@ -30,6 +30,9 @@ public:
     // Runs statements as the superuser; fails the test (returns false) on error.
     static bool exec(const QString &sql);
     static QVariant scalar(const QString &sql);
+    // Ends a session's server process, as a server restart or a network cut would, and returns
+    // once it has gone.
+    static bool endBackend(int pid);
     // Logs a session on as the given role with the password as the server holds it (no
     // password scheme involved).
     static bool logon(data::Session &session, const QString &user, const QString &password);

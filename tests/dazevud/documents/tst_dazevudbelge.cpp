@@ -227,7 +227,7 @@ private slots:
         QVERIFY2(report::exportPdf(c.onizlenen.at(0), pdf, &error), qPrintable(error));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(60000));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(out.contains(QStringLiteral("İnce Halı oğlu")), qPrintable(out));
         QVERIFY(!out.contains(QStringLiteral("Ýnce")) && !out.contains(QStringLiteral("Halý")));

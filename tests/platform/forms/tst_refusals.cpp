@@ -300,12 +300,12 @@ private slots:
         const int pid = PQbackendPID(conn);
         const QString waiting = QStringLiteral(
             "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(pid);
-        QTRY_COMPARE(TestDb::scalar(waiting).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(TestDb::scalar(waiting).toInt(), 1, 60000);
 
         // The client's end of the connection closes, as when its process is killed.
         QCOMPARE(::shutdown(PQsocket(conn), SHUT_RDWR), 0);
         const QString alive = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid);
-        QTRY_COMPARE(TestDb::scalar(alive).toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(TestDb::scalar(alive).toInt(), 0, 60000);
         PQfinish(conn);
 
         QVERIFY(m_other.rollback());

@@ -580,7 +580,7 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
         const QString pid = q.value(0).toString();
         q.finish();
-        QVERIFY(TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid)).toBool());
+        QVERIFY(TestDb::endBackend(pid.toInt()));
         dialogs->clear();
 
         ono->selectAll();
