@@ -27,13 +27,16 @@ void RichTextEdit::insertFromMimeData(const QMimeData *source)
     if (isReadOnly())
         return;
     const report::PastedText pasted = report::pastedText(source, document()->defaultFont());
+    // One step to undo, and one change for the row.
     QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
     if (pasted.plain) {
         if (!pasted.text.isEmpty())
             cursor.insertText(pasted.text);
     } else if (!pasted.fragment.isEmpty()) {
         cursor.insertFragment(pasted.fragment);
     }
+    cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
     if (pasted.objectsLeftOut)

@@ -197,7 +197,7 @@ private:
     void text(QString run);
     bool shown() const { return m_hiddenFrom < 0 && m_headDepth < 0; }
 
-    const QString &m_in;
+    const QString m_in;
     QString m_out;
     qsizetype m_i = 0;
     QVector<QString> m_open; // the elements open where the reading is
