@@ -308,7 +308,7 @@ void tst_Rtf::otherWordProcessors_data()
         << QStringLiteral("Adı\tSoyadı\tNo") + par + QStringLiteral("Ayşe\tKaya\t#09") + par
             + QStringLiteral("Sonrası") + par;
     QTest::newRow("empty cells") << QByteArray("{\\rtf1\\intbl a\\cell\\cell b\\cell\\row c}")
-                                 << QStringLiteral("a\tb") + par + QStringLiteral("c");
+                                 << QStringLiteral("a\t\tb") + par + QStringLiteral("c");
     QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v gizli}b\\v c\\tab\\v0 d\\v e\\plain f}")
                                  << QStringLiteral("abdf");
     QTest::newRow("hidden paragraph mark") << QByteArray("{\\rtf1 a\\v\\par\\v0 b\\par c}")
