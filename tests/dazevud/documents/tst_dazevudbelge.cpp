@@ -95,6 +95,20 @@ class tst_DazevudBelge : public QObject
         w->show();
         return w;
     }
+    // The honour window on the 2025 certificates TDIPYON may see, shown; false when the list
+    // cannot be read.
+    bool onurAc(TOnurYAz &w)
+    {
+        w.Sc->setSecurity(&m_sec);
+        w.setSession(&m_session);
+        w.Dip->setSql(onurListesiSql());
+        w.Dip->setVariable(QStringLiteral("USN"), 842);
+        w.Dip->setVariable(QStringLiteral("DY"), 2025);
+        if (!w.Dip->open())
+            return false;
+        w.show();
+        return true;
+    }
     // What is drawn is what must fit: the documents set the name in the blank lines of their
     // texts.
     static report::FitRules cizilen()
@@ -228,13 +242,7 @@ private slots:
         Cikti c;
         CiktiKaydi kayitci(c);
         TOnurYAz w;
-        w.Sc->setSecurity(&m_sec);
-        w.setSession(&m_session);
-        w.Dip->setSql(onurListesiSql());
-        w.Dip->setVariable(QStringLiteral("USN"), 842);
-        w.Dip->setVariable(QStringLiteral("DY"), 2025);
-        QVERIFY(w.Dip->open());
-        w.show();
+        QVERIFY(onurAc(w));
         QVERIFY(w.Dip->locate(QStringLiteral("OGRNO"), QStringLiteral("2003010014")));
         w.SpeedButton1Click();
         QCOMPARE(c.onizlenen.size(), 1);
@@ -281,13 +289,7 @@ private slots:
         if (tip == TipOnur) {
             ogrno = QStringLiteral("2003010014");
             kayit = QStringLiteral("SELECT yazildi FROM belvokogr.yonurbelgesi WHERE ogrno = '%1'").arg(ogrno);
-            onur.Sc->setSecurity(&m_sec);
-            onur.setSession(&m_session);
-            onur.Dip->setSql(onurListesiSql());
-            onur.Dip->setVariable(QStringLiteral("USN"), 842);
-            onur.Dip->setVariable(QStringLiteral("DY"), 2025);
-            QVERIFY(onur.Dip->open());
-            onur.show();
+            QVERIFY(onurAc(onur));
             QVERIFY(onur.Dip->locate(QStringLiteral("OGRNO"), ogrno));
         } else {
             ogrno = QStringLiteral("2001010077");
@@ -372,13 +374,7 @@ private slots:
             "UPDATE belvokogr.yonurbelgesi SET bolumsrno = 102, bolumu = 'İnşaat Mühendisliği'"
             " WHERE ogrno = '2003010012'")));
         TOnurYAz onur;
-        onur.Sc->setSecurity(&m_sec);
-        onur.setSession(&m_session);
-        onur.Dip->setSql(onurListesiSql());
-        onur.Dip->setVariable(QStringLiteral("USN"), 842);
-        onur.Dip->setVariable(QStringLiteral("DY"), 2025);
-        QVERIFY(onur.Dip->open());
-        onur.show();
+        QVERIFY(onurAc(onur));
         QCOMPARE(onur.Dip->recordCount(), 4);
         onur.SpeedButton3Click();
         QCOMPARE(dialogs->texts(),
@@ -407,12 +403,7 @@ private slots:
         auto w = dpyz(TipDiploma, 1);
         QVERIFY(w);
         TOnurYAz onur;
-        onur.Sc->setSecurity(&m_sec);
-        onur.setSession(&m_session);
-        onur.Dip->setSql(onurListesiSql());
-        onur.Dip->setVariable(QStringLiteral("USN"), 842);
-        onur.Dip->setVariable(QStringLiteral("DY"), 2025);
-        onur.show();
+        QVERIFY(onurAc(onur));
         QSqlQuery q(TestDb::admin());
         QVERIFY(q.exec(QStringLiteral("SELECT bolumsirano, tip FROM belvokogr.bolumdiploma ORDER BY 1, 2")));
         QStringList basilmayan;

@@ -143,6 +143,18 @@ QStringList sequence(const Page &page)
     return names;
 }
 
+// An item of a page model as layout would place it.
+PageItem pageItem(const QString &name, ItemKind kind, const QString &text, QRectF rect, int font)
+{
+    PageItem i;
+    i.name = name;
+    i.kind = kind;
+    i.text = text;
+    i.rect = rect;
+    i.font = font;
+    return i;
+}
+
 } // namespace
 
 class tst_Layout : public QObject
@@ -618,13 +630,7 @@ void tst_Layout::fitProblemsOfWhatIsDrawn()
     const int font = m.fontIndex(FontSpec());
     const QFont f = m.fonts.at(font);
     auto item = [font](const QString &name, ItemKind kind, const QString &t, QRectF rect) {
-        PageItem i;
-        i.name = name;
-        i.kind = kind;
-        i.text = t;
-        i.rect = rect;
-        i.font = font;
-        return i;
+        return pageItem(name, kind, t, rect, font);
     };
     // A name set in the blank lines of a text around it; capitals in a box a hair lower than
     // the font's line.
@@ -679,13 +685,7 @@ void tst_Layout::fitProblemsOfNamedTexts()
     const RichTextLines rt = richTextLines(blankBelow, f, 100);
     QCOMPARE(rt.lines.size(), 4);
     auto item = [font](const QString &name, ItemKind kind, const QString &t, QRectF rect) {
-        PageItem i;
-        i.name = name;
-        i.kind = kind;
-        i.text = t;
-        i.rect = rect;
-        i.font = font;
-        return i;
+        return pageItem(name, kind, t, rect, font);
     };
     Page page;
     page.items = {item(QStringLiteral("txt"), ItemKind::RichText, blankBelow,
