@@ -133,10 +133,7 @@ bool DateTyping::eventFilter(QObject *watched, QEvent *event)
             // The box's own moves between its sections know nothing of the typed text.
             return m_typing;
         case Qt::Key_Escape:
-            if (m_typing) {
-                m_typing = false;
-                showValue();
-            }
+            cancel();
             return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -162,10 +159,7 @@ bool DateTyping::eventFilter(QObject *watched, QEvent *event)
         finish();
         return false;
     case QEvent::Hide:
-        if (m_typing) {
-            m_typing = false;
-            showValue();
-        }
+        cancel();
         return false;
     default:
         return false;
@@ -207,6 +201,15 @@ void DateTyping::finish()
     m_typing = false;
     showValue();
     dialogs().error(QStringLiteral("'%1' geçerli bir tarih değildir.").arg(typed));
+}
+
+// The typed text given up: the box shows its date again.
+void DateTyping::cancel()
+{
+    if (!m_typing)
+        return;
+    m_typing = false;
+    showValue();
 }
 
 void DateTyping::take(const QDateTime &value)

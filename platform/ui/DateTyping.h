@@ -51,6 +51,7 @@ private:
     void showTyped();
     void showValue();
     void take(const QDateTime &value);
+    void cancel();
     void watchCalendar();
     void openCalendarAtToday();
 
