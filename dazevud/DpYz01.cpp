@@ -5,6 +5,7 @@
 #include "Cp1254.h"
 #include "DataSet.h"
 #include "DataSetPipeline.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 #include "Kurallar.h"
 #include "LayoutEditor.h"
@@ -193,6 +194,7 @@ TDpYz::TDpYz(QWidget *parent)
     ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ui->ZAMAN->setDate(QDate::currentDate());
+    ui::typeDates(ui->ZAMAN);
     ui->tsDBGrid1->verticalHeader()->setVisible(false);
     ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
     kaynakAyarla(Dip.get());
