@@ -4,9 +4,8 @@
 #include "LayoutEditor.h"
 #include "Output.h"
 #include "PageModel.h"
+#include "Placement.h"
 #include "Template.h"
-
-#include <QScreen>
 
 namespace dized {
 
@@ -61,8 +60,7 @@ void tasarimiAc(report::LayoutEditor *dsg, const report::Report &rep, const QStr
 {
     dsg->setFieldNames(fields);
     dsg->setReport(rep, report::findFileNoCase(fileName));
-    if (const QScreen *screen = dsg->screen())
-        dsg->move(screen->availableGeometry().center() - dsg->rect().center());
+    ui::centerFrameOnScreen(dsg);
     dsg->show();
     dsg->raise();
     dsg->activateWindow();

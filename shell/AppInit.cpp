@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "ErrorDialogs.h"
 #include "GridHeadings.h"
+#include "Placement.h"
 #include "PrinterOutput.h"
 #include "ReadOnlyLook.h"
 
@@ -24,6 +25,7 @@ void initApplication(QApplication &app, const QString &programName)
     ui::Dialogs::setProgramName(programName);
     ui::installReadOnlyLook(app);
     ui::installHeadingKeeper(app);
+    ui::installFrameKeeper(app);
     data::showErrorsInDialogs();
     report::installPrinterOutput();
 }

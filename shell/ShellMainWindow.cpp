@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Security.h"
 #include "Session.h"
+#include "TitleBar.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -19,8 +20,10 @@
 namespace shell {
 
 ShellMainWindow::ShellMainWindow(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QMainWindow(parent)
 {
+    // A single border without title-bar buttons; setFixedClientSize fixes the size.
+    ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
 }
 
 ShellMainWindow::~ShellMainWindow() = default;

@@ -4,12 +4,12 @@
 #include "BelgeKurallari.h"
 #include "Dialogs.h"
 #include "LayoutEditor.h"
+#include "Placement.h"
 #include "SecClient.h"
 #include "Template.h"
 #include "main.h"
 
 #include <QPointer>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace studentdesk {
@@ -174,8 +174,7 @@ bool TBelge1::editReport(Rep &rep)
             windowTitle());
     Bel1Dzn->setFieldNames(fieldNames());
     Bel1Dzn->setReport(rep.report, report::findFileNoCase(rep.fileName));
-    if (const QScreen *screen = Bel1Dzn->screen())
-        Bel1Dzn->move(screen->availableGeometry().center() - Bel1Dzn->rect().center());
+    ui::centerFrameOnScreen(Bel1Dzn);
     Bel1Dzn->show();
     Bel1Dzn->raise();
     Bel1Dzn->activateWindow();

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Navigator.h"
 #include "PackageCaller.h"
+#include "TitleBar.h"
 
 #include <QHeaderView>
 #include <QShowEvent>
@@ -42,7 +43,7 @@ TDersKayit::TDersKayit(QWidget *parent)
     , ui(std::make_unique<Ui::TDersKayit>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
 
     BlDers->setObjectName(QStringLiteral("BlDers"));
     BlDers->setSql(BlDersSql);

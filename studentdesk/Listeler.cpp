@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Form.h"
 #include "Navigator.h"
+#include "TitleBar.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,12 +16,11 @@ namespace studentdesk {
 
 void preparePickList(ui::Form *form, QToolButton *ok, QToolButton *cancel)
 {
-    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::withoutTitleBarButtons(form, ui::Sizing::Fixed);
     ok->setIcon(form->style()->standardIcon(QStyle::SP_DialogOkButton));
     cancel->setIcon(form->style()->standardIcon(QStyle::SP_DialogCancelButton));
     QObject::connect(ok, &QToolButton::clicked, form, &QDialog::accept);
     QObject::connect(cancel, &QToolButton::clicked, form, &QDialog::reject);
-    form->setFixedSize(form->size());
 }
 
 void prepareListGrid(QTableView *grid, data::DataSet *dataSet,

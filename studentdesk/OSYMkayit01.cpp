@@ -19,6 +19,7 @@
 #include "SesControl.h"
 #include "Session.h"
 #include "Template.h"
+#include "TitleBar.h"
 #include "Ulke01.h"
 
 #include <QDir>
@@ -87,7 +88,7 @@ TYenKay::TYenKay(QWidget *parent)
     , ui(std::make_unique<Ui::TYenKay>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
     Sc = new shell::TSecClient(this);
     Sc->setObjectName(QStringLiteral("Sc"));
 

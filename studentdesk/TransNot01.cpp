@@ -2,6 +2,8 @@
 
 #include "ui_TransNot01.h"
 
+#include "TitleBar.h"
+
 namespace studentdesk {
 
 TTrNT::TTrNT(QWidget *parent)
@@ -9,9 +11,7 @@ TTrNT::TTrNT(QWidget *parent)
     , ui(std::make_unique<Ui::TTrNT>())
 {
     ui->setupUi(this);
-    // Fixed single border without border icons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
     connect(ui->ToolbarButton971, &QToolButton::clicked, this, &TTrNT::ToolbarButton971Click);
 }
 

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Navigator.h"
 #include "Session.h"
+#include "TitleBar.h"
 
 #include <QHeaderView>
 #include <QShowEvent>
@@ -37,7 +38,7 @@ TOgrBL::TOgrBL(QWidget *parent)
     , ui(std::make_unique<Ui::TOgrBL>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
     ogr->setObjectName(QStringLiteral("ogr"));
     ogr->setSql(QString::fromUtf8(SqlOgr));
     ogr->setReadOnly(true);

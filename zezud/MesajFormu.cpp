@@ -7,6 +7,7 @@
 #include "PrgSecurity.h"
 #include "SecClient.h"
 #include "SesControl.h"
+#include "TitleBar.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -44,7 +45,7 @@ void fitColumns(QTableView *grid, const data::DataSet *ds, const QString &stretc
 } // namespace
 
 MesajFormu::MesajFormu(shell::TSesControl *ses, shell::TPrgSecurity *sec, QWidget *parent)
-    : ui::Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ui::Form(parent)
     , Sc(new shell::TSecClient(this))
     , Mes(std::make_unique<data::DataSet>())
     , Ses(ses)
@@ -58,6 +59,8 @@ MesajFormu::~MesajFormu() = default;
 
 void MesajFormu::setupControls(const Controls &c, const QString &sql, const QString &keyField)
 {
+    // A single border without title-bar buttons, fixed at the size the window was laid out in.
+    ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
     c.exitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_statusBar = c.statusBar;
     Mes->setSql(sql);

@@ -7,6 +7,7 @@
 #include "FormSupport.h"
 #include "Komite01.h"
 #include "SecClient.h"
+#include "TitleBar.h"
 #include "ZirudRules.h"
 
 #include <QIntValidator>
@@ -15,11 +16,12 @@
 namespace zirud {
 
 TYeniDers::TYeniDers(QWidget *parent)
-    : ui::Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ui::Form(parent)
     , Sc(new shell::TSecClient(this))
     , ui(std::make_unique<Ui::TYeniDers>())
 {
     ui->setupUi(this);
+    ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
     Sc->setObjectName(QStringLiteral("Sc"));
     ui->DBCheckBox3->hide();
     ui->LMDDBEdit1->setValidator(new QIntValidator(0, 9999, ui->LMDDBEdit1));

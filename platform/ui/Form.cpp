@@ -1,5 +1,8 @@
 #include "Form.h"
 
+#include "Placement.h"
+#include "TitleBar.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -8,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -91,31 +93,22 @@ void Form::hintsAsStatusTips(QWidget *widget)
 
 void Form::growToContents(QWidget *window)
 {
-    QSize want = window->size().expandedTo(window->sizeHint());
-    if (const QScreen *screen = window->screen()) {
-        // Room for the title bar and borders, as the window manager draws them.
-        QSize frame = window->frameGeometry().size() - window->size();
-        if (frame.isEmpty())
-            frame = QSize(16, 40);
-        want = want.boundedTo(screen->availableGeometry().size() - frame);
+    // Within the screen with the title bar and borders the window manager draws.
+    const QSize room = screenRoom(window).size().shrunkBy(frameMargins(window));
+    const QSize want = window->size().expandedTo(window->sizeHint()).boundedTo(room);
+    if (want != window->size()) {
+        if (hasFixedBorder(window))
+            window->setFixedSize(want);
+        else
+            window->resize(want);
     }
-    if (want != window->size())
-        window->resize(want);
     keepOnScreen(window);
 }
 
 void Form::keepOnScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    if (!screen || !window->isVisible())
-        return;
     // A window that grew after it was placed is moved back as far as it went off the screen.
-    const QRect room = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const QPoint to(qBound(room.left(), frame.left(), qMax(room.left(), room.right() + 1 - frame.width())),
-                    qBound(room.top(), frame.top(), qMax(room.top(), room.bottom() + 1 - frame.height())));
-    if (to != frame.topLeft())
-        window->move(to);
+    keepFrameOnScreen(window);
 }
 
 bool Form::isInputBox(const QWidget *w)

@@ -1,24 +1,91 @@
 #include "Placement.h"
 
-#include <QGuiApplication>
+#include "AppWatcher.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
 namespace {
 
-// The frame an X11 window manager draws, for a window not yet shown.
-const QMargins EstimatedFrame(4, 30, 4, 4);
+// A title bar and borders as X11 window managers draw them, until one has been seen.
+const QMargins UsualFrame(4, 30, 4, 4);
 
-QMargins frameMargins(const QWidget *window)
+bool framed(const QWidget *window)
+{
+    switch (window->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return !(window->windowFlags() & Qt::FramelessWindowHint);
+    default:
+        return false;
+    }
+}
+
+bool frameKnown(const QWidget *window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+QMargins knownMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    if (window->isVisible() && frame != inner)
-        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                        frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    return window->isVisible() ? QMargins() : EstimatedFrame;
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+// What Qt gives a window that has never been resized when it is shown (QWidget::adjustSize).
+QSize adjustedSize(const QWidget *window)
+{
+    QSize s = window->sizeHint();
+    Qt::Orientations grows;
+    if (const QLayout *layout = window->layout()) {
+        if (layout->hasHeightForWidth())
+            s.setHeight(layout->totalHeightForWidth(s.width()));
+        grows = layout->expandingDirections();
+    } else {
+        if (window->sizePolicy().hasHeightForWidth())
+            s.setHeight(window->heightForWidth(s.width()));
+        grows = window->sizePolicy().expandingDirections();
+    }
+    if (grows & Qt::Horizontal)
+        s.setWidth(qMax(s.width(), 200));
+    if (grows & Qt::Vertical)
+        s.setHeight(qMax(s.height(), 100));
+    if (const QScreen *screen = window->screen()) {
+        s.setWidth(qMin(s.width(), screen->geometry().width() * 2 / 3));
+        s.setHeight(qMin(s.height(), screen->geometry().height() * 2 / 3));
+    }
+    if (!s.isValid())
+        return window->size();
+    return s.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+}
+
+// The size the window has, or takes when it is next shown.
+QSize shownSize(const QWidget *window)
+{
+    if (window->isVisible())
+        return window->size();
+    QSize s = window->testAttribute(Qt::WA_Resized) ? window->size() : adjustedSize(window);
+    if (qobject_cast<const Form *>(window)) {
+        // A form grows to its contents when shown, as far as the screen allows.
+        const QMargins m = frameMargins(window);
+        s = s.expandedTo(window->sizeHint())
+                .boundedTo(screenRoom(window).size().shrunkBy(m))
+                .expandedTo(window->minimumSize())
+                .boundedTo(window->maximumSize());
+    }
+    return s;
 }
 
 } // namespace
@@ -64,24 +131,36 @@ QPoint clearPlace(const QSize &frame, const QRect &screen, const QList<QPoint> &
     return best;
 }
 
+QMargins frameMargins(const QWidget *window)
+{
+    if (!framed(window))
+        return QMargins();
+    if (frameKnown(window))
+        return knownMargins(window);
+    // The window manager draws the same frame around windows of one kind.
+    QMargins seen;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other == window || !other->isVisible() || !framed(other) || !frameKnown(other))
+            continue;
+        if (other->windowType() == window->windowType())
+            return knownMargins(other);
+        if (seen.isNull())
+            seen = knownMargins(other);
+    }
+    return seen.isNull() ? UsualFrame : seen;
+}
+
 QRect screenRect(const QWidget *widget)
 {
-    if (widget->isWindow()) {
-        const QMargins m = frameMargins(widget);
-        return widget->geometry().marginsAdded(m);
-    }
+    if (widget->isWindow())
+        return widget->geometry().marginsAdded(frameMargins(widget));
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 QSize frameSize(const QWidget *window)
 {
-    return window->size().grownBy(frameMargins(window));
-}
-
-int frameExtraHeight(const QWidget *window)
-{
-    const QMargins m = frameMargins(window);
-    return m.top() + m.bottom();
+    return shownSize(window).grownBy(frameMargins(window));
 }
 
 QRect screenRoom(const QWidget *widget)
@@ -94,8 +173,84 @@ QRect screenRoom(const QWidget *widget)
 
 void moveFrameTo(QWidget *window, const QPoint &corner)
 {
-    // A window's position is that of its frame (QWidget::pos).
-    window->move(corner);
+    // Before the window exists on the screen its position is that of its frame, and so it is
+    // once the window manager has drawn the frame; in between it is that of the window itself.
+    if (!window->testAttribute(Qt::WA_WState_Created) || frameKnown(window) || !framed(window)) {
+        window->move(corner);
+        return;
+    }
+    const QMargins m = frameMargins(window);
+    window->move(corner + QPoint(m.left(), m.top()));
+}
+
+void keepFrameOnScreen(QWidget *window)
+{
+    if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    // A window the program never placed is placed by the window manager, on the screen.
+    if (!window->testAttribute(Qt::WA_Moved) && !frameKnown(window))
+        return;
+    const QRect room = screenRoom(window);
+    QRect frame = screenRect(window);
+    if (!room.contains(frame)) {
+        // A window grown to the screen with a frame estimated too small gives way.
+        const QMargins m = frameMargins(window);
+        const QSize fits = window->size().boundedTo(room.size().shrunkBy(m));
+        if (fits != window->size()) {
+            window->resize(fits);
+            frame = screenRect(window);
+        }
+    }
+    // A frame larger than the screen keeps its title bar in reach.
+    const QPoint to(qBound(room.left(), frame.left(), qMax(room.left(), room.right() + 1 - frame.width())),
+                    qBound(room.top(), frame.top(), qMax(room.top(), room.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        moveFrameTo(window, to);
+}
+
+void centerFrameOnScreen(QWidget *window)
+{
+    const QRect room = screenRoom(window);
+    const QSize frame = frameSize(window);
+    moveFrameTo(window, QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2),
+                               room.top() + qMax(0, (room.height() - frame.height()) / 2)));
+}
+
+void installFrameKeeper(QApplication &app)
+{
+    // Windows that have opened and whose frame the window manager has not drawn yet.
+    static const char *const Settling = "belvokFrameSettling";
+    watchApplication(app, QStringLiteral("FrameKeeper"), [](QObject *watched, QEvent *event) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move
+            && type != QEvent::Resize && type != QEvent::Expose)
+            return;
+        QWidget *window = nullptr;
+        if (type == QEvent::Expose) {
+            const auto *handle = qobject_cast<QWindow *>(watched);
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *w : windows) {
+                if (handle && w->windowHandle() == handle)
+                    window = w;
+            }
+        } else if (watched->isWidgetType()) {
+            window = static_cast<QWidget *>(watched);
+        }
+        if (!window || !window->isWindow() || !framed(window)
+            || window->testAttribute(Qt::WA_DontShowOnScreen))
+            return;
+        if (type == QEvent::Hide) {
+            window->setProperty(Settling, QVariant());
+            return;
+        }
+        if (type == QEvent::Show)
+            window->setProperty(Settling, true);
+        else if (!window->property(Settling).toBool())
+            return;
+        keepFrameOnScreen(window);
+        if (frameKnown(window))
+            window->setProperty(Settling, QVariant());
+    });
 }
 
 } // namespace ui

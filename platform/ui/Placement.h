@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+class QApplication;
 class QWidget;
 
 // Where a window that opens beside another goes (a reminder list, a floating tool window): on
@@ -22,16 +24,27 @@ QPoint clearPlace(const QSize &frame, const QRect &screen, const QList<QPoint> &
                   const QList<QRect> &keepClear, const QList<QRect> &ratherClear = {},
                   bool *found = nullptr);
 
+// What the window manager adds around `window`: its real frame once it has drawn one, else
+// the frame it draws around the program's other windows, else a usual title bar and border.
+QMargins frameMargins(const QWidget *window);
 // A widget's rectangle on the screen; a window's with its frame.
 QRect screenRect(const QWidget *widget);
-// The window's size with the title bar and borders the window manager adds (an estimate until
-// it has been shown once).
+// The size the window's frame has, or will have when the window is next shown (a window never
+// resized takes the size its contents ask for then).
 QSize frameSize(const QWidget *window);
-// What the frame adds to the window's own height.
-int frameExtraHeight(const QWidget *window);
 // The screen area windows may take, of the screen `widget` is on.
 QRect screenRoom(const QWidget *widget);
 // Moves the window so that its frame's top-left corner is at `corner`.
 void moveFrameTo(QWidget *window, const QPoint &corner);
+// Moves a shown window back as far as its frame went off the screen.
+void keepFrameOnScreen(QWidget *window);
+// Moves the window so that its frame is in the middle of the screen.
+void centerFrameOnScreen(QWidget *window);
+
+// Every window of the program opens with its frame, title bar included, on the screen: once
+// the window manager has drawn the frame of a window that has just opened (its size was only
+// estimated until then), the window is moved back as far as the frame went off the screen.
+// Afterwards the window stays where the clerk puts it.
+void installFrameKeeper(QApplication &app);
 
 } // namespace ui

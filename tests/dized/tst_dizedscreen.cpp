@@ -4,6 +4,7 @@
 #include "GridCheck.h"
 #include "OfficeScreen.h"
 #include "TestDb.h"
+#include "TitleBarCheck.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -58,6 +59,13 @@ private slots:
 
     void headings_data() { testsupport::gridRows(Grids); }
     void headings() { testsupport::checkGrid(m_main.get(), m_oturum.session()); }
+    // The main window has a single border and no title-bar buttons.
+    void titleBarsWithoutButtons_data()
+    {
+        testsupport::titleBarRows({ { "TForm1", true } });
+    }
+    void titleBarsWithoutButtons() { testsupport::checkTitleBar(m_main.get()); }
+
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 

@@ -6,8 +6,9 @@
 #include "SesControl.h"
 #include "ShellLogon.h"
 #include "TestDb.h"
-#include "UnvMes.h"
+#include "TitleBarCheck.h"
 #include "Unit2.h"
+#include "UnvMes.h"
 #include "fakmes.h"
 #include "main.h"
 
@@ -58,6 +59,16 @@ private slots:
 
     void headings_data() { testsupport::gridRows(Grids); }
     void headings() { testsupport::checkGrid(m_main.get(), m_main->Ses->Session()); }
+    // The main window and the message windows have a single border and no title-bar buttons.
+    void titleBarsWithoutButtons_data()
+    {
+        testsupport::titleBarRows({ { "TForm1", true },
+                                    { "TUnvMes", true },
+                                    { "Tfakmes", true },
+                                    { "TBolMes", true } });
+    }
+    void titleBarsWithoutButtons() { testsupport::checkTitleBar(m_main.get()); }
+
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 

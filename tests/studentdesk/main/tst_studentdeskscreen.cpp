@@ -13,6 +13,7 @@
 #include "GridCheck.h"
 #include "OfficeScreen.h"
 #include "TestDb.h"
+#include "TitleBarCheck.h"
 #include "Windows.h"
 #include "main.h"
 
@@ -172,8 +173,9 @@ private slots:
         auto *w = child<QWidget>(ders, qPrintable(tool));
         QVERIFY(w && w->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QRect shown = ui::screenRect(w);
+        const QRect shown = w->frameGeometry(); // title bar and borders included
         QVERIFY(ui::screenRoom(ders).contains(shown));
+        QVERIFY(ui::screenRoom(ders).contains(ders->frameGeometry()));
         const QRect grid = ui::screenRect(child<QWidget>(ders, "NotEkr"));
         if (gridWhole)
             QVERIFY(!shown.intersects(grid));
@@ -185,6 +187,16 @@ private slots:
     }
 
     // Every grid of every window has its row in the list.
+    // The main window, the registration and note forms, the pick lists and the student search have
+    // a single border and no title-bar buttons; the placed-student registration only no buttons.
+    void titleBarsWithoutButtons_data()
+    {
+        testsupport::titleBarRows({ { "TForm1", true },     { "TDersKayit", true }, { "TTrNT", true },
+                                    { "TUlke", true },      { "Tililce", true },    { "TLsBl", true },
+                                    { "TLsKL", true },      { "TOgrBL", true },     { "TYenKay", false } });
+    }
+    void titleBarsWithoutButtons() { testsupport::checkTitleBar(m_main.get()); }
+
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 

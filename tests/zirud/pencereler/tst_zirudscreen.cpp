@@ -9,6 +9,7 @@
 #include "Placement.h"
 #include "SecClient.h"
 #include "TestDb.h"
+#include "TitleBarCheck.h"
 #include "Windows.h"
 #include "YeniDers01.h"
 #include "main.h"
@@ -184,6 +185,13 @@ private slots:
     }
 
     // Every grid of every window has its row in the list.
+    // The course properties dialog has no title-bar buttons; it is left by its exit button.
+    void titleBarsWithoutButtons_data()
+    {
+        testsupport::titleBarRows({ { "TYeniDers", false } });
+    }
+    void titleBarsWithoutButtons() { testsupport::checkTitleBar(m_main.get()); }
+
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };
 

@@ -1,0 +1,69 @@
+#include "Form.h"
+#include "OfficeScreen.h"
+#include "TitleBar.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QWindow>
+
+// A window with a title bar and no title-bar buttons asks the window manager for no system
+// menu, minimise, maximise or close box, keeps the border it is given (fixed or sizeable) and
+// is left only through its own controls: the window manager's close (its close button, Alt+F4)
+// is refused, the program's own close is not.
+class tst_TitleBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void withoutButtons_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("form, fixed single border") << false << true;
+        QTest::newRow("form, sizeable border") << false << false;
+        QTest::newRow("main window, fixed") << true << true;
+    }
+
+    void withoutButtons()
+    {
+        QFETCH(bool, mainWindow);
+        QFETCH(bool, fixed);
+        std::unique_ptr<QWidget> w;
+        if (mainWindow) {
+            w = std::make_unique<QMainWindow>();
+        } else {
+            w = std::make_unique<ui::Form>();
+            auto *grid = new QGridLayout(w.get());
+            for (int i = 0; i < 4; ++i)
+                grid->addWidget(new QLineEdit(w.get()), i, 0);
+            w->resize(100, 40); // smaller than its contents ask
+        }
+        const Qt::WindowType type = w->windowType();
+        ui::withoutTitleBarButtons(w.get(), fixed ? ui::Sizing::Fixed : ui::Sizing::Sizeable);
+        QCOMPARE(w->windowType(), type);
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents(); // a form's growth after its show handler
+        QCOMPARE(w->minimumSize() == w->maximumSize(), fixed);
+        QCOMPARE(ui::hasFixedBorder(w.get()), fixed);
+        if (!mainWindow) // a fixed border still opens as large as the contents ask
+            QVERIFY(w->height() >= w->sizeHint().height());
+
+        // The window manager's close, as its close button sends it.
+        QVERIFY(!w->windowHandle()->close());
+        QCoreApplication::processEvents();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_TitleBar)
+#include "tst_titlebar.moc"
