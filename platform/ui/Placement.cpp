@@ -31,17 +31,21 @@ bool framed(const QWidget *window)
     }
 }
 
-bool frameKnown(const QWidget *window)
-{
-    return window->frameGeometry() != window->geometry();
-}
-
 QMargins knownMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+// Whether the window manager has drawn the window's frame (a window never shown has none).
+bool frameKnown(const QWidget *window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const QMargins m = knownMargins(window);
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
 }
 
 // What Qt gives a window that has never been resized when it is shown (QWidget::adjustSize).
@@ -76,6 +80,7 @@ QSize shownSize(const QWidget *window)
 {
     if (window->isVisible())
         return window->size();
+    window->ensurePolished(); // the style's margins, as when shown
     QSize s = window->testAttribute(Qt::WA_Resized) ? window->size() : adjustedSize(window);
     if (qobject_cast<const Form *>(window)) {
         // A form grows to its contents when shown, as far as the screen allows.

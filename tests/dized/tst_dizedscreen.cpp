@@ -62,7 +62,7 @@ private slots:
     // The main window has a single border and no title-bar buttons.
     void titleBarsWithoutButtons_data()
     {
-        testsupport::titleBarRows({ { "TForm1", true } });
+        testsupport::titleBarRows({ { "main window", true } });
     }
     void titleBarsWithoutButtons() { testsupport::checkTitleBar(m_main.get()); }
 

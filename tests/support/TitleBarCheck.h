@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GridCheck.h"
 #include "TitleBar.h"
 
+#include <QString>
 #include <QTest>
 #include <QWidget>
 
@@ -25,16 +25,18 @@ inline void titleBarRows(std::initializer_list<TitleBarRow> rows)
         QTest::newRow(r.window) << QString::fromLatin1(r.window) << r.fixed;
 }
 
+// `root` is the program's main window, the row "main window".
 inline void checkTitleBar(QWidget *root)
 {
     QFETCH(QString, window);
     QFETCH(bool, fixed);
     QWidgetList found;
-    if (windowOf(root) == window)
+    if (window == QLatin1String("main window"))
         found << root;
     const auto children = root->findChildren<QWidget *>();
     for (QWidget *w : children) {
-        if (w->isWindow() && windowOf(w) == window)
+        if (w->isWindow()
+            && QString::fromLatin1(w->metaObject()->className()).section(QLatin1String("::"), -1) == window)
             found << w;
     }
     QVERIFY2(!found.isEmpty(), qPrintable(window + QStringLiteral(" not found")));

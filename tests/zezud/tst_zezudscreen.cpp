@@ -62,7 +62,7 @@ private slots:
     // The main window and the message windows have a single border and no title-bar buttons.
     void titleBarsWithoutButtons_data()
     {
-        testsupport::titleBarRows({ { "TForm1", true },
+        testsupport::titleBarRows({ { "main window", true },
                                     { "TUnvMes", true },
                                     { "Tfakmes", true },
                                     { "TBolMes", true } });

@@ -2,11 +2,12 @@
 #include "OfficeScreen.h"
 #include "TitleBar.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
-#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 // A window with a title bar and no title-bar buttons asks the window manager for no system
 // menu, minimise, maximise or close box, keeps the border it is given (fixed or sizeable) and
@@ -56,9 +57,11 @@ private slots:
         if (!mainWindow) // a fixed border still opens as large as the contents ask
             QVERIFY(w->height() >= w->sizeHint().height());
 
-        // The window manager's close, as its close button sends it.
-        QVERIFY(!w->windowHandle()->close());
-        QCoreApplication::processEvents();
+        // The window manager's close (its close button, Alt+F4) arrives as a spontaneous event.
+        QCloseEvent fromWindowManager;
+        QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
+        qApp->notify(w.get(), &fromWindowManager); // as delivered, the flag kept
+        QVERIFY(!fromWindowManager.isAccepted());
         QVERIFY(w->isVisible());
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());

@@ -191,7 +191,7 @@ private slots:
     // a single border and no title-bar buttons; the placed-student registration only no buttons.
     void titleBarsWithoutButtons_data()
     {
-        testsupport::titleBarRows({ { "TForm1", true },     { "TDersKayit", true }, { "TTrNT", true },
+        testsupport::titleBarRows({ { "main window", true },     { "TDersKayit", true }, { "TTrNT", true },
                                     { "TUlke", true },      { "Tililce", true },    { "TLsBl", true },
                                     { "TLsKL", true },      { "TOgrBL", true },     { "TYenKay", false } });
     }
