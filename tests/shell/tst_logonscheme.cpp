@@ -1,5 +1,6 @@
 #include "ChangePassword.h"
 #include "Dialogs.h"
+#include "LogonFailures.h"
 #include "LogonScheme.h"
 #include "Session.h"
 #include "TestDb.h"
@@ -94,22 +95,7 @@ private slots:
         QCOMPARE(LogonState, 1);
     }
 
-    void failedLogonLeavesSchemeIdle_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("alias");
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("said"); // the first line of what the clerk reads
-        QTest::newRow("wrong password") << "Yanlis" << "TEST"
-                                        << int(data::Session::LogonError::WrongPassword)
-                                        << "Kullanıcı adı ya da şifre yanlış.";
-        QTest::newRow("unknown alias") << "Dogru.1" << "YOK"
-                                       << int(data::Session::LogonError::UnknownAlias)
-                                       << "Veritabanı adı çözümlenemedi.";
-        QTest::newRow("server unreachable") << "Dogru.1" << TestDb::unreachableAlias()
-                                            << int(data::Session::LogonError::Other)
-                                            << "Veritabanı sunucusuna ulaşılamadı.";
-    }
+    void failedLogonLeavesSchemeIdle_data() { testsupport::addFailedLogonRows(); }
     void failedLogonLeavesSchemeIdle()
     {
         QFETCH(QString, typed);

@@ -1,6 +1,7 @@
 // Zezud's older logon scheme against the server: which form each kind of account logs on
 // with, what it is left on, and that no password reaches the server's log.
 #include "LogonHook.h"
+#include "LogonFailures.h"
 #include "LogonScheme.h"
 #include "Query.h"
 #include "Session.h"
@@ -89,22 +90,7 @@ private slots:
         QCOMPARE(LogonState, after == QLatin1String("older") ? 1 : 2);
     }
 
-    void failedLogonLeavesSchemeIdle_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("alias");
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("said"); // the first line of what the clerk reads
-        QTest::newRow("wrong password") << "Yanlis" << "TEST"
-                                        << int(data::Session::LogonError::WrongPassword)
-                                        << "Kullanıcı adı ya da şifre yanlış.";
-        QTest::newRow("unknown alias") << "Dogru.1" << "YOK"
-                                       << int(data::Session::LogonError::UnknownAlias)
-                                       << "Veritabanı adı çözümlenemedi.";
-        QTest::newRow("server unreachable") << "Dogru.1" << TestDb::unreachableAlias()
-                                            << int(data::Session::LogonError::Other)
-                                            << "Veritabanı sunucusuna ulaşılamadı.";
-    }
+    void failedLogonLeavesSchemeIdle_data() { testsupport::addFailedLogonRows(); }
     void failedLogonLeavesSchemeIdle()
     {
         QFETCH(QString, typed);
