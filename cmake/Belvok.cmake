@@ -59,7 +59,9 @@ function(belvok_add_test name)
     # test programs running at the same time.
     set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
     file(MAKE_DIRECTORY ${home})
+    # The time limits only stop a test that hangs: on a loaded machine a whole program may take
+    # many minutes, and one test function several (QtTest's own limit is five minutes).
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share"
-        TIMEOUT 300)
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;QTEST_FUNCTION_TIMEOUT=1800000"
+        TIMEOUT 1800)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "FitCheck.h"
 #include "LayoutEditor.h"
 #include "Navigator.h"
 #include "Output.h"
@@ -31,7 +32,8 @@ std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName)
     return r;
 }
 
-Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent)
+Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent,
+                 const BelgeDenetimi &denetim)
 {
     const report::PageModel model = report::layout(report);
     if (model.readFailed)
@@ -40,10 +42,76 @@ Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *p
         ui::dialogs().error(model.error);
         return Cikis::Okunamadi;
     }
+    if (denetim && !denetim(model))
+        return Cikis::Durduruldu;
     if (yaziciya)
         return report::print(model, diyalog, parent) ? Cikis::Yapildi : Cikis::Vazgecildi;
     report::preview(model, parent);
     return Cikis::Yapildi;
+}
+
+QStringList sigmayanMetinler(const report::PageModel &model, const QStringList &metinler)
+{
+    QStringList sigmayan;
+    for (const QString &metin : metinler) {
+        report::FitRules rules;
+        rules.drawn = true;
+        rules.only = {metin};
+        const QStringList problems = report::fitProblems(model, rules);
+        if (problems.isEmpty())
+            continue;
+        sigmayan.append(metin);
+        // What exactly, for whoever looks into a refusal later.
+        qInfo("%s", qPrintable(problems.join(u'\n')));
+    }
+    return sigmayan;
+}
+
+QString sigmayanMetinMesaji(const QString &bolum, const QString &metin, const QString &sonuc)
+{
+    return QStringLiteral("%1 bölümünün %2 kağıttaki yerine sığmıyor, basılırsa kesilir ya da "
+                          "başka bir yazının üstüne biner: %3; metni bölüm kısaltmalıdır.")
+        .arg(bolum, metin, sonuc);
+}
+
+QString bolumAdi(const QString &ad, const QVariant &bolumSiraNo)
+{
+    const QString no = bolumSiraNo.toString();
+    return ad.trimmed().isEmpty() ? no : QStringLiteral("%1 (%2)").arg(ad.trimmed(), no);
+}
+
+BasilipKaydedilmeyenler::BasilipKaydedilmeyenler(const QString &belge)
+    : m_belge(belge)
+{
+}
+
+void BasilipKaydedilmeyenler::temizle()
+{
+    m_adlar.clear();
+}
+
+void BasilipKaydedilmeyenler::ekle(const QString &ogrno, const QString &adi)
+{
+    m_adlar.insert(ogrno, adi);
+    ui::dialogs().warning(mesaj(ogrno));
+}
+
+void BasilipKaydedilmeyenler::kaydedildi(const QString &ogrno)
+{
+    m_adlar.remove(ogrno);
+}
+
+void BasilipKaydedilmeyenler::hatirlat(const QString &ogrno) const
+{
+    if (m_adlar.contains(ogrno))
+        ui::dialogs().warning(mesaj(ogrno));
+}
+
+QString BasilipKaydedilmeyenler::mesaj(const QString &ogrno) const
+{
+    return QStringLiteral("%1 %2 öğrencisinin %3 yazdırıldı ama yazdırıldığı kaydedilemedi; "
+                          "devam etmeden önce basılan kağıdı kontrol ediniz.")
+        .arg(ogrno, m_adlar.value(ogrno), m_belge);
 }
 
 void listeSutunlari(QTableView *view, data::DataSet *dataSet, const QStringList &fields)

@@ -5,11 +5,13 @@
 #include "Cp1254.h"
 #include "DataSet.h"
 #include "DataSetPipeline.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 #include "Kurallar.h"
 #include "LayoutEditor.h"
 #include "Navigator.h"
 #include "PackageCaller.h"
+#include "PageModel.h"
 #include "Query.h"
 #include "ReportModel.h"
 #include "SatirPipeline.h"
@@ -21,9 +23,11 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyle>
@@ -35,7 +39,7 @@ namespace {
 // The list: diplomas of the year :DY, not cancelled, printed (:YZL 1) or not (0), of the
 // departments the user (:USN) may see, of unlocked students; best average first. The name
 // as printed joins the student's given names and surname; the averages read as text with the
-// decimal comma.
+// decimal comma. BOLUM_ADI names the department to the clerk.
 #define DIP_SECIM                                                                              \
     " e.*, e.rowid,"                                                                           \
     " concat_ws(' ', f.adi, f.soyad) as adi, f.soyad, f.babaadi, f.anaadi, f.cinsiyeti,"       \
@@ -46,7 +50,8 @@ namespace {
     "   as orth,"                                                                              \
     " replace(substr(trim_scale(ogrpack.donemortnot(e.ogrno, 0, 14))::text, 1, 4), '.', ',')"    \
     "   as ortn,"                                                                              \
-    " ogrpack.fakultebul(f.ogrno) as fak"                                                      \
+    " ogrpack.fakultebul(f.ogrno) as fak,"                                                     \
+    " (select z.bolumadi from belvokogr.zirud z where z.bolumsirano = e.bolumsirano) as bolum_adi" \
     " from belvokogr.dazevud e, belvokogr.togrenci f"
 
 #define DIP_KOSUL                                                                              \
@@ -95,6 +100,20 @@ const QString QrSql = QStringLiteral(
 const QString QrKoduYaz = QStringLiteral("BelvokOgr.DIPLOMAQRKODUYAZ");
 const QString DiplomaArsiv = QStringLiteral("BelvokOgr.OgrPack.DIPLOMARSIV");
 
+// The diploma's filled texts and how the clerk calls them.
+const QStringList Metinler = {QStringLiteral("txt"), QStringLiteral("txt2")};
+const QString OrnekMetni = QStringLiteral("ppRichText1");
+const QString OrnekSonucu = QStringLiteral("örnek olduğu gibi çıkıyor");
+
+QString metinAdi(const QStringList &sigmayan)
+{
+    if (sigmayan.size() > 1)
+        return QStringLiteral("Türkçe ve İngilizce diploma metinleri");
+    return sigmayan.value(0).compare(QStringLiteral("txt2"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("İngilizce diploma metni")
+        : QStringLiteral("Türkçe diploma metni");
+}
+
 QDate tarih(const QVariant &v)
 {
     return v.isNull() ? QDate() : v.toDate();
@@ -129,6 +148,7 @@ TDpYz::TDpYz(QWidget *parent)
     , VERSAY(std::make_unique<data::DataSet>())
     , Pag(std::make_unique<data::PackageCaller>())
     , ui(std::make_unique<Ui::TDpYz>())
+    , m_basilan(QStringLiteral("diploması"))
 {
     ui->setupUi(this);
     yaziTipleriniKur();
@@ -174,6 +194,7 @@ TDpYz::TDpYz(QWidget *parent)
     ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ui->ZAMAN->setDate(QDate::currentDate());
+    ui::typeDates(ui->ZAMAN);
     ui->tsDBGrid1->verticalHeader()->setVisible(false);
     ui->tsDBGrid1->horizontalHeader()->setStretchLastSection(true);
     kaynakAyarla(Dip.get());
@@ -272,6 +293,13 @@ void TDpYz::showEvent(QShowEvent *event)
         FormShow();
 }
 
+void TDpYz::hideEvent(QHideEvent *event)
+{
+    ui::Form::hideEvent(event);
+    if (!event->spontaneous())
+        m_basilan.temizle();
+}
+
 void TDpYz::FormShow()
 {
     Sc->setActive(true);
@@ -284,6 +312,7 @@ void TDpYz::FormShow()
 
 void TDpYz::DipAfterScroll()
 {
+    m_basilan.hatirlat(Dip->text(QStringLiteral("OGRNO")));
     if (!hataliMod()) {
         ui->basno->setValue(0);
         return;
@@ -407,28 +436,56 @@ bool TDpYz::diplomaHazirla()
     return true;
 }
 
-Cikis TDpYz::cikis(report::Report &r, bool diyalog)
+QString TDpYz::bolum() const
 {
-    const bool yaziciya = P->isChecked();
-    // The diploma's preview window is captured when it opens with the dialog flag on.
-    if (&r == m_rep.get() && !yaziciya && diyalog)
-        EkranGoruntusuAl();
-    return belgeCikis(r, yaziciya, diyalog, this);
+    return bolumAdi(Dip->text(QStringLiteral("BOLUM_ADI")), Dip->field(QStringLiteral("BOLUMSIRANO")));
 }
 
-bool TDpYz::kaydet()
+bool TDpYz::sigiyor(const report::PageModel &model, const QStringList &metinler, const QString &sonuc)
+{
+    const QStringList sigmayan = sigmayanMetinler(model, metinler);
+    if (sigmayan.isEmpty())
+        return true;
+    ui::dialogs().warning(sigmayanMetinMesaji(bolum(), metinAdi(sigmayan), sonuc));
+    return false;
+}
+
+Cikis TDpYz::cikis(report::Report &r, bool diyalog, const QString &sigmazsa, bool tut)
+{
+    const bool yaziciya = P->isChecked();
+    return belgeCikis(r, yaziciya, diyalog, this, [&](const report::PageModel &model) {
+        if (&r == m_rep.get() && !sigiyor(model, Metinler, sigmazsa) && tut)
+            return false;
+        // The diploma's preview window is captured when it opens with the dialog flag on.
+        if (&r == m_rep.get() && !yaziciya && diyalog)
+            EkranGoruntusuAl();
+        return true;
+    });
+}
+
+bool TDpYz::kaydet(Cikis cikti)
 {
     if (ui->basno->value() == 0)
         ui->basno->setValue(1);
-    return Pag->callProcedure(DiplomaArsiv, {Dip->text(QStringLiteral("OGRNO")),
-                                             QString::number(ui->basno->value())});
+    const QString ogrno = Dip->text(QStringLiteral("OGRNO"));
+    if (Pag->callProcedure(DiplomaArsiv, {ogrno, QString::number(ui->basno->value())})) {
+        m_basilan.kaydedildi(ogrno);
+        return true;
+    }
+    // After the data layer's message: a diploma that went out unrecorded is said.
+    if (cikti == Cikis::Yapildi)
+        m_basilan.ekle(ogrno, Dip->text(QStringLiteral("ADI")));
+    return false;
 }
 
 void TDpYz::SpeedButton6Click()
 {
-    if (!Dip->isActive() || Dip->isEmpty() || !satirGecerli())
+    if (!Dip->isActive() || Dip->isEmpty())
         return;
     const QString ogrno = Dip->text(QStringLiteral("OGRNO"));
+    m_basilan.hatirlat(ogrno);
+    if (!satirGecerli())
+        return;
     if (!Pag->callProcedure(QrKoduYaz, {ogrno}))
         return;
     // The list read the image before it was written: the print shows the new one.
@@ -442,11 +499,12 @@ void TDpYz::SpeedButton6Click()
     const auto temizle = qScopeGuard([this] { m_dipSatiri->clearOverrides(); });
     if (!sablonYukle() || !diplomaHazirla())
         return;
-    // A cancelled dialog or preview still records the diploma; one that could not be read
-    // was not made and is not recorded.
-    if (cikis(*m_rep, true) == Cikis::Okunamadi)
+    // A cancelled dialog or preview still records the diploma; one that could not be read,
+    // or whose texts do not fit, was not made and is not recorded.
+    const Cikis cikti = cikis(*m_rep, true, QStringLiteral("bu diploma yazdırılmadı ve kaydedilmedi"));
+    if (cikti == Cikis::Okunamadi || cikti == Cikis::Durduruldu)
         return;
-    kaydet();
+    kaydet(cikti);
     EkranGoruntusuAl();
 }
 
@@ -455,18 +513,32 @@ void TDpYz::SpeedButton5Click()
     if (!Dip->isActive() || Dip->isEmpty() || !sablonYukle())
         return;
     m_dipSatiri->clearOverrides();
+    m_basilan.hatirlat(Dip->text(QStringLiteral("OGRNO")));
     const bool diyalog = PDialog->isChecked();
     int sayac = 0;
+    // Departments whose texts do not fit: their diplomas are left out, the others go on.
+    QSet<QString> sigmayan;
     for (;;) {
-        // A row whose text could not be read stops the batch on that row.
-        if (!satirGecerli() || !diplomaHazirla())
-            return;
-        if (cikis(*m_rep, diyalog) == Cikis::Okunamadi)
-            return;
-        if (kagitKontrolu(sayac, ui->Aralik->value()))
-            ui::dialogs().information(QStringLiteral("Lütfen Kağıtları Kontrol Ediniz.."));
-        if (!kaydet())
-            return;
+        const QString bolumNo = Dip->text(QStringLiteral("BOLUMSIRANO"));
+        if (!sigmayan.contains(bolumNo)) {
+            // A row whose text could not be read stops the batch on that row.
+            if (!satirGecerli() || !diplomaHazirla())
+                return;
+            const Cikis cikti = cikis(
+                *m_rep, diyalog,
+                QStringLiteral("bu bölümün diplomaları bu yazdırmada yazdırılmıyor ve kaydedilmiyor, "
+                               "öteki bölümlerinkiler yazdırılıyor"));
+            if (cikti == Cikis::Okunamadi)
+                return;
+            if (cikti == Cikis::Durduruldu) {
+                sigmayan.insert(bolumNo);
+            } else {
+                if (kagitKontrolu(sayac, ui->Aralik->value()))
+                    ui::dialogs().information(QStringLiteral("Lütfen Kağıtları Kontrol Ediniz.."));
+                if (!kaydet(cikti))
+                    return;
+            }
+        }
         if (!Dip->next())
             break;
     }
@@ -488,12 +560,16 @@ void TDpYz::SpeedButton2Click()
             i->text = tr;
         if (report::Item *i = m_rep2->item(QStringLiteral("ppDBRichText1")))
             i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
-        belgeCikis(*m_rep2, false, PDialog->isChecked(), this);
+        // A sample is shown as it is, the clerk told when its text does not fit.
+        belgeCikis(*m_rep2, false, PDialog->isChecked(), this, [this](const report::PageModel &m) {
+            sigiyor(m, {OrnekMetni}, OrnekSonucu);
+            return true;
+        });
         return;
     }
     if (!sablonYukle() || !diplomaHazirla())
         return;
-    cikis(*m_rep, PDialog->isChecked());
+    cikis(*m_rep, PDialog->isChecked(), OrnekSonucu, false);
 }
 
 void TDpYz::SpeedButton7Click()

@@ -26,6 +26,7 @@ class Session;
 namespace report {
 class LayoutEditor;
 class Report;
+struct PageModel;
 }
 
 namespace shell {
@@ -110,6 +111,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -117,8 +119,16 @@ private:
     bool satirGecerli();
     // False when the department's text row could not be read.
     bool diplomaHazirla();
-    Cikis cikis(report::Report &report, bool diyalog);
-    bool kaydet();
+    // The row's department for the clerk.
+    QString bolum() const;
+    // False, the clerk told, when a named text of the laid-out document does not fit; sonuc says
+    // what becomes of the document then.
+    bool sigiyor(const report::PageModel &model, const QStringList &metinler, const QString &sonuc);
+    // The diploma is held back when its texts do not fit, unless tut is false (a sample: the
+    // clerk is told and it is made all the same).
+    Cikis cikis(report::Report &report, bool diyalog, const QString &sigmazsa, bool tut = true);
+    // Records the current row's diploma as printed; a failure after it went out names it.
+    bool kaydet(Cikis cikti);
     void kaynakAyarla(data::DataSet *kaynak);
 
     const std::unique_ptr<Ui::TDpYz> ui;
@@ -132,6 +142,7 @@ private:
     report::LayoutEditor *m_designer = nullptr;
     bool m_tutanakDuzenleniyor = false;
     QString m_ingilizceBaslik; // ppLabel29 as the loaded template has it
+    BasilipKaydedilmeyenler m_basilan;
 };
 
 } // namespace dazevud

@@ -9,6 +9,7 @@
 #include "LayoutEditor.h"
 #include "Navigator.h"
 #include "PackageCaller.h"
+#include "PageModel.h"
 #include "ReportModel.h"
 #include "SatirPipeline.h"
 #include "SecClient.h"
@@ -16,7 +17,9 @@
 #include "Template.h"
 
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QMenu>
+#include <QSet>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -48,6 +51,9 @@ const QString DipHzSql = QStringLiteral(
 
 const QString OnurBelgesiYazildi = QStringLiteral("belvokogr.onurbelgesiyazildi");
 
+// The certificate's filled text.
+const QString Metin = QStringLiteral("txt");
+
 } // namespace
 
 QString onurListesiSql()
@@ -61,6 +67,7 @@ TOnurYAz::TOnurYAz(QWidget *parent)
     , DipHz(std::make_unique<data::DataSet>())
     , Pag(std::make_unique<data::PackageCaller>())
     , ui(std::make_unique<Ui::TOnurYAz>())
+    , m_basilan(QStringLiteral("onur belgesi"))
 {
     ui->setupUi(this);
     yaziTipleriniKur();
@@ -76,6 +83,9 @@ TOnurYAz::TOnurYAz(QWidget *parent)
     Dip->setDisplayLabel(QStringLiteral("YIL"), QStringLiteral("YIL"));
     Dip->setDisplayLabel(QStringLiteral("DONEM"), QStringLiteral("DNM"));
     Dip->setDisplayLabel(QStringLiteral("ORTSON"), QStringLiteral("ORT"));
+    Dip->afterScroll = [this](data::DataSet &) {
+        m_basilan.hatirlat(Dip->text(QStringLiteral("OGRNO")));
+    };
     data::linkGrid(ui->tsDBGrid1, Dip.get());
     listeSutunlari(ui->tsDBGrid1, Dip.get(),
                    {QStringLiteral("OGRNO"), QStringLiteral("ADI"), QStringLiteral("YIL"),
@@ -134,6 +144,13 @@ void TOnurYAz::showEvent(QShowEvent *event)
     ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TOnurYAz::hideEvent(QHideEvent *event)
+{
+    ui::Form::hideEvent(event);
+    if (!event->spontaneous())
+        m_basilan.temizle();
 }
 
 void TOnurYAz::FormShow()
@@ -197,32 +214,73 @@ bool TOnurYAz::belgeHazirla()
     return true;
 }
 
+bool TOnurYAz::sigiyor(const report::PageModel &model, const QString &sonuc)
+{
+    if (sigmayanMetinler(model, {Metin}).isEmpty())
+        return true;
+    const QString bolum = bolumAdi(Dip->text(QStringLiteral("BOLUMU")), Dip->field(QStringLiteral("BOLUMSRNO")));
+    ui::dialogs().warning(sigmayanMetinMesaji(bolum, QStringLiteral("onur belgesi metni"), sonuc));
+    return false;
+}
+
+bool TOnurYAz::isaretle(Cikis cikti)
+{
+    const QString ogrno = Dip->text(QStringLiteral("OGRNO"));
+    if (Pag->callProcedure(OnurBelgesiYazildi, {ogrno})) {
+        m_basilan.kaydedildi(ogrno);
+        return true;
+    }
+    // After the data layer's message: a certificate that went out unmarked is said.
+    if (cikti == Cikis::Yapildi)
+        m_basilan.ekle(ogrno, Dip->text(QStringLiteral("ADI")));
+    return false;
+}
+
 void TOnurYAz::SpeedButton1Click()
 {
-    if (!Dip->isActive() || Dip->isEmpty() || !sablonYukle() || !belgeHazirla())
+    if (!Dip->isActive() || Dip->isEmpty())
         return;
-    // Marked whether or not the clerk printed from the preview, unless its reads failed; the
-    // list is not read again.
-    if (belgeCikis(*m_rep, false, true, this) == Cikis::Okunamadi)
+    m_basilan.hatirlat(Dip->text(QStringLiteral("OGRNO")));
+    if (!sablonYukle() || !belgeHazirla())
         return;
-    Pag->callProcedure(OnurBelgesiYazildi, {Dip->text(QStringLiteral("OGRNO"))});
+    // Marked whether or not the clerk printed from the preview, unless its reads failed or its
+    // text does not fit; the list is not read again.
+    const Cikis cikti = belgeCikis(*m_rep, false, true, this, [this](const report::PageModel &m) {
+        return sigiyor(m, QStringLiteral("bu belge yazdırılmadı ve yazıldı olarak işaretlenmedi"));
+    });
+    if (cikti == Cikis::Okunamadi || cikti == Cikis::Durduruldu)
+        return;
+    isaretle(cikti);
 }
 
 void TOnurYAz::SpeedButton3Click()
 {
     if (!Dip->isActive() || Dip->isEmpty())
         return;
+    m_basilan.hatirlat(Dip->text(QStringLiteral("OGRNO")));
     int kagit = 0;
+    // Departments whose texts do not fit: their certificates are left out, the others go on.
+    QSet<QString> sigmayan;
     for (;;) {
-        const QString mesaj = onurKagidi(kagit, Dip->integer(QStringLiteral("ONUR_YONUR")));
-        if (!mesaj.isEmpty())
-            ui::dialogs().information(mesaj);
-        // A certificate that could not be read stops the batch on its row, unmarked.
-        if (!sablonYukle() || !belgeHazirla()
-            || belgeCikis(*m_rep, true, false, this) == Cikis::Okunamadi)
-            return;
-        if (!Pag->callProcedure(OnurBelgesiYazildi, {Dip->text(QStringLiteral("OGRNO"))}))
-            return;
+        const QString bolumNo = Dip->text(QStringLiteral("BOLUMSRNO"));
+        if (!sigmayan.contains(bolumNo)) {
+            const QString mesaj = onurKagidi(kagit, Dip->integer(QStringLiteral("ONUR_YONUR")));
+            if (!mesaj.isEmpty())
+                ui::dialogs().information(mesaj);
+            // A certificate that could not be read stops the batch on its row, unmarked.
+            if (!sablonYukle() || !belgeHazirla())
+                return;
+            const Cikis cikti = belgeCikis(*m_rep, true, false, this, [this](const report::PageModel &m) {
+                return sigiyor(m, QStringLiteral("bu bölümün belgeleri bu yazdırmada yazdırılmıyor ve "
+                                                 "işaretlenmiyor, öteki bölümlerinkiler yazdırılıyor"));
+            });
+            if (cikti == Cikis::Okunamadi)
+                return;
+            if (cikti == Cikis::Durduruldu)
+                sigmayan.insert(bolumNo);
+            else if (!isaretle(cikti))
+                return;
+        }
         if (!Dip->next())
             break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Belgeler.h"
 #include "Form.h"
 #include "MetinDoldur.h"
 
@@ -23,6 +24,7 @@ class Session;
 namespace report {
 class LayoutEditor;
 class Report;
+struct PageModel;
 }
 
 namespace shell {
@@ -71,17 +73,23 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     bool sablonYukle();
     // False when the department's text row could not be read.
     bool belgeHazirla();
+    // False, the clerk told, when the filled text does not fit the laid-out certificate.
+    bool sigiyor(const report::PageModel &model, const QString &sonuc);
+    // Marks the current row's certificate as printed; a failure after it went out names it.
+    bool isaretle(Cikis cikti);
 
     const std::unique_ptr<Ui::TOnurYAz> ui;
     std::unique_ptr<report::Report> m_rep;
     std::shared_ptr<SatirPipeline> m_dipHzSatiri;
     std::shared_ptr<SatirPipeline> m_dipSatiri;
     report::LayoutEditor *m_designer = nullptr;
+    BasilipKaydedilmeyenler m_basilan;
 };
 
 } // namespace dazevud

@@ -4,6 +4,7 @@
 
 #include "Client.h"
 #include "DataSet.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "GridHeadings.h"
@@ -276,6 +277,7 @@ TForm1::TForm1(QWidget *parent)
         d->setMinimumDate(QDate(1900, 1, 1));
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(d->minimumDate());
+        ui::typeDates(d);
     }
     ui->Memo2->installEventFilter(this);
     ui->Memo3->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "AppControl.h"
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "Errors.h"
 #include "LogonScheme.h"
 #include "MessageHub.h"
 #include "Query.h"
@@ -127,22 +128,30 @@ bool TPrgSecurity::registerCatalogue()
     data::Session *session = dbSession();
     if (!session->startTransaction())
         return false;
-    if (writeCatalogue(n) && session->commit())
+    QString failure;
+    if (writeCatalogue(n, &failure) && session->commit())
         return true;
     session->rollback();
     m_ds->close();
-    return false;
+    // A colleague's session holding the program's rows takes no clerk's rights away: the
+    // clerk has read why the catalogue was not written, a later start writes it, and the
+    // rights are read all the same.
+    return failure == data::recordInUseText();
 }
 
-bool TPrgSecurity::writeCatalogue(const QString &n)
+bool TPrgSecurity::writeCatalogue(const QString &n, QString *failure)
 {
-    if (!m_ds->setField(1, m_hak) || !m_ds->setField(2, m_prgName) || !m_ds->post())
+    if (!m_ds->setField(1, m_hak) || !m_ds->setField(2, m_prgName) || !m_ds->post()) {
+        *failure = m_ds->lastErrorText();
         return false;
+    }
     data::Query del(dbSession(),
         QStringLiteral("Delete From ") + table(m_tableHakStr) + QStringLiteral(" Where ProgramID=")
             + n);
-    if (!del.exec())
+    if (!del.exec()) {
+        *failure = del.lastErrorText();
         return false;
+    }
     if (!openText(QStringLiteral("Select e.*,e.RowId From ") + table(m_tableHakStr)
             + QStringLiteral(" e Where ProgramID=") + n))
         return false;
@@ -151,8 +160,10 @@ bool TPrgSecurity::writeCatalogue(const QString &n)
         if (line.isEmpty())
             continue;
         if (!m_ds->append() || !m_ds->setField(0, m_prgNumber) || !m_ds->setField(1, line)
-            || !m_ds->setField(2, i) || !m_ds->post())
+            || !m_ds->setField(2, i) || !m_ds->post()) {
+            *failure = m_ds->lastErrorText();
             return false;
+        }
     }
     return true;
 }

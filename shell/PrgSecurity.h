@@ -17,7 +17,9 @@ class Session;
 // The rights component of a main window (Sec): knows the program and the logged-on user.
 // Start, after each logon, records the program's versions in the user's settings, registers
 // the rights catalogue when it changed, loads the user's rights and tells every rights client
-// to apply them; a timer reloads the rights while the session stays connected.
+// to apply them; a timer reloads the rights while the session stays connected. A database
+// error ends Start where it happened, but for the catalogue's rows held by another session:
+// the clerk reads that, and his rights are loaded without the catalogue registered.
 namespace shell {
 
 class TSesControl;
@@ -88,7 +90,7 @@ private:
     bool readFtp();
     bool readVersions();
     bool registerCatalogue();
-    bool writeCatalogue(const QString &programNumber);
+    bool writeCatalogue(const QString &programNumber, QString *failure);
 
     QString m_prgName;
     int m_prgNumber = 0;

@@ -523,17 +523,16 @@ void TDers::OgrenciKontrol(const QString &ogrno)
 
     // No student: his rows closed, the header empty, the buttons off.
     auto noStudent = [this] {
-        Ogr->close();
+        closeStudent();
         YadamDers->close();
-        m_panels[0]->clear();
-        m_panels[1]->clear();
         ButtonPassive(false);
         updateStudentActions();
     };
 
-    // 1. Start from no student.
+    // 1. Start from no student: a message of this lookup never stands under the name of the
+    // student shown before.
     m_confirmed = false;
-    Ogr->close();
+    closeStudent();
     lockDown(false);
     ui->b1->clear();
 
@@ -547,8 +546,7 @@ void TDers::OgrenciKontrol(const QString &ogrno)
     }
     if (r == -1) {
         say(QStringLiteral("Öğrenci Bulunamadı.."));
-        m_panels[0]->clear();
-        m_panels[1]->clear();
+        clearHeader();
         ButtonPassive(false);
         updateStudentActions();
         return;
@@ -774,6 +772,20 @@ void TDers::loadLetters()
     }
 }
 
+// The student's row closed, and with it his number, name and class in the header.
+void TDers::closeStudent()
+{
+    Ogr->close();
+    clearHeader();
+}
+
+void TDers::clearHeader()
+{
+    m_panels[0]->clear();
+    m_panels[1]->clear();
+    ui->SNF->setText(QStringLiteral("SINIFI : "));
+}
+
 void TDers::updateStudentActions()
 {
     const bool has = hasStudent();
@@ -783,7 +795,7 @@ void TDers::updateStudentActions()
     ui->HesMAk->setEnabled(has);
     if (!has) {
         ui->SpBtn1->setEnabled(false);
-        ui->SNF->setText(QStringLiteral("SINIFI : "));
+        clearHeader();
     }
 }
 
@@ -795,7 +807,7 @@ void TDers::OnoKeyPress()
 
 void TDers::SpeedButton9Click()
 {
-    Ogr->close();
+    closeStudent();
     ButtonPassive(false);
     updateStudentActions();
     if (openSearch && openSearch())

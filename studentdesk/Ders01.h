@@ -144,6 +144,8 @@ private:
     void applyLockedRights();
     void fillSube();
     void updateStudentActions();
+    void closeStudent();
+    void clearHeader();
     void lockSwitch(const char *markField, int which);
     void refreshShown();
     void showToolWindow(QWidget *tool);

@@ -552,11 +552,18 @@ void Tform2::hideRow()
     ogr->close();
     lisebil->close();
     HazirlikBilgileri->close();
+    clearHeader();
+    showSchoolRecord(QString());
+}
+
+// The labels that name the student shown: emptied before each load, so that a message of the
+// load (a refusal, a failed read) never stands beside the previous student's names.
+void Tform2::clearHeader()
+{
     ui->Label79->setVisible(false);
     ui->Label79->clear();
     ui->Label56->clear();
     ui->Label57->clear();
-    showSchoolRecord(QString());
 }
 
 // A number without a row: a new row when the user may register students of its department.
@@ -616,8 +623,7 @@ void Tform2::FormShow()
     fillAnnouncements();
     // 6-8, for the number in Edit1; an empty box shows nobody.
     const QString no = ui->Edit1->text();
-    ui->Label56->clear();
-    ui->Label57->clear();
+    clearHeader();
     ogr->close();
     ogr->setSession(ses);
     ogr->setVariable(QStringLiteral("ogr1"), no);
@@ -651,8 +657,7 @@ void Tform2::FormShow()
 void Tform2::Edit1KeyPress()
 {
     const QString no = ui->Edit1->text();
-    ui->Label56->clear();
-    ui->Label57->clear();
+    clearHeader();
     // 1
     ogr->close();
     ogr->setSession(session());

@@ -130,6 +130,7 @@ private:
     void followPreparatory();
     void refuseRow(const QString &message);
     void hideRow();
+    void clearHeader();
     void startNewRow(const QString &ogrno);
     void showLostRightDate();
     void followLookups();

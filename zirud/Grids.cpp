@@ -2,6 +2,7 @@
 
 #include "Binders.h"
 #include "DataSet.h"
+#include "DateTyping.h"
 #include "Navigator.h"
 
 #include <QAbstractItemView>
@@ -194,6 +195,7 @@ DateCellEditor::DateCellEditor(const CalendarTexts &texts, QWidget *parent)
                                             : QStringLiteral("dd.MM.yyyy"));
     m_edit->setSpecialValueText(QStringLiteral(" "));
     m_edit->setFrame(false);
+    ui::typeDates(m_edit);
     auto *button = new QToolButton(this);
     button->setObjectName(QStringLiteral("Takvim"));
     button->setText(QStringLiteral("..."));

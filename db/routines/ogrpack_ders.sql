@@ -15,21 +15,46 @@ $$;
 -- Deletes one registration with its committee and preparatory grades. The fifth argument is
 -- passed as 0 by the course record window and is not used. Runs as the owner for a clerk of
 -- the student's department with the course record window (right 2) and its item "Ders Sil"
--- (right 27), whatever the locks.
+-- (right 27). A registration under a closed lock goes only with the right that switches that
+-- lock in the same window (49 course, 50 section, 51 grade): deleting it and registering again
+-- would otherwise give an open row under the lock. A section without a row counts as open.
 CREATE FUNCTION derskay.derssil(p_dersno text, p_yil numeric, p_ogrno text, p_subeno numeric,
                                 p_mod numeric) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    k record;
+    m text;
 BEGIN
     IF yetki.oturum_denetlenir() THEN
-        PERFORM yetki.gerekli(yetki.hak(2, 2) AND yetki.hak(2, 27)
+        m := yetki.maske(2);
+        PERFORM yetki.gerekli(yetki.maskede(m, 2) AND yetki.maskede(m, 27)
                               AND yetki.ogrenci(p_ogrno));
+    END IF;
+    SELECT e.kilit, e.subeno,
+           coalesce((SELECT f.kilit FROM belvokogr.tders f
+                      WHERE f.dersno = e.dersno AND f.yil = e.yil), 0) AS derskilit,
+           coalesce((SELECT s.kilit FROM belvokogr.sube s
+                      WHERE s.dersno = e.dersno AND s.yil = e.yil AND s.subeno = e.subeno), 0) AS subekilit
+      INTO k
+      FROM belvokogr.tderskaydi e
+     WHERE e.dersno = p_dersno AND e.yil = p_yil::integer AND e.ogrno = p_ogrno
+       AND e.subeno IS NOT DISTINCT FROM p_subeno::integer
+       FOR UPDATE OF e;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Öğrencinin bu derse kaydı bulunamadı: % / % / %', p_ogrno, p_dersno, p_yil;
+    END IF;
+    IF yetki.oturum_denetlenir() THEN
+        PERFORM yetki.gerekli(k.kilit = 0 OR yetki.maskede(m, 51),
+            format('Not kilitli, ders kaydı silinemez: %s / %s / %s', p_ogrno, p_dersno, p_yil));
+        PERFORM yetki.gerekli(k.derskilit = 0 OR yetki.maskede(m, 49),
+            format('Ders kilitli, ders kaydı silinemez: %s / %s', p_dersno, p_yil));
+        PERFORM yetki.gerekli(k.subekilit = 0 OR yetki.maskede(m, 50),
+            format('Şube kilitli, ders kaydı silinemez: %s / %s / %s', p_dersno, p_yil,
+                   k.subeno));
     END IF;
     DELETE FROM belvokogr.tderskaydi
      WHERE dersno = p_dersno AND yil = p_yil::integer AND ogrno = p_ogrno
        AND subeno IS NOT DISTINCT FROM p_subeno::integer;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Öğrencinin bu derse kaydı bulunamadı: % / % / %', p_ogrno, p_dersno, p_yil;
-    END IF;
     DELETE FROM belvokogr.tkomitekaydi
      WHERE dersno = p_dersno AND yil = p_yil::integer AND ogrno = p_ogrno;
     DELETE FROM belvokogr.thazirlik

@@ -120,8 +120,13 @@ BEGIN
         RETURN NEW;
     END IF;
 
-    -- Dized's section numbers, any department.
+    -- Dized's section numbers, any department; out of a section whose lock is closed only with
+    -- the right that opens that lock (50), or the move would take the row from under it.
     IF d = '{subeno}' AND yetki.hak(5, 8) THEN
+        PERFORM yetki.gerekli(ogrpack.subekilitdurumu(OLD.dersno, OLD.yil, OLD.subeno) = 0
+                              OR yetki.maskede(m, 50),
+            format('Şube kilitli, öğrenci başka şubeye aktarılamaz: %s / %s / %s',
+                   OLD.dersno, OLD.yil, OLD.subeno));
         RETURN NEW;
     END IF;
 

@@ -49,11 +49,13 @@ BEGIN
        OR EXISTS (SELECT 1 FROM belvokogr.tderskaydi k
                    WHERE k.dersno = OLD.dersno AND k.yil = OLD.yil) THEN
         IF TG_OP = 'DELETE' THEN
-            RAISE EXCEPTION 'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: % / %',
-                OLD.dersno, OLD.yil;
+            RAISE EXCEPTION USING ERRCODE = '23503', MESSAGE = format(
+                'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: %s / %s',
+                OLD.dersno, OLD.yil);
         END IF;
-        RAISE EXCEPTION 'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: % / %',
-            OLD.dersno, OLD.yil;
+        RAISE EXCEPTION USING ERRCODE = '23503', MESSAGE = format(
+            'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: %s / %s',
+            OLD.dersno, OLD.yil);
     END IF;
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;
@@ -64,19 +66,33 @@ $$;
 CREATE TRIGGER tders_koru BEFORE DELETE OR UPDATE OF dersno, yil ON tders
     FOR EACH ROW EXECUTE FUNCTION belvokogr.tders_koru();
 
--- A section with registered students cannot be deleted.
+-- A section with registered students can be neither deleted nor given another number (or
+-- course and year): its registrations would be left pointing at a section without a row, which
+-- counts as open, and so out from under the section's lock.
 CREATE FUNCTION belvokogr.sube_koru() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+    IF TG_OP = 'UPDATE' AND (NEW.dersno, NEW.yil, NEW.subeno) = (OLD.dersno, OLD.yil, OLD.subeno) THEN
+        RETURN NEW;
+    END IF;
     IF EXISTS (SELECT 1 FROM belvokogr.tderskaydi k
                 WHERE k.dersno = OLD.dersno AND k.yil = OLD.yil AND k.subeno = OLD.subeno) THEN
-        RAISE EXCEPTION 'Şubede kayıtlı öğrenci olduğundan şube silinemez: % / % / %',
-            OLD.dersno, OLD.yil, OLD.subeno;
+        IF TG_OP = 'DELETE' THEN
+            RAISE EXCEPTION USING ERRCODE = '23503', MESSAGE = format(
+                'Şubede kayıtlı öğrenci olduğundan şube silinemez: %s / %s / %s',
+                OLD.dersno, OLD.yil, OLD.subeno);
+        END IF;
+        RAISE EXCEPTION USING ERRCODE = '23503', MESSAGE = format(
+            'Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: %s / %s / %s',
+            OLD.dersno, OLD.yil, OLD.subeno);
     END IF;
-    RETURN OLD;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
 END
 $$;
-CREATE TRIGGER sube_koru BEFORE DELETE ON sube
+CREATE TRIGGER sube_koru BEFORE DELETE OR UPDATE OF dersno, yil, subeno ON sube
     FOR EACH ROW EXECUTE FUNCTION belvokogr.sube_koru();
 
 RESET ROLE;

@@ -311,6 +311,8 @@ QList<StubPerson> makePeople()
                        QStringLiteral("an answer that is not well-formed XML")));
     out.append(failing(QStringLiteral("38000001406"), Answer::NoResult,
                        QStringLiteral("a response without its Result element")));
+    out.append(failing(QStringLiteral("38000001710"), Answer::Endless,
+                       QStringLiteral("a 300 MB answer (chunked): the client's size limit stops it")));
     {
         StubPerson p;
         p.tcNo = QStringLiteral("38000001574");
@@ -491,6 +493,11 @@ std::optional<soap::LoopbackServer::Response> failure(const StubPerson *p, const
     case Answer::NoResult:
         return soap::LoopbackServer::Response {
             200, soap::responseEnvelope(soap::Element(operation + QStringLiteral("Response"), ns)) };
+    case Answer::Endless: {
+        soap::LoopbackServer::Response r;
+        r.streamBytes = qint64(300) * 1024 * 1024;
+        return r;
+    }
     }
     return std::nullopt;
 }

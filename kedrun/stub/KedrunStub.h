@@ -19,7 +19,7 @@ namespace kedrun {
 
 struct StubPerson
 {
-    enum class Answer { Normal, Fault, Http500, Silent, BadXml, NoResult };
+    enum class Answer { Normal, Fault, Http500, Silent, BadXml, NoResult, Endless };
     QString tcNo;
     QString what; // what the number shows, for people reading the demo's list
     Answer answer = Answer::Normal;

@@ -839,7 +839,7 @@ bool DataSet::postUpdate(const TableInfo &info)
         return false;
     }
     if (!q.next())
-        return fail(QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş."));
+        return fail(rowGoneText());
     takeStored(q, r);
     return true;
 }
@@ -957,6 +957,12 @@ bool DataSet::remove()
     if (!q.exec()) {
         m_lastError = q.lastErrorText();
         return false;
+    }
+    // Another session deleted the row, or its row id is no longer the one read: nothing was
+    // deleted, and the list shows what the table now holds.
+    if (q.numRowsAffected() == 0) {
+        refresh();
+        return fail(rowGoneText());
     }
     removeCurrentRow();
     if (afterDelete)

@@ -69,8 +69,7 @@ bool DataSet::lockRow()
     if (!q.next()) {
         m_session->rollback();
         refresh();
-        return fail(
-            QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş."));
+        return fail(rowGoneText());
     }
 
     // The row as it stands now against the values on screen, column by column of the table's own.

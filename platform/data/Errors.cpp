@@ -79,6 +79,11 @@ QString recordInUseText()
     return QStringLiteral("Bu kayıt başka bir kullanıcı tarafından düzenleniyor.");
 }
 
+QString rowGoneText()
+{
+    return QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş.");
+}
+
 bool isConnectionLostState(const QString &sqlState)
 {
     return sqlState.startsWith(QLatin1String("08")) || sqlState == QLatin1String("57P01")
@@ -106,14 +111,71 @@ QString captured(const QString &text, const char *pattern)
 {
     return QRegularExpression(QLatin1String(pattern)).match(text).captured(1);
 }
+
+QString withDetail(const QString &sentence, const QString &detail)
+{
+    return detail.isEmpty() ? sentence : sentence + QLatin1Char('\n') + detail;
+}
+
+// Signs in the client library's text of a logon that did not reach a server that answers.
+bool unreachable(const QString &text)
+{
+    static const char *const signs[] = { "Connection refused", "could not translate host name",
+        "timeout expired", "No route to host", "Network is unreachable", "could not connect to server",
+        "No such file or directory", "Connection timed out", "the database system is starting up",
+        "the database system is shutting down", "the database system is in recovery mode",
+        "server closed the connection unexpectedly" };
+    for (const char *sign : signs) {
+        if (text.contains(QLatin1String(sign), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Signs of a server that answered and would not let this account in with any password.
+bool loginRefused(const QString &text)
+{
+    static const char *const signs[] = { "is not permitted to log in", "no pg_hba.conf entry",
+        "pg_hba.conf rejects connection", "permission denied for database" };
+    for (const char *sign : signs) {
+        if (text.contains(QLatin1String(sign)))
+            return true;
+    }
+    return false;
+}
 } // namespace
+
+QString failedOperationText(const QString &serverText)
+{
+    return withDetail(QStringLiteral("Veritabanı işlemi yapılamadı."), serverText);
+}
+
+QString logonFailureText(const QString &driverText)
+{
+    // The client library's text keeps its own lines (the address tried, a hint); one line each.
+    QStringList lines;
+    for (const QString &line : driverText.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    const QString detail = lines.join(QLatin1Char('\n'));
+    if (Session::isWrongPassword(driverText))
+        return withDetail(QStringLiteral("Kullanıcı adı ya da şifre yanlış."), detail);
+    if (loginRefused(driverText))
+        return withDetail(QStringLiteral("Bu hesapla oturum açılamaz: hesap kilitli ya da oturum "
+                                         "açma izni yok."),
+                          detail);
+    if (unreachable(driverText))
+        return withDetail(QStringLiteral("Veritabanı sunucusuna ulaşılamadı."), detail);
+    return withDetail(QStringLiteral("Veritabanına bağlanılamadı."), detail);
+}
 
 QString refusalText(const QString &sqlState, const QString &serverText)
 {
     const QString primary = Session::primaryMessage(serverText);
     if (isConnectionLostState(sqlState))
         return connectionLostText();
-    if (ownText(serverText, primary))
+    if (ownText(serverText, primary) && !primary.isEmpty())
         return primary;
     if (sqlState == QLatin1String("22001")) {
         const QString n = captured(primary, "character(?: varying)?\\((\\d+)\\)");
@@ -133,7 +195,7 @@ QString refusalText(const QString &sqlState, const QString &serverText)
         return recordInUseText();
     if (sqlState == QLatin1String("40P01"))
         return QStringLiteral("İşlem başka bir kullanıcının işlemiyle çakıştı. Lütfen yeniden deneyiniz.");
-    return primary;
+    return failedOperationText(primary);
 }
 
 void resetConnectionNotice()

@@ -17,14 +17,24 @@ QString connectionLostText();
 QString notConnectedText();
 // Another clerk's session holds the record (the server could not get its lock in time).
 QString recordInUseText();
+// The row the clerk saves or deletes is no longer there under the row id read: another
+// session deleted it or gave it another row id.
+QString rowGoneText();
 
 // What the clerk reads when the server refuses a statement. The server's own texts are in
 // English; the common refusals become one Turkish sentence each, chosen by the SQLSTATE (too
-// long, missing value, duplicate, permission, lock, deadlock, lost connection). A text one of
-// our routines raised is meant for the clerk already and is shown as it stands, whatever its
-// SQLSTATE. serverText is the server's whole message: the primary text, then detail and
-// context lines.
+// long, missing value, duplicate, permission, lock, deadlock, lost connection), and any other
+// reads failedOperationText. A text one of our routines raised is meant for the clerk already
+// and is shown as it stands, whatever its SQLSTATE. serverText is the server's whole message:
+// the primary text, then detail and context lines.
 QString refusalText(const QString &sqlState, const QString &serverText);
+// A failure without a sentence of its own: one Turkish sentence, then the server's text as it
+// came (a missing routine, say), for whoever looks after the database.
+QString failedOperationText(const QString &serverText);
+// Why a logon failed, from the client library's text: the server could not be reached, the
+// user name or password is wrong, or the account may not log on; the library's text follows
+// on lines of its own.
+QString logonFailureText(const QString &driverText);
 // Whether the SQLSTATE says the connection is gone (class 08, the server shutting down).
 bool isConnectionLostState(const QString &sqlState);
 

@@ -166,9 +166,9 @@ bool Session::connectNow()
     // other client of it; said here too, so that a database without it still behaves.
     db.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c lock_timeout=5s'"));
     if (!db.open()) {
-        m_lastError = primaryMessage(db.lastError().databaseText().isEmpty()
-                                         ? db.lastError().text()
-                                         : db.lastError().databaseText());
+        m_lastError = logonFailureText(db.lastError().databaseText().isEmpty()
+                                           ? db.lastError().text()
+                                           : db.lastError().databaseText());
         m_lastLogonError = isWrongPassword(db.lastError().text()) ? LogonError::WrongPassword
                                                                   : LogonError::Other;
         db.setPassword(QString());
@@ -272,7 +272,7 @@ bool Session::changePassword(const QString &newPassword)
     char *verifier = PQencryptPasswordConn(conn, newPassword.toUtf8().constData(),
                                            role.constData(), nullptr);
     if (!verifier) {
-        m_lastError = primaryMessage(QString::fromUtf8(PQerrorMessage(conn)));
+        m_lastError = failedOperationText(primaryMessage(QString::fromUtf8(PQerrorMessage(conn))));
         return false;
     }
     const QString verifierText = QString::fromLatin1(verifier);
@@ -379,8 +379,6 @@ QString Session::noteError(const QString &sqlState, const QString &text)
         m_lastError = connectionLostText();
         emit disconnected();
     }
-    if (m_lastError.isEmpty())
-        m_lastError = QStringLiteral("Veritabanı hatası.");
     return m_lastError;
 }
 

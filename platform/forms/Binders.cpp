@@ -1,6 +1,7 @@
 #include "Binders.h"
 
 #include "DataSet.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 #include "Errors.h"
 
@@ -205,6 +206,18 @@ bool FieldBinder::store(const QVariant &value)
     return ok;
 }
 
+bool FieldBinder::nullable() const
+{
+    return !m_dataSet || m_dataSet->isNullable(m_field);
+}
+
+// A field that cannot be empty keeps its value: the user is told and the widget shows it again.
+void FieldBinder::refuseEmpty()
+{
+    reportError(QStringLiteral("'%1' alanı boş bırakılamaz.").arg(m_field.toUpper()));
+    refresh();
+}
+
 bool FieldBinder::sameValue(const QVariant &a, const QVariant &b)
 {
     if (isEmpty(a) || isEmpty(b))
@@ -356,8 +369,18 @@ DateEditBinder::DateEditBinder(QDateEdit *edit, DataSet *dataSet, const QString 
 {
     if (edit->specialValueText().isEmpty())
         edit->setSpecialValueText(QStringLiteral(" "));
-    connect(edit, &QDateEdit::dateChanged, this,
-        [this](QDate date) { store(date == m_edit->minimumDate() ? QVariant() : QVariant(date)); });
+    // The clerk types the whole date, also into an empty box.
+    ui::typeDates(edit);
+    connect(edit, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (isShowing())
+            return;
+        if (date != m_edit->minimumDate())
+            store(date);
+        else if (!canModify() || nullable())
+            store(QVariant());
+        else
+            refuseEmpty();
+    });
     refresh();
 }
 
@@ -381,11 +404,6 @@ NumberBoxBinder::NumberBoxBinder(QAbstractSpinBox *box, DataSet *dataSet, const 
     if (auto *line = box->findChild<QLineEdit *>())
         connect(line, &QLineEdit::textEdited, this, &NumberBoxBinder::textEdited);
     connect(box, &QAbstractSpinBox::editingFinished, this, &NumberBoxBinder::editingFinished);
-}
-
-bool NumberBoxBinder::nullable() const
-{
-    return !dataSet() || dataSet()->isNullable(fieldName());
 }
 
 void NumberBoxBinder::showValue(const QVariant &value)
@@ -453,8 +471,7 @@ void NumberBoxBinder::editingFinished()
     if (!m_emptiedRequired)
         return;
     m_emptiedRequired = false;
-    reportError(QStringLiteral("'%1' alanı boş bırakılamaz.").arg(fieldName().toUpper()));
-    refresh();
+    refuseEmpty();
 }
 
 SpinBoxBinder::SpinBoxBinder(QSpinBox *spin, DataSet *dataSet, const QString &fieldName)

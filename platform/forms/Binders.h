@@ -78,6 +78,10 @@ protected:
     virtual void setEditable(bool) { }
     // Writes a value the user chose; on refusal the widget shows the field again.
     bool store(const QVariant &value);
+    // Whether the field may be NULL (a nullable column not marked required).
+    bool nullable() const;
+    // Emptying a field that cannot be empty: the required-field message, the value shown again.
+    void refuseEmpty();
     // True while the widget is being filled from the data set.
     bool isShowing() const { return m_busy; }
     QVariant currentValue() const;
@@ -156,8 +160,10 @@ private:
     QString m_displayField;
 };
 
-// NULL shows as the edit's minimum date with a blank special text; choosing the minimum
-// date stores NULL.
+// NULL shows as the edit's minimum date with a blank special text. The clerk types a whole
+// date into the box, empty or not ("14.12.2026", "14122026"); its calendar opens at the row's
+// date, or at today when the box is empty. Emptying the box stores NULL; where the field
+// cannot be NULL it is refused with the required-field message.
 class DateEditBinder : public FieldBinder
 {
     Q_OBJECT
@@ -200,7 +206,6 @@ protected:
 private:
     void textEdited();
     void editingFinished();
-    bool nullable() const;
 
     QAbstractSpinBox *m_box;
     QString m_specialText;      // the box's own, while it is taken off for a NOT NULL field

@@ -4,11 +4,10 @@
 #include "Rtf.h"
 
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace data {
 
-RichTextBinder::RichTextBinder(QTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+RichTextBinder::RichTextBinder(RichTextEdit *edit, DataSet *dataSet, const QString &fieldName)
     : FieldBinder(edit, dataSet, fieldName)
     , m_edit(edit)
 {
@@ -50,7 +49,7 @@ void RichTextBinder::documentChanged()
         m_written.clear();
 }
 
-RichTextBinder *bindRichText(QTextEdit *edit, DataSet *dataSet, const QString &fieldName)
+RichTextBinder *bindRichText(RichTextEdit *edit, DataSet *dataSet, const QString &fieldName)
 {
     return new RichTextBinder(edit, dataSet, fieldName);
 }

@@ -134,6 +134,9 @@ QStringList fitProblems(const PageModel &model, const FitRules &rules)
                 return true;
         return false;
     };
+    auto concerns = [&rules](const PageItem &i) {
+        return rules.only.isEmpty() || rules.only.contains(i.name, Qt::CaseInsensitive);
+    };
     QHash<QString, RichRun> runs; // lower-case item name -> the rich text being continued
     auto closeRun = [&problems](const RichRun &run) {
         if (run.covered + tolerance < run.height)
@@ -151,9 +154,10 @@ QStringList fitProblems(const PageModel &model, const FitRules &rules)
         // What may not meet: each text's box, or with rules.drawn what each text and picture draws.
         QVector<std::pair<const PageItem *, QVector<QRectF>>> shown;
         for (const PageItem &i : page.items) {
-            if (i.rect.left() < -tolerance || i.rect.top() < -tolerance
-                || i.rect.right() > paper.right() + tolerance
-                || i.rect.bottom() > paper.bottom() + tolerance)
+            if (concerns(i)
+                && (i.rect.left() < -tolerance || i.rect.top() < -tolerance
+                    || i.rect.right() > paper.right() + tolerance
+                    || i.rect.bottom() > paper.bottom() + tolerance))
                 problem(QStringLiteral("%1 lies off the paper at %2, %3 - %4, %5 mm")
                             .arg(describe(i), mm(i.rect.left()), mm(i.rect.top()),
                                  mm(i.rect.right()), mm(i.rect.bottom())));
@@ -175,25 +179,40 @@ QStringList fitProblems(const PageModel &model, const FitRules &rules)
                 shown.append({&i, drawnLines(i, rt)});
             else
                 shown.append({&i, letters = drawnLetters(i, font, lines)});
+            if (!concerns(i))
+                continue;
             if (i.kind == ItemKind::RichText && !i.wordWrap) {
+                // With rules.drawn a rich text ends at its last written line.
+                double height = rt.height;
+                if (rules.drawn) {
+                    height = 0;
+                    for (int n = 0; n < rt.lines.size(); ++n)
+                        if (rt.across.at(n).second > rt.across.at(n).first)
+                            height = rt.lines.at(n).second;
+                }
                 if (rt.width > i.rect.width() + tolerance)
                     problem(QStringLiteral("%1 is wider than its box: %2 > %3 mm")
                                 .arg(describe(i), mm(rt.width), mm(i.rect.width())));
                 const double from = i.contentOffset, to = i.contentOffset + i.rect.height();
-                for (const auto &[top, bottom] : rt.lines)
+                for (int n = 0; n < rt.lines.size(); ++n) {
+                    const auto [top, bottom] = rt.lines.at(n);
+                    const auto [left, right] = rt.across.at(n);
+                    if (rules.drawn && right <= left)
+                        continue;
                     if (top < to - tolerance && bottom > to + tolerance && top >= from - tolerance)
                         problem(QStringLiteral("%1 has a line cut by the bottom of its box")
                                     .arg(describe(i)));
+                }
                 const QString key = i.name.toLower();
                 if (i.contentOffset <= tolerance) {
                     if (runs.contains(key))
                         closeRun(runs.take(key));
-                    runs.insert(key, {qMin(to, rt.height), rt.height, describe(i), pageNo});
+                    runs.insert(key, {qMin(to, height), height, describe(i), pageNo});
                 } else {
                     RichRun &run = runs[key];
                     if (from > run.covered + tolerance)
                         problem(QStringLiteral("%1 skips part of its text").arg(describe(i)));
-                    run.covered = qMax(run.covered, qMin(to, rt.height));
+                    run.covered = qMax(run.covered, qMin(to, height));
                     run.page = pageNo;
                 }
                 continue;
@@ -228,7 +247,7 @@ QStringList fitProblems(const PageModel &model, const FitRules &rules)
                 for (const QRectF &x : firstDrawn)
                     for (const QRectF &y : secondDrawn)
                         met = met || meet(x, y);
-                if (met && !allowed(first->name, second->name))
+                if (met && !allowed(first->name, second->name) && (concerns(*first) || concerns(*second)))
                     problem(QStringLiteral("%1 and %2 overlap").arg(describe(*first), describe(*second)));
             }
     }

@@ -21,9 +21,13 @@ struct FitRules
     // false: a text's lines are measured against its box, and no two text boxes may meet.
     // true: what is drawn is measured: a plain text's letters where its alignment sets them, a
     // rich text's written lines, a picture where it is scaled to; pictures count among what may
-    // not meet. So a document may set a text in the blank lines of a rich text around it, and a
+    // not meet; a rich text is cut where a written line of it lies past its box (blank lines
+    // are not). So a document may set a text in the blank lines of a rich text around it, and a
     // line of capitals may stand in a box a hair lower than its font's line.
     bool drawn = false;
+    // Only the problems of these items (names without regard to case): a text of theirs that does
+    // not fit, and anything meeting them. Empty: every item's.
+    QStringList only;
 };
 
 // One line per problem found: "page N: ...". Empty when the document fits.

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QVector>
 #include <algorithm>
+#include <utility>
 
 namespace report {
 
@@ -93,12 +94,18 @@ bool skippedDestination(const QByteArray &word)
         "tc", "fldinst", "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator",
         "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
         "pgdsctbl", "filetbl", "template", "userprops", "docvar", "nonshppict", "shpinst",
-        "bkmkstart", "bkmkend", "atnid", "atnauthor", "private", "mmathPr",
+        "bkmkstart", "bkmkend", "atnid", "atnauthor", "private", "mmathPr", "shp", "shppict",
     };
     for (const char *n : names)
         if (word == n)
             return true;
     return false;
+}
+
+// Pictures and embedded objects: never read, and a reader may want to say so.
+bool objectDestination(const QByteArray &word)
+{
+    return word == "pict" || word == "object" || word == "shp" || word == "shppict";
 }
 
 class Reader
@@ -112,6 +119,8 @@ public:
     }
 
     void run();
+    // Whether the text showed a picture or an embedded object, which was left out.
+    bool objectsLeftOut() const { return m_objectsLeftOut; }
 
 private:
     void controlWord(const QByteArray &word, bool hasParam, int param);
@@ -131,13 +140,14 @@ private:
     int m_deff = 0;
     QVector<Font> m_fonts;
     QHash<int, qsizetype> m_fontAt; // font number -> its entry in m_fonts
-    bool m_cellEnded = false; // a table cell ended: its text and the next one's need a separator
+    int m_cellsEnded = 0; // table cells ended in the row: a tab each before the text to come
     Font m_entry;
     bool m_inEntry = false;
     QString m_entryName;
     QString m_run;
     CharProps m_runProps;
     bool m_blockAligned = false;
+    bool m_objectsLeftOut = false;
 };
 
 void Reader::run()
@@ -258,6 +268,10 @@ void Reader::run()
 void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
 {
     GroupState &s = m_state;
+    // "{\*\shppict" is skipped by its star already: what counts is where its group stands.
+    if (objectDestination(word) && !s.chars.hidden
+        && (s.dest == Dest::Text || (!m_stack.isEmpty() && m_stack.last().dest == Dest::Text)))
+        m_objectsLeftOut = true;
     if (s.dest == Dest::Skip)
         return;
     if (s.dest == Dest::FontTable) {
@@ -319,9 +333,9 @@ void Reader::controlWord(const QByteArray &word, bool hasParam, int param)
         if (!s.chars.hidden) // a hidden paragraph mark joins its paragraph to the next
             paragraph();
     } else if (word == "cell" || word == "nestcell") {
-        m_cellEnded = true;
+        ++m_cellsEnded; // an empty cell keeps its column
     } else if (word == "row" || word == "nestrow") {
-        m_cellEnded = false;
+        m_cellsEnded = 0;
         paragraph();
     } else if (word == "line") {
         text(QChar(QChar::LineSeparator));
@@ -375,10 +389,8 @@ void Reader::text(QChar c)
     }
     if ((c.unicode() < 0x20 && c != u'\t') || m_state.chars.hidden)
         return;
-    if (m_cellEnded) {
-        m_cellEnded = false;
+    for (int cells = std::exchange(m_cellsEnded, 0); cells > 0; --cells)
         text(QChar(u'\t'));
-    }
     if (!m_run.isEmpty() && !(m_state.chars == m_runProps))
         flush();
     if (m_run.isEmpty())
@@ -720,8 +732,11 @@ QString rtfTooLargeMessage()
         .arg(maxRtfSize / (1024 * 1024));
 }
 
-bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error)
+bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error,
+             bool *objectsLeftOut)
 {
+    if (objectsLeftOut)
+        *objectsLeftOut = false;
     document->clear();
     document->setProperty(fontTableProperty, QVariant());
     document->setProperty(defaultFontProperty, QVariant());
@@ -738,6 +753,8 @@ bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error)
     }
     Reader reader(rtf, document);
     reader.run();
+    if (objectsLeftOut)
+        *objectsLeftOut = reader.objectsLeftOut();
     return true;
 }
 

@@ -10,7 +10,8 @@ class QTextDocument;
 // \b \i \ul \f \fs \par \pard \plain \ql \qc \qr \qj \tab \line \~ \'hh \uN, the escapes
 // \\ \{ \}, raw bytes 80h-FFh; other control words and {\*...} groups are skipped. What other
 // word processors add is read as far as it shows text: \binN data is skipped by its count,
-// table cells end with a tab and rows with a paragraph, hidden text (\v) is left out.
+// table cells end with a tab and rows with a paragraph, hidden text (\v) is left out, and so
+// are pictures and embedded objects (\pict, \object, \shp).
 // Every byte and \'hh is read as Windows-1254, whatever a font's \fcharset says, because the
 // texts write Turkish letters through fonts declared Western. Malformed input (unbalanced
 // braces, a cut escape, NUL bytes) is read as far as it makes sense and never fails.
@@ -31,8 +32,10 @@ QString rtfTooLargeMessage();
 
 // Replaces the document's contents with the RTF text. Bytes that are not RTF are shown as
 // plain Windows-1254 text. A text over maxRtfSize leaves the document empty: false, with the
-// message in `error`.
-bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error = nullptr);
+// message in `error`. `objectsLeftOut` tells whether the text showed pictures or embedded
+// objects, which are not read.
+bool readRtf(const QByteArray &rtf, QTextDocument *document, QString *error = nullptr,
+             bool *objectsLeftOut = nullptr);
 
 // The document as RTF in Windows-1254 (\'hh escapes; \uN for characters outside the code
 // page), with the font table it was read with, extended by fonts it did not have. Runs of

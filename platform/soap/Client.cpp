@@ -149,27 +149,40 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     }
 
     QNetworkReply *reply = m_manager->post(req, requestEnvelope(ns, operation, arguments));
+    // The network layer reads ahead of us only this much: unbounded, it would take in a fast
+    // server's stream far past the limit before the check below saw it. Set once the reply has
+    // started: a size set before that never reaches the network thread.
+    QMetaObject::invokeMethod(
+        reply, [reply, size = qBound(qint64(1), m_maxAnswer + 1, readAhead)] {
+            reply->setReadBufferSize(size);
+        },
+        Qt::QueuedConnection);
     QList<QSslError> sslErrors;
     connect(reply, &QNetworkReply::sslErrors, reply,
             [&sslErrors](const QList<QSslError> &errors) { sslErrors += errors; });
 
     // The answer is taken as it arrives and never held beyond the limit: a stated length over
     // it ends the call before any of the body is read, a longer stream as soon as it passes.
-    QByteArray body;
+    // It is kept in the pieces it came in and joined once whole: one buffer grown to the limit
+    // and dropped leaves the heap holding about twice that.
+    QByteArrayList pieces;
+    qint64 taken = 0;
     bool tooLarge = false;
     auto refuse = [&] {
         tooLarge = true;
-        body = QByteArray();
+        pieces.clear();
         reply->abort();
     };
     auto take = [&] {
         if (tooLarge || !reply->isOpen())
             return;
         const qint64 available = reply->bytesAvailable();
-        if (body.size() + available > m_maxAnswer)
+        if (taken + available > m_maxAnswer) {
             refuse();
-        else
-            body += reply->read(available);
+        } else if (available > 0) {
+            pieces.append(reply->read(available));
+            taken += pieces.constLast().size();
+        }
     };
     connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
         bool ok = false;
@@ -229,6 +242,8 @@ bool Client::call(const QUrl &endpoint, const QString &soapAction, const QString
     }
     const int code = status.toInt();
     const bool statusOk = code >= 200 && code < 300;
+    const QByteArray body = pieces.join();
+    pieces.clear();
     if (readResponse(body, ns, operation, result, failure) && statusOk)
         return true;
     // A Fault travels with status 500; anything else under an error status is the status's

@@ -37,6 +37,8 @@ public:
     void setMaxAnswerSize(qint64 bytes) { m_maxAnswer = bytes; }
     qint64 maxAnswerSize() const { return m_maxAnswer; }
     static constexpr qint64 defaultMaxAnswerSize = 32 * 1024 * 1024;
+    // How much of an answer the network layer holds before the client has taken it.
+    static constexpr qint64 readAhead = 256 * 1024;
 
     // CAs trusted besides the system's.
     void setExtraCaCertificates(const QList<QSslCertificate> &certificates);

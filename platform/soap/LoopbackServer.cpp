@@ -12,6 +12,13 @@ namespace soap {
 namespace {
 const char *const bufferProperty = "belvokHttpBuffer";
 const char *const silentProperty = "belvokHttpSilent";
+const char *const streamProperty = "belvokHttpStream";   // filler still to write
+const char *const chunkedProperty = "belvokHttpChunked";
+
+QByteArray chunk(const QByteArray &data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
 
 QByteArray reason(int status)
 {
@@ -102,6 +109,7 @@ void LoopbackServer::takeConnections()
         ++m_accepted;
         socket->setParent(m_server);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { feed(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->bytesAvailable() > 0)
             readFrom(socket);
@@ -111,7 +119,9 @@ void LoopbackServer::takeConnections()
 // Takes every complete request in the socket's buffer and answers each in turn.
 void LoopbackServer::readFrom(QTcpSocket *socket)
 {
-    if (socket->property(silentProperty).toBool()) {
+    // A silent connection never answers; one streaming an answer takes no further request.
+    if (socket->property(silentProperty).toBool()
+        || socket->property(streamProperty).toLongLong() > 0) {
         socket->readAll();
         return;
     }
@@ -155,12 +165,23 @@ void LoopbackServer::readFrom(QTcpSocket *socket)
             buffer.clear();
             break;
         }
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(res.status) + ' ' + reason(res.status)
-            + "\r\nContent-Type: " + res.contentType
-            + "\r\nContent-Length: " + QByteArray::number(res.body.size())
-            + (close ? "\r\nConnection: close" : "\r\nConnection: keep-alive") + "\r\n\r\n"
-            + res.body;
-        socket->write(out);
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(res.status) + ' ' + reason(res.status)
+            + "\r\nContent-Type: " + res.contentType;
+        if (res.streamBytes > 0) {
+            const bool chunked = res.statedLength <= 0;
+            head += chunked ? QByteArray("\r\nTransfer-Encoding: chunked")
+                            : "\r\nContent-Length: " + QByteArray::number(res.statedLength);
+            socket->write(head + "\r\nConnection: close\r\n\r\n"
+                          + (chunked && !res.body.isEmpty() ? chunk(res.body) : res.body));
+            socket->setProperty(chunkedProperty, chunked);
+            socket->setProperty(streamProperty, res.streamBytes);
+            buffer.clear();
+            feed(socket);
+            break;
+        }
+        socket->write(head + "\r\nContent-Length: " + QByteArray::number(res.body.size())
+                      + (close ? "\r\nConnection: close" : "\r\nConnection: keep-alive")
+                      + "\r\n\r\n" + res.body);
         if (close) {
             socket->disconnectFromHost();
             buffer.clear();
@@ -168,6 +189,29 @@ void LoopbackServer::readFrom(QTcpSocket *socket)
         }
     }
     socket->setProperty(bufferProperty, buffer);
+}
+
+// Writes a streamed answer's filler a piece at a time, only while the client keeps taking it,
+// so that the server's memory stays small whatever the answer's length.
+void LoopbackServer::feed(QTcpSocket *socket)
+{
+    static const QByteArray filler(64 * 1024, 'x');
+    qint64 left = socket->property(streamProperty).toLongLong();
+    if (left <= 0)
+        return;
+    const bool chunked = socket->property(chunkedProperty).toBool();
+    while (left > 0 && socket->state() == QAbstractSocket::ConnectedState
+           && socket->bytesToWrite() < 4 * filler.size()) {
+        const QByteArray piece = filler.left(qMin<qint64>(left, filler.size()));
+        socket->write(chunked ? chunk(piece) : piece);
+        left -= piece.size();
+    }
+    socket->setProperty(streamProperty, left);
+    if (left == 0) {
+        if (chunked)
+            socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+    }
 }
 
 } // namespace soap

@@ -35,6 +35,11 @@ public:
         QByteArray body;
         QByteArray contentType = QByteArrayLiteral("text/xml; charset=utf-8");
         bool silent = false; // never answer (the client's time limit then runs out)
+        // An answer too long to hold (for a client's size limit): `body`, then `streamBytes` of
+        // filler written only as fast as the client takes it, in chunks, or with
+        // `statedLength` as its Content-Length when that is set. The connection closes after it.
+        qint64 streamBytes = 0;
+        qint64 statedLength = 0;
     };
     using Handler = std::function<Response(const Request &)>;
 
@@ -58,6 +63,7 @@ public:
 private:
     void takeConnections();
     void readFrom(QTcpSocket *socket);
+    void feed(QTcpSocket *socket);
     bool start(QTcpServer *server, quint16 port);
 
     Handler m_handler;

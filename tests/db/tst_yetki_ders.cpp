@@ -1,3 +1,5 @@
+#include "Errors.h"
+#include "Query.h"
 #include "Session.h"
 #include "TestDb.h"
 
@@ -56,12 +58,19 @@ const QHash<QString, Katip> &katipler()
         { "staj", { { 6 }, {}, {}, {} } },
         { "edo", { { 59 }, {}, {}, {} } },
         { "kilitler", { { 49, 50, 51 }, {}, {}, {} } },
+        // "Ders Sil" and registering again (26, 27) with the scores (34), without and with the
+        // switch of each lock (49 course, 50 section, 51 grade).
+        { "silkayit", { { 2, 26, 27, 34 }, {}, {}, { 101 } } },
+        { "silkayit49", { { 2, 26, 27, 34, 49 }, {}, {}, { 101 } } },
+        { "silkayit50", { { 2, 26, 27, 34, 50 }, {}, {}, { 101 } } },
+        { "silkayit51", { { 2, 26, 27, 34, 51 }, {}, {}, { 101 } } },
         { "bds105", { { 57 }, {}, {}, { 105 } } },
         { "bds101", { { 57 }, {}, {}, { 101 } } },
         { "bdsders", { { 60 }, {}, {}, {} } },
         { "bdsgenel", { { 60, 61 }, {}, {}, {} } },
         // Dized's section numbers.
         { "subeler", { {}, {}, { 8 }, {} } },
+        { "subeler50", { { 50 }, {}, { 8 }, {} } },
         { "listeler", { {}, {}, { 1, 3, 5, 7 }, {} } },
         // Zirud in department 108 (faculty 3).
         { "zirud", { {}, { 3 }, {}, { 108 } } },
@@ -82,49 +91,80 @@ const QHash<QString, Katip> &katipler()
 
 } // namespace
 
+// One step of a sequence of writes: who runs it, and the sentence he reads when the database
+// refuses it (empty: it must pass).
+struct Adim
+{
+    QString katip;
+    QString sql;
+    QString red;
+};
+using Adimlar = QList<Adim>;
+Q_DECLARE_METATYPE(Adimlar)
+
 class tst_YetkiDers : public QObject
 {
     Q_OBJECT
 
-    QHash<QString, std::shared_ptr<data::Session>> m_oturum;
+    QHash<QString, QString> m_rol; // the clerk's login role (roles are the cluster's, made once)
+    QHash<QString, int> m_userNo;
+    QHash<QString, std::shared_ptr<data::Session>> m_oturum; // logged on to the current database
+    bool m_yazildi = false; // a route committed a write: the next one takes a fresh clone
+
+    // The clerk logged on to the current test database, his user row written there first.
+    data::Session *oturum(const QString &katip);
 
 private slots:
     void initTestCase();
     void yazma_data();
     void yazma();
+    void yollar_data();
+    void yollar();
 };
 
-void tst_YetkiDers::initTestCase()
+data::Session *tst_YetkiDers::oturum(const QString &katip)
 {
-    QVERIFY(!TestDb::create().isEmpty());
-    QString sql = QStringLiteral("SET ROLE belvokogr; SET search_path = belvokogr;");
-    int userno = 900;
+    if (const auto s = m_oturum.value(katip))
+        return s.get();
+    auto s = std::make_shared<data::Session>();
     const QString sifre = QStringLiteral("Katip.1");
-    for (auto it = katipler().cbegin(); it != katipler().cend(); ++it) {
-        const QString rol = TestDb::createRole(it.key(), sifre);
-        QVERIFY(!rol.isEmpty());
+    if (katip == u"kayitsiz") {
+        // A login without a user row (every program ends at "HATA 0001").
+        if (!TestDb::logon(*s, QStringLiteral("tkayitsiz"), QStringLiteral("4653ca6a10ef7")))
+            return nullptr;
+    } else {
+        const auto it = katipler().constFind(katip);
+        if (it == katipler().cend())
+            return nullptr;
+        if (!m_rol.contains(katip)) {
+            const QString rol = TestDb::createRole(katip, sifre);
+            if (rol.isEmpty())
+                return nullptr;
+            m_rol.insert(katip, rol);
+            m_userNo.insert(katip, 900 + m_rol.size());
+        }
         const Katip &k = it.value();
-        ++userno;
-        sql += QStringLiteral("INSERT INTO kullanici (userno, username, hakgurupno) VALUES (%1, upper('%2'), %3);")
-                   .arg(userno)
-                   .arg(rol)
-                   .arg(k.grup);
+        const int userno = m_userNo.value(katip);
+        QString sql = QStringLiteral("SET ROLE belvokogr; SET search_path = belvokogr;"
+                                     "INSERT INTO kullanici (userno, username, hakgurupno) VALUES (%1, upper('%2'), %3);")
+                          .arg(userno)
+                          .arg(m_rol.value(katip))
+                          .arg(k.grup);
         const QList<QPair<int, QList<int>>> haklar = { { 2, k.studentDesk }, { 3, k.zirud }, { 5, k.dized } };
         for (const auto &p : haklar)
             sql += QStringLiteral("INSERT INTO kullanicihak VALUES (%1, %2, '%3');").arg(p.first).arg(userno).arg(maske(p.second));
         for (int b : k.bolumler)
             sql += QStringLiteral("INSERT INTO kullanicifak VALUES (%1, %2);").arg(userno).arg(b);
-        auto s = std::make_shared<data::Session>();
-        m_oturum.insert(it.key(), s);
-        QVERIFY(TestDb::exec(sql + QStringLiteral("RESET ROLE;")));
-        sql = QStringLiteral("SET ROLE belvokogr; SET search_path = belvokogr;");
-        QVERIFY2(TestDb::logon(*s, rol, sifre), qPrintable(s->lastErrorText()));
+        if (!TestDb::exec(sql + QStringLiteral("RESET ROLE;")) || !TestDb::logon(*s, m_rol.value(katip), sifre))
+            return nullptr;
     }
-    // A login without a user row (every program ends at "HATA 0001").
-    auto s = std::make_shared<data::Session>();
-    QVERIFY2(TestDb::logon(*s, QStringLiteral("tkayitsiz"), QStringLiteral("4653ca6a10ef7")),
-             qPrintable(s->lastErrorText()));
-    m_oturum.insert(QStringLiteral("kayitsiz"), s);
+    m_oturum.insert(katip, s);
+    return s.get();
+}
+
+void tst_YetkiDers::initTestCase()
+{
+    QVERIFY(!TestDb::create().isEmpty());
 }
 
 void tst_YetkiDers::yazma_data()
@@ -207,8 +247,10 @@ void tst_YetkiDers::yazma_data()
     satir("course's evaluation without it", "bdsders", "UPDATE belvokogr.tders SET bdsuygula = 0 WHERE dersno = '0305501' AND yil = 2023", false);
 
     // Dized's section numbers (Dized right 8, the section only).
-    satir("section number by Dized's right 8", "subeler", kayit + "subeno = 1" + subeKilitli, true);
-    satir("section number without it", "listeler", kayit + "subeno = 1" + subeKilitli, false);
+    satir("section number by Dized's right 8", "subeler", kayit + "subeno = 2" + acik, true);
+    satir("section number without it", "listeler", kayit + "subeno = 2" + acik, false);
+    satir("out of a locked section by Dized's right 8", "subeler", kayit + "subeno = 1" + subeKilitli, false);
+    satir("out of a locked section with right 50", "subeler50", kayit + "subeno = 1" + subeKilitli, true);
     satir("a score by Dized's right 8", "subeler", kayit + "final1 = 80" + acik, false);
 
     // Registration and deletion through the course record window's routines.
@@ -218,8 +260,8 @@ void tst_YetkiDers::yazma_data()
     satir("summer school in section 99", "yazokulu", "SELECT derskay.derskayit('0302901', 2022, '2103010002', 1, 1, 99, 0)", true);
     satir("summer school in another section", "yazokulu", "SELECT derskay.derskayit('0302901', 2022, '2103010002', 1, 1, 95, 0)", false);
     satir("registration written directly", "kayit101", "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, subeno, gn) VALUES ('2103010002', '0301102', 2024, 1, 99)", false);
-    satir("deletion by right 27", "sil101", "SELECT derskay.derssil('0301101', 2024, '2103010002', 2, 0)", true);
-    satir("deletion without it", "not101", "SELECT derskay.derssil('0301101', 2024, '2103010002', 2, 0)", false);
+    satir("deletion by right 27", "sil101", "SELECT derskay.derssil('0301101', 2024, '2003010001', 1, 0)", true);
+    satir("deletion without it", "not101", "SELECT derskay.derssil('0301101', 2024, '2003010001', 1, 0)", false);
     satir("deletion written directly", "sil101", "DELETE FROM belvokogr.tderskaydi" + subeKilitli, false);
 
     // Committee (44) and preparatory (45) grades, whatever the locks.
@@ -290,7 +332,7 @@ void tst_YetkiDers::yazma()
     QFETCH(QString, katip);
     QFETCH(QString, sql);
     QFETCH(bool, izinli);
-    data::Session *s = m_oturum.value(katip).get();
+    data::Session *s = oturum(katip);
     QVERIFY(s && s->isConnected());
     QVERIFY(s->startTransaction());
     QSqlQuery q(s->database());
@@ -305,6 +347,144 @@ void tst_YetkiDers::yazma()
         QVERIFY2(!ok, "the write went through");
         QCOMPARE(e.nativeErrorCode(), QStringLiteral("42501"));
     }
+}
+
+// Sequences of writes, each allowed on its own, that would lift a closed lock: renumbering or
+// deleting a section or a course under its registrations, deleting a registration and
+// registering it again, moving it to another section; one clerk or two, each with half of the
+// rights. Each ends with the registration's figures as they were; with the right that opens
+// the lock the same end is reached on the lock's own path. The steps are committed one by one,
+// as the clerks' windows would; a route that wrote leaves the next one a fresh clone.
+void tst_YetkiDers::yollar_data()
+{
+    QTest::addColumn<Adimlar>("adimlar");
+    QTest::addColumn<QString>("son"); // read afterwards by the administrator
+    QTest::addColumn<QString>("beklenen");
+
+    const QString yok = QStringLiteral("Bu işlem için yetkiniz yok.");
+    // 2103010002 in 0301101/2024/2: the section lock is closed (FINAL1 48, GN 45, letter 8).
+    const QString subede = QStringLiteral(" WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024");
+    // 2003010001 in 0301201/2024/1: the course lock is closed (GN 77, letter 4).
+    const QString dersde = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024");
+    // 2003010001 in 0301102/2024/91: the grade lock is closed (GN 82).
+    const QString notta = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301102' AND yil = 2024");
+    const QString yaz = QStringLiteral("UPDATE belvokogr.tderskaydi SET ");
+    const QString notlar = QStringLiteral("SELECT concat_ws('/', subeno, coalesce(final1::text, '-'), gn, harf) FROM belvokogr.tderskaydi");
+    const QString kayitlar = QStringLiteral("SELECT count(*) FROM belvokogr.tderskaydi");
+    const QString subeNumarasi = QStringLiteral("UPDATE belvokogr.sube SET subeno = 77 WHERE dersno = '0301101' AND yil = 2024 AND subeno = 2");
+    const QString subeSil = QStringLiteral("DELETE FROM belvokogr.sube WHERE dersno = '0301101' AND yil = 2024 AND subeno = 2");
+    const QString tasi = yaz + QStringLiteral("subeno = 1") + subede;
+    const QString sil91 = QStringLiteral("SELECT derskay.derssil('0301102', 2024, '2003010001', 91, 0)");
+    const QString kaydet95 = QStringLiteral("SELECT derskay.derskayit('0301102', 2024, '2003010001', 1, 1, 95, 0)");
+    const QString zatenKayitli = QStringLiteral("Öğrenci bu derse zaten kayıtlı: 2003010001 / 0301102 / 2024");
+    const QString notKilitli = QStringLiteral("Not kilitli, ders kaydı silinemez: 2003010001 / 0301102 / 2024");
+    const QString subeKilitli = QStringLiteral("Şube kilitli, öğrenci başka şubeye aktarılamaz: 0301101 / 2024 / 2");
+    auto yol = [](const char *ad, const Adimlar &adimlar, const QString &son, const char *beklenen) {
+        QTest::newRow(ad) << adimlar << son << QString::fromUtf8(beklenen);
+    };
+
+    yol("section renumbered, then written",
+        { { "zirud101", subeNumarasi, "Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301101 / 2024 / 2" },
+          { "not101", yaz + "final1 = 100" + subede, yok },
+          { "bdsders", yaz + "gn = 100, harf = 1" + subede, yok } },
+        notlar + subede, "2/48/45/8");
+    yol("section deleted, then written",
+        { { "zirud101", subeSil, "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301101 / 2024 / 2" },
+          { "not101", yaz + "final1 = 100" + subede, yok },
+          { "bdsders", yaz + "gn = 100, harf = 1" + subede, yok } },
+        notlar + subede, "2/48/45/8");
+    yol("section opened by right 50, then written",
+        { { "kilitler", "SELECT ogrpack.subekilidi('0301101', 2024, 2, 0)", {} },
+          { "not101", yaz + "final1 = 100" + subede, {} },
+          { "bdsders", yaz + "gn = 100, harf = 1" + subede, {} } },
+        notlar + subede, "2/100/100/1");
+    yol("course deleted or renumbered and made again, then written",
+        { { "zirud101", "DELETE FROM belvokogr.tders WHERE dersno = '0301201' AND yil = 2024",
+            "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0301201 / 2024" },
+          { "zirud101", "UPDATE belvokogr.tders SET dersno = '0301299' WHERE dersno = '0301201' AND yil = 2024",
+            "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: 0301201 / 2024" },
+          { "zirud101", "UPDATE belvokogr.tders SET yil = 2025 WHERE dersno = '0301201' AND yil = 2024",
+            "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: 0301201 / 2024" },
+          { "zirud101", "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, fakno, bolno, kilit) "
+                        "VALUES (2024, '0301201', 101, 'Algoritmalar', 3, 1, 0)",
+            "Bu bilgilerle bir kayıt zaten var." },
+          { "not101", yaz + "final1 = 100" + dersde, yok } },
+        notlar + dersde, "1/-/77/4");
+    yol("course opened by right 49, then written",
+        { { "kilitler", "SELECT ogrpack.derskilidi('0301201', 2024, 0)", {} },
+          { "not101", yaz + "final1 = 100" + dersde, {} } },
+        notlar + dersde, "1/100/100/1");
+    yol("grade-locked registration deleted, registered again, written",
+        { { "silkayit", sil91, notKilitli },
+          { "silkayit", kaydet95, zatenKayitli },
+          { "silkayit", yaz + "final1 = 100" + notta, yok } },
+        notlar + notta, "91/-/82/3");
+    yol("deleted, registered again and written by right 51",
+        { { "silkayit51", sil91, {} },
+          { "silkayit51", kaydet95, {} },
+          { "silkayit51", yaz + "final1 = 100" + notta, {} } },
+        notlar + notta, "95/100/100/1");
+    yol("course-locked registration deleted",
+        { { "silkayit", "SELECT derskay.derssil('0301201', 2024, '2003010001', 1, 0)",
+            "Ders kilitli, ders kaydı silinemez: 0301201 / 2024" },
+          { "silkayit49", "SELECT derskay.derssil('0301201', 2024, '2003010001', 1, 0)", {} } },
+        kayitlar + dersde, "0");
+    yol("section-locked registration deleted",
+        { { "silkayit", "SELECT derskay.derssil('0301101', 2024, '2103010002', 2, 0)",
+            "Şube kilitli, ders kaydı silinemez: 0301101 / 2024 / 2" },
+          { "silkayit50", "SELECT derskay.derssil('0301101', 2024, '2103010002', 2, 0)", {} } },
+        kayitlar + subede, "0");
+    yol("moved out of a locked section, then written",
+        { { "subeler", tasi, subeKilitli },
+          { "not101", yaz + "final1 = 100" + subede, yok } },
+        notlar + subede, "2/48/45/8");
+    yol("moved by right 50, then written",
+        { { "subeler50", tasi, {} },
+          { "not101", yaz + "final1 = 100" + subede, {} } },
+        notlar + subede, "1/100/76/4");
+    yol("moved between open sections and into a locked one",
+        { { "subeler", yaz + "subeno = 3 WHERE ogrno = '2403880001' AND dersno = '0388101' AND yil = 2024", {} },
+          { "subeler", yaz + "subeno = 2 WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024", {} } },
+        "SELECT string_agg(subeno::text, '/' ORDER BY ogrno) FROM belvokogr.tderskaydi"
+        " WHERE ogrno IN ('2003010001', '2403880001') AND dersno IN ('0301101', '0388101') AND yil = 2024",
+        "2/3");
+    yol("two clerks: one deletes, one registers again, one writes",
+        { { "sil101", sil91, notKilitli },
+          { "kayit101", kaydet95, zatenKayitli },
+          { "not101", yaz + "final1 = 100" + notta, yok } },
+        notlar + notta, "91/-/82/3");
+    yol("two clerks: one moves, one evaluates the section",
+        { { "subeler", tasi, subeKilitli },
+          { "bdsders", yaz + "gn = 100, harf = 1, dersdurumkodu = 2" + subede, yok } },
+        notlar + subede, "2/48/45/8");
+    yol("two clerks: one opens the grade lock (51), one writes",
+        { { "kilitler", "SELECT ogrpack.notkilidi('0301102', 2024, '2003010001', 0)", {} },
+          { "not101", yaz + "final1 = 100" + notta, {} } },
+        notlar + notta, "91/100/100/1");
+}
+
+void tst_YetkiDers::yollar()
+{
+    QFETCH(Adimlar, adimlar);
+    QFETCH(QString, son);
+    QFETCH(QString, beklenen);
+    if (m_yazildi) {
+        m_oturum.clear();
+        QVERIFY(!TestDb::create().isEmpty());
+        m_yazildi = false;
+    }
+    for (const Adim &a : adimlar) {
+        m_yazildi = m_yazildi || a.red.isEmpty();
+        data::Session *s = oturum(a.katip);
+        QVERIFY2(s && s->isConnected(), qPrintable(a.katip));
+        data::ErrorCapture errors;
+        data::Query q(s, a.sql);
+        const bool ok = q.exec();
+        const QString adim = a.katip + QStringLiteral(": ") + a.sql + QStringLiteral(" -> ") + errors.lastText();
+        QVERIFY2(ok == a.red.isEmpty(), qPrintable(adim));
+        QCOMPARE(errors.lastText(), a.red);
+    }
+    QCOMPARE(TestDb::scalar(son).toString(), beklenen);
 }
 
 QTEST_GUILESS_MAIN(tst_YetkiDers)

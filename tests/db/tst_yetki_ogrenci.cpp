@@ -445,6 +445,7 @@ void tst_YetkiOgrenci::kedrunKeepsItsGrants_data()
     QTest::newRow("military sending")
         << "INSERT INTO belvokogr.taskerlik (ogrno) VALUES (" + B + ")" << true;
     QTest::newRow("leave") << "UPDATE belvokogr.tizin SET aciklama = aciklama" << true;
+    QTest::newRow("leave's row id") << "UPDATE belvokogr.tizin SET rowid = DEFAULT" << false;
     QTest::newRow("name") << "UPDATE belvokogr.togrenci SET adi = 'X' WHERE ogrno = " + B << false;
     QTest::newRow("photo") << "INSERT INTO belvokogr.fotograf (ogrno) VALUES (" + C + ")" << false;
     QTest::newRow("fees") << "DELETE FROM belvokogr.harcdurumu" << false;

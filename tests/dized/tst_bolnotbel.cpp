@@ -278,8 +278,7 @@ private slots:
             // reads nothing, the next one after the logon finds the rows again.
             QSqlQuery q(m_oturum.session()->database());
             QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
-            QVERIFY(TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)")
-                                       .arg(q.value(0).toInt())).toBool());
+            QVERIFY(TestDb::endBackend(q.value(0).toInt()));
             q.finish();
             w->show();
             QVERIFY(!w->Bol->isActive());

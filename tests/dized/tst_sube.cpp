@@ -141,6 +141,29 @@ private slots:
         QVERIFY(w->isHidden());
         QCOMPARE(w->result(), int(QDialog::Accepted));
     }
+
+    void aMoveOutOfALockedSectionNeedsTheLocksRight()
+    {
+        // Section 1 is locked; the clerk holds every StudentDesk right but 50, the section
+        // lock's switch.
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.sube SET kilit = 1 WHERE dersno = '0388101' AND yil = 2024 AND subeno = 1;"
+            "INSERT INTO belvokogr.kullanicihak VALUES (2, 1, '3FFDFFFFFFFC00FF')")));
+        ui::ScriptedDialogsScope dialogs;
+        auto w = listed("0388101", 2024);
+        QVERIFY(w);
+        typeSection(*w, 0, "2");
+        QCOMPARE(dialogs->texts(),
+                 QStringList{"Şube kilitli, öğrenci başka şubeye aktarılamaz: 0388101 / 2024 / 1"});
+        QCOMPARE(sectionOf("2403880001"), 1);
+        QCOMPARE(w->Drs->state(), data::DataSet::Edit);
+        QCOMPARE(w->Drs->currentRow(), 0);
+        // With right 50 the same move is written.
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.kullanicihak WHERE userno = 1 AND programid = 2")));
+        w->findChild<QToolButton *>("SpeedButton2")->click();
+        QCOMPARE(dialogs->texts().size(), 1);
+        QCOMPARE(sectionOf("2403880001"), 2);
+    }
 };
 
 QTEST_MAIN(tst_Sube)

@@ -101,8 +101,9 @@ class tst_Kedrun : public QObject
         f->settings.asalPassword = m_asalPassword;
         f->settings.registerUser = QStringLiteral("kimlik-kullanici");
         f->settings.registerPassword = m_registerPassword;
-        // Room for a stand-in's answer on a busy machine; the silent answer's case shortens it.
-        f->settings.timeoutMs = 10000;
+        // Room for a stand-in's answer however busy the machine; the silent answer's case
+        // shortens it.
+        f->settings.timeoutMs = 60000;
         f->settings.extraCaFile.clear();
         return f;
     }
@@ -241,6 +242,8 @@ private slots:
         QTest::newRow("unreachable") << "" << "servise ulaşılamadı (sunucu bağlantıyı reddetti).";
         // Every answer is longer than the lowered limit.
         QTest::newRow("too large") << KeremTc << "servisin yanıtı 256 bayt sınırını aştığı için okunmadı.";
+        // An answer that never ends, under a lowered limit.
+        QTest::newRow("endless") << "38000001710" << "servisin yanıtı 1 MB sınırını aştığı için okunmadı.";
     }
 
     void webFailures()
@@ -253,6 +256,8 @@ private slots:
             f->settings.timeoutMs = 400; // waited out at each of the three steps
         if (QLatin1String(QTest::currentDataTag()) == QLatin1String("too large"))
             f->settings.maxAnswerBytes = 256;
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("endless"))
+            f->settings.maxAnswerBytes = 1024 * 1024;
         if (tc.isEmpty()) {
             quint16 port = 0;
             {
@@ -379,14 +384,15 @@ private slots:
     }
 
     // The hide-window constant hides the window although it is also the logon password
-    // (here a wrong one: the logon fails with the server's message).
+    // (here a wrong one: the logon fails, said in Turkish with the server's text after it).
     void hideWindow()
     {
         ui::ScriptedDialogsScope dialogs;
         auto f = makeForm(m_stub);
         f->FormCreate(args(KeremTc, Kerem, QStringLiteral("1")), QStringLiteral("385207"));
         QCOMPARE(dialogs->texts().size(), 1);
-        QVERIFY2(dialogs->texts().first().contains(QStringLiteral("password authentication failed")),
+        QVERIFY2(dialogs->texts().first().startsWith(QStringLiteral("Kullanıcı adı ya da şifre yanlış.\n"))
+                     && dialogs->texts().first().contains(QStringLiteral("password authentication failed")),
                  qPrintable(dialogs->texts().first()));
         f->show();
         QCoreApplication::processEvents();

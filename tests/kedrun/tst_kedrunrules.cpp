@@ -85,7 +85,7 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsSet(name.constData()));
         QProcess child;
         child.start(QStringLiteral("/usr/bin/env"), {});
-        QVERIFY(child.waitForFinished());
+        QVERIFY(child.waitForFinished(60000));
         const QByteArray seen = child.readAllStandardOutput();
         QVERIFY(seen.contains("PATH="));
         QVERIFY(!seen.contains(name));

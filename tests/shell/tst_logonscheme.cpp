@@ -1,5 +1,6 @@
 #include "ChangePassword.h"
 #include "Dialogs.h"
+#include "LogonFailures.h"
 #include "LogonScheme.h"
 #include "Session.h"
 #include "TestDb.h"
@@ -94,26 +95,19 @@ private slots:
         QCOMPARE(LogonState, 1);
     }
 
-    void failedLogonLeavesSchemeIdle_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("alias");
-        QTest::addColumn<int>("error");
-        QTest::newRow("wrong password") << "Yanlis"
-                                        << "TEST" << int(data::Session::LogonError::WrongPassword);
-        QTest::newRow("unknown alias") << "Dogru.1"
-                                       << "YOK" << int(data::Session::LogonError::UnknownAlias);
-    }
+    void failedLogonLeavesSchemeIdle_data() { testsupport::addFailedLogonRows(); }
     void failedLogonLeavesSchemeIdle()
     {
         QFETCH(QString, typed);
         QFETCH(QString, alias);
         QFETCH(int, error);
+        QFETCH(QString, said);
         const QString role
             = TestDb::createRole(QStringLiteral("bad"), MD5Hex13(QStringLiteral("Dogru.1")));
         data::Session s;
         QVERIFY(!logonWithScheme(s, role, typed, alias));
         QCOMPARE(int(s.lastLogonError()), error);
+        QCOMPARE(s.lastErrorText().section(QLatin1Char('\n'), 0, 0), said);
         QCOMPARE(LogonState, 0);
         // The next logon of the run is derived again.
         s.setLogonUsername(role);

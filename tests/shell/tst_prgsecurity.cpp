@@ -1,6 +1,8 @@
 #include "AppControl.h"
 #include "Dialogs.h"
+#include "Errors.h"
 #include "LogonScheme.h"
+#include "Query.h"
 #include "Security.h"
 #include "Session.h"
 #include "Settings.h"
@@ -192,6 +194,80 @@ private slots:
         QVERIFY(sec.Start());
         QCOMPARE(scalar(mask).toString(), QStringLiteral("0000000000000007"));
         QCOMPARE(scalar(lines).toString(), QStringLiteral("a,b,c"));
+    }
+
+    // A colleague's session holding the program's mask row or one of its catalogue lines: the
+    // clerk reads that the record is in use, and starts with his rights all the same; the
+    // catalogue is registered at a later start, once the row is free.
+    void heldCatalogueRowKeepsTheRights_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("mask row") << "hak";
+        QTest::newRow("catalogue line") << "hakstr";
+    }
+    void heldCatalogueRowKeepsTheRights()
+    {
+        QFETCH(QString, held);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.hakstr VALUES (%1, 'eski', 0);"
+            "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000005')")
+                                 .arg(Prg)));
+        data::Session other;
+        QVERIFY(TestDb::logonOwner(other));
+        QVERIFY(other.startTransaction());
+        data::Query hold(&other, QStringLiteral("SELECT * FROM belvokogr.%1 WHERE programid = %2 FOR UPDATE")
+                                     .arg(held)
+                                     .arg(Prg));
+        QVERIFY(hold.exec());
+
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a", "b", "c" });
+        QVERIFY(logon(ses));
+        // The row is held until the test lets go: the clerk's wait need not be long.
+        QVERIFY(data::Query(ses.Session(), QStringLiteral("SET lock_timeout = '50ms'")).exec());
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(), QStringList { data::recordInUseText() });
+        QCOMPARE(sec.UserNo(), 9001);
+        QCOMPARE(sec.UserHak(), QStringLiteral("101") + QString(61, '0'));
+        QVERIFY(sec.refreshTimer().isActive());
+        QVERIFY(!terminateRequested());
+        const QString mask = QStringLiteral("SELECT hak FROM belvokogr.hak WHERE programid = %1").arg(Prg);
+        const QString lines = QStringLiteral("SELECT string_agg(hakstr, ',' ORDER BY sirano) "
+                                             "FROM belvokogr.hakstr WHERE programid = %1").arg(Prg);
+        QCOMPARE(TestDb::scalar(mask).toString(), QStringLiteral("0000000000000000"));
+        QCOMPARE(TestDb::scalar(lines).toString(), QStringLiteral("eski"));
+
+        QVERIFY(other.rollback());
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(), QStringList { data::recordInUseText() });
+        QCOMPARE(TestDb::scalar(mask).toString(), QStringLiteral("0000000000000007"));
+        QCOMPARE(TestDb::scalar(lines).toString(), QStringLiteral("a,b,c"));
+    }
+
+    // Any other failure of the registration ends the start-up there: no rights are read.
+    void otherRegistrationFailureEndsTheStart()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000005');"
+            "CREATE FUNCTION belvokogr.hak_test_fail() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN RAISE EXCEPTION 'maske yazılamadı'; END $$;"
+            "CREATE TRIGGER hak_test_fail BEFORE UPDATE ON belvokogr.hak "
+            "FOR EACH ROW EXECUTE FUNCTION belvokogr.hak_test_fail()")
+                                 .arg(Prg)));
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QVERIFY(TestDb::exec(QStringLiteral("DROP TRIGGER hak_test_fail ON belvokogr.hak;"
+                                            "DROP FUNCTION belvokogr.hak_test_fail()")));
+        QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("maske yazılamadı") });
+        QCOMPARE(sec.UserNo(), 0);
+        QCOMPARE(sec.UserHak(), QString(64, '0'));
+        QVERIFY(!sec.refreshTimer().isActive());
     }
 
     void versionRowsInSettings()

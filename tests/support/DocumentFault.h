@@ -138,7 +138,8 @@ public:
 
     // Empty when all went as it must after the fault: no further document reached the output,
     // the watched rows are as they were, and exactly one message, an error, was shown (the
-    // connection's loss, for a terminated backend).
+    // connection's loss, for a terminated backend; the generic sentence naming the routine,
+    // for a renamed one).
     QString failures() const
     {
         QStringList f;
@@ -158,8 +159,12 @@ public:
         for (int i = m_messagesFrom; i < m_dialogs->shown.size(); ++i)
             said << m_dialogs->shown.at(i).kind + QLatin1Char(':') + m_dialogs->shown.at(i).text;
         const bool one = said.size() == 1 && said.first().startsWith(QLatin1String("error:"));
-        const bool right = m_kind != Kind::Terminate
-            || (one && said.first().endsWith(data::connectionLostText()));
+        // A renamed routine reads as the generic sentence, the server's text naming it after.
+        const QString name = m_routine.section(QLatin1Char('.'), -1).toLower() + QLatin1Char('(');
+        const bool right = m_kind == Kind::Terminate
+            ? one && said.first().endsWith(data::connectionLostText())
+            : one && said.first().startsWith(QLatin1String("error:") + data::failedOperationText(QString()) + QLatin1Char('\n'))
+                && said.first().contains(name) && said.first().endsWith(QLatin1String(" does not exist"));
         if (!one || !right)
             f << QStringLiteral("messages: ") + said.join(QLatin1String(" | "));
         return f.join(QLatin1String("; "));
@@ -216,8 +221,7 @@ private:
         m_messagesFrom = int(m_dialogs->shown.size());
         m_outputFrom = int(output.size());
         if (m_kind == Kind::Terminate) {
-            if (m_pid <= 0 || !TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)")
-                                                  .arg(m_pid)).toBool())
+            if (m_pid <= 0 || !TestDb::endBackend(m_pid))
                 m_setupError = QStringLiteral("the backend was not terminated");
             return;
         }

@@ -3,10 +3,14 @@
 #include "Session.h"
 
 #include <libpq-fe.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -140,6 +144,28 @@ QString TestDb::create()
     return db;
 }
 
+QString TestDb::unreachableAlias()
+{
+    static int port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0); // held, never listening, to the end
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+            return 0;
+        return int(ntohs(a.sin_port));
+    }();
+    const QString alias = QStringLiteral("KAPALI");
+    QFile f(qEnvironmentVariable("PGSERVICEFILE"));
+    if (port == 0 || !f.open(QIODevice::ReadWrite | QIODevice::Text))
+        return QString();
+    if (!f.readAll().contains("[KAPALI]"))
+        f.write(QStringLiteral("[%1]\nhost=127.0.0.1\nport=%2\ndbname=%3\n").arg(alias).arg(port).arg(current()).toUtf8());
+    return alias;
+}
+
 QString TestDb::name()
 {
     return current();
@@ -180,6 +206,13 @@ QVariant TestDb::scalar(const QString &sql)
         return QVariant();
     }
     return q.value(0);
+}
+
+bool TestDb::endBackend(int pid)
+{
+    // The server waits this long at most for the process to go: a bound for something that
+    // must happen, not a measure.
+    return scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 120000)").arg(pid)).toBool();
 }
 
 bool TestDb::logon(data::Session &session, const QString &user, const QString &password)

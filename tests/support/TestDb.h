@@ -22,11 +22,17 @@ public:
     static QString create();
     static QString name();                 // the current test database
     static QString alias() { return QStringLiteral("TEST"); }
+    // An alias of the same service file that reaches no server: a port of this machine the
+    // test program holds without listening on it, so every logon there is refused at once.
+    static QString unreachableAlias();
     // A superuser connection to the current test database, for setting up and checking rows.
     static QSqlDatabase admin();
     // Runs statements as the superuser; fails the test (returns false) on error.
     static bool exec(const QString &sql);
     static QVariant scalar(const QString &sql);
+    // Ends a session's server process, as a server restart or a network cut would, and returns
+    // once it has gone.
+    static bool endBackend(int pid);
     // Logs a session on as the given role with the password as the server holds it (no
     // password scheme involved).
     static bool logon(data::Session &session, const QString &user, const QString &password);

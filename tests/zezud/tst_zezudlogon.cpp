@@ -1,6 +1,7 @@
 // Zezud's older logon scheme against the server: which form each kind of account logs on
 // with, what it is left on, and that no password reaches the server's log.
 #include "LogonHook.h"
+#include "LogonFailures.h"
 #include "LogonScheme.h"
 #include "Query.h"
 #include "Session.h"
@@ -89,25 +90,18 @@ private slots:
         QCOMPARE(LogonState, after == QLatin1String("older") ? 1 : 2);
     }
 
-    void failedLogonLeavesSchemeIdle_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("alias");
-        QTest::addColumn<int>("error");
-        QTest::newRow("wrong password")
-            << "Yanlis" << "TEST" << int(data::Session::LogonError::WrongPassword);
-        QTest::newRow("unknown alias")
-            << "Dogru.1" << "YOK" << int(data::Session::LogonError::UnknownAlias);
-    }
+    void failedLogonLeavesSchemeIdle_data() { testsupport::addFailedLogonRows(); }
     void failedLogonLeavesSchemeIdle()
     {
         QFETCH(QString, typed);
         QFETCH(QString, alias);
         QFETCH(int, error);
+        QFETCH(QString, said);
         const QString role = TestDb::createRole(QStringLiteral("zzbad"), QStringLiteral("Dogru.1"));
         data::Session s;
         QVERIFY(!logonWithHook(s, role, typed, alias));
         QCOMPARE(int(s.lastLogonError()), error);
+        QCOMPARE(s.lastErrorText().section(QLatin1Char('\n'), 0, 0), said);
         QCOMPARE(LogonState, 0);
         QVERIFY(takes(role, QStringLiteral("Dogru.1"))); // nothing was moved
         // The next logon of the run still runs the scheme: the account moves.

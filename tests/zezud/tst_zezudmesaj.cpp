@@ -95,13 +95,15 @@ QStringList column(const data::DataSet &ds, const QString &field)
     return out;
 }
 
-// Fills a new or edited row as a clerk does: audience, state, date and text.
-void fill(QWidget *window, const QString &tip, const QString &aktif, const QDate &date,
+// Fills a new or edited row as a clerk does: audience, state, the date typed, and text.
+void fill(QWidget *window, const QString &tip, const QString &aktif, const QString &date,
     const QString &text)
 {
     clickRadio(window, tip);
     clickRadio(window, aktif);
-    child<QDateEdit>(window, "DBDateEdit1")->setDate(date);
+    auto *box = child<QDateEdit>(window, "DBDateEdit1");
+    box->setFocus();
+    QTest::keyClicks(box, date);
     QLineEdit *edit = child<QLineEdit>(window, "DBEdit1");
     edit->selectAll();
     typeText(edit, text);
@@ -156,7 +158,7 @@ private slots:
         QCOMPARE(dialogs->lastText(), QStringLiteral("'TARIH' alanı boş bırakılamaz."));
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.unvmesaj").toInt(), 2);
 
-        fill(&unv, QStringLiteral("Her İkisine"), QStringLiteral("Aktif"), QDate(2024, 10, 1),
+        fill(&unv, QStringLiteral("Her İkisine"), QStringLiteral("Aktif"), QStringLiteral("01.10.2024"),
             QStringLiteral("Kayıt yenileme 7 Ekim'de biter."));
         click(navButton(&unv, N::Post));
         QCOMPARE(unv.Mes->state(), data::DataSet::Browse);
@@ -232,7 +234,7 @@ private slots:
         QCOMPARE(fak.Bol->integer("FAKNO"), 3);
         click(navButton(&fak, N::Insert));
         QCOMPARE(fak.Mes->integer("FAKNO"), 12);
-        fill(&fak, QStringLiteral("Öğrencilere"), QStringLiteral("Aktif"), QDate(2024, 11, 4),
+        fill(&fak, QStringLiteral("Öğrencilere"), QStringLiteral("Aktif"), QStringLiteral("04112024"),
             QStringLiteral("Zarem'de kayıtlar uzatıldı."));
         click(navButton(&fak, N::Post));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
@@ -269,14 +271,26 @@ private slots:
         QCOMPARE(bol.Mes->recordCount(), 2);
         click(navButton(&bol, N::Insert));
         QTest::keyClick(child<QTableView>(&bol, "DBGrid2"), Qt::Key_Down);
+        // The new row's date box shows nothing and takes the date as the clerk types it.
+        auto *date = child<QDateEdit>(&bol, "DBDateEdit1");
+        QCOMPARE(date->text().trimmed(), QString());
         fill(&bol, QStringLiteral("Öğretim Elemanlarına"), QStringLiteral("Pasif"),
-            QDate(2024, 11, 5), QStringLiteral("Ders programı taslağı."));
+            QStringLiteral("14.12.2026"), QStringLiteral("Ders programı taslağı."));
+        QCOMPARE(date->text(), QStringLiteral("14.12.2026"));
         click(navButton(&bol, N::Post));
         QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
-        QCOMPARE(TestDb::scalar("SELECT concat_ws('|', bolumsirano, aktif, tip) FROM belvokogr.bolmesaj "
-                                "WHERE mesaj = 'Ders programı taslağı.'")
+        QCOMPARE(TestDb::scalar("SELECT concat_ws('|', bolumsirano, aktif, tip, tarih) FROM "
+                                "belvokogr.bolmesaj WHERE mesaj = 'Ders programı taslağı.'")
                      .toString(),
-            QStringLiteral("101|0|2"));
+            QStringLiteral("101|0|2|2026-12-14"));
+        // The date cannot be emptied: the required-field message, the date kept.
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(dialogs->texts(), QStringList { "'TARIH' alanı boş bırakılamaz." });
+        QCOMPARE(date->text(), QStringLiteral("14.12.2026"));
+        QCOMPARE(bol.Mes->state(), data::DataSet::Browse);
+        dialogs->clear();
 
         // A row left in insert is given up when the window closes.
         click(navButton(&bol, N::Insert));

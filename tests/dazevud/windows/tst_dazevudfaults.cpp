@@ -1,5 +1,6 @@
 #include "DazevudTest.h"
 #include "DataSet.h"
+#include "Dialogs.h"
 #include "DocumentFault.h"
 #include "DpYz01.h"
 #include "Kurallar.h"
@@ -10,6 +11,7 @@
 #include "Unit4.h"
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,7 @@ private slots:
 
     void init()
     {
+        m_session.logoff();
         QVERIFY(!TestDb::create().isEmpty());
         QVERIFY2(TestDb::logonOwner(m_session), qPrintable(m_session.lastErrorText()));
     }
@@ -145,6 +148,102 @@ private slots:
         QVERIFY2(fault.failures().isEmpty(), qPrintable(fault.failures()));
         QCOMPARE(fault.output.size(), before);
         QCOMPARE(list->currentRow(), row);
+    }
+
+    // The record of a document that went out fails (its routine renamed, or the connection
+    // dropped while the document was shown): after the data layer's message the clerk is told
+    // whose document is printed and not recorded, and again when the list comes back to him,
+    // within the same run of the window.
+    void aPrintedDocumentNotRecordedIsNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("sentence");
+        const QString diploma = QStringLiteral(
+            "2003010011 KEMAL İNCE öğrencisinin diploması yazdırıldı ama yazdırıldığı kaydedilemedi; "
+            "devam etmeden önce basılan kağıdı kontrol ediniz.");
+        const QString onur = QStringLiteral(
+            "2003010013 CAN TEKİN öğrencisinin onur belgesi yazdırıldı ama yazdırıldığı kaydedilemedi; "
+            "devam etmeden önce basılan kağıdı kontrol ediniz.");
+        QTest::newRow("diploma, the recording routine renamed")
+            << "diploma" << "SpeedButton6" << "ogrpack.diplomarsiv(text, text)" << diploma;
+        QTest::newRow("diploma batch, the connection dropped") << "diploma" << "SpeedButton5" << "drop" << diploma;
+        QTest::newRow("honour certificate, the marking routine renamed")
+            << "honour" << "SpeedButton1" << "belvokogr.onurbelgesiyazildi(text)" << onur;
+        QTest::newRow("honour batch, the connection dropped") << "honour" << "SpeedButton3" << "drop" << onur;
+    }
+
+    void aPrintedDocumentNotRecordedIsNamed()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, fault);
+        QFETCH(QString, sentence);
+        ui::ScriptedDialogsScope dialogs;
+        Cikti c;
+        CiktiKaydi kayit(c);
+        std::unique_ptr<TDpYz> dip;
+        std::unique_ptr<TOnurYAz> onur;
+        QDialog *w = nullptr;
+        data::DataSet *list = nullptr;
+        if (window == u"honour") {
+            onur = onurlar();
+            QVERIFY(onur);
+            w = onur.get();
+            list = onur->Dip.get();
+        } else {
+            dip = diplomalar(TipDiploma);
+            QVERIFY(dip);
+            w = dip.get();
+            list = dip->Dip.get();
+        }
+        const QString ogrno = sentence.left(10);
+        const QString kayit0 = QStringLiteral(
+            "SELECT (SELECT concat_ws('/', yazildi, verildi) FROM belvokogr.dazevud WHERE ogrno = '%1')"
+            " || ' ' || (SELECT string_agg(yazildi::text, ',') FROM belvokogr.yonurbelgesi WHERE ogrno = '%1')")
+                                   .arg(ogrno);
+        const QVariant once = TestDb::scalar(kayit0);
+        if (fault == u"drop") {
+            QSqlQuery q(m_session.database());
+            QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+            const int pid = q.value(0).toInt();
+            c.sirada = [&c, pid] {
+                if (c.onizlenen.size() + c.yazdirilan.size() == 1)
+                    TestDb::exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+            };
+        } else {
+            QVERIFY(TestDb::exec(QStringLiteral("ALTER FUNCTION %1 RENAME TO kayit_yok").arg(fault)));
+        }
+        QTest::mouseClick(w->findChild<QToolButton *>(button), Qt::LeftButton);
+        QCOMPARE(c.onizlenen.size() + c.yazdirilan.size(), 1);
+        QCOMPARE(list->text(QStringLiteral("OGRNO")), ogrno);
+        // The data layer's message, then the sentence, the last thing said.
+        QVERIFY2(dialogs->shown.size() >= 2, qPrintable(dialogs->texts().join(u'|')));
+        QCOMPARE(dialogs->shown.last().kind, QStringLiteral("warning"));
+        QCOMPARE(dialogs->lastText(), sentence);
+        QCOMPARE(dialogs->shown.at(dialogs->shown.size() - 2).kind, QStringLiteral("error"));
+        QCOMPARE(TestDb::scalar(kayit0), once);
+
+        // The list comes back to him: named again; not on another row.
+        dialogs->clear();
+        QVERIFY(list->next());
+        QCOMPARE(dialogs->texts(), QStringList());
+        QVERIFY(list->prior());
+        QCOMPARE(dialogs->texts(), QStringList{sentence});
+        // A press on his row names him before anything else.
+        if (fault != u"drop") {
+            dialogs->clear();
+            QTest::mouseClick(w->findChild<QToolButton *>(button), Qt::LeftButton);
+            QCOMPARE(dialogs->texts().value(0), sentence);
+        }
+        // A new run of the window starts afresh.
+        w->hide();
+        w->show();
+        dialogs->clear();
+        QVERIFY(list->next());
+        QVERIFY(list->prior());
+        QCOMPARE(dialogs->texts(), QStringList());
     }
 };
 

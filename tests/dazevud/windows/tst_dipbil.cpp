@@ -1,20 +1,32 @@
 #include "BicimCubugu.h"
 #include "DataSet.h"
+#include "DazevudTest.h"
 #include "DipBil01.h"
 #include "Dialogs.h"
+#include "DpYz01.h"
+#include "Kurallar.h"
 #include "Navigator.h"
 #include "OndalikKutu.h"
 #include "PrgSecurity.h"
+#include "RichTextEdit.h"
 #include "Rtf.h"
+#include "TextRuns.h"
 #include "SecClient.h"
 #include "Session.h"
 #include "TestDb.h"
 #include "imza01.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFontComboBox>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,6 +51,37 @@ QByteArray fontTable(const QByteArray &rtf)
     }
     return QByteArray();
 }
+
+// A word processor's text with what the RTF texts do not carry: hidden text, a table, a tab
+// and a picture, as HTML and as RTF.
+const QString yapistirilanHtml = QStringLiteral(
+    "<html><head><title>Başlık</title><style>.gizli { display: none }</style>"
+    "<script>var s = 'BETİK';</script></head><body style=\"font-size:8pt\">"
+    "<p>Bu belge<span style=\"display:none\">GİZLİMETİN</span> sahibine verilmiştir.</p>"
+    "<table><tr><td>Ad</td><td>Soyad</td></tr><tr><td>Ayşe</td><td>Kaya</td></tr></table>"
+    "<p>Sekme:\tsonrası<img src=\"data:image/png;base64,iVBORw0KGgo=\"> bitti"
+    "<span hidden>SAKLI</span><span class=\"gizli\">SINIF</span></p></body></html>");
+const QByteArray yapistirilanRtf =
+    "{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fswiss\\fcharset162 Arial;}}\\f0\\fs16 "
+    "Bu belge{\\v G\\'ddZL\\'ddMET\\'ddN} sahibine verilmi\\'fetir.\\par\r\n"
+    "\\trowd\\cellx1000\\cellx2000\\pard\\intbl Ad\\cell Soyad\\cell\\row\r\n"
+    "\\trowd\\cellx1000\\cellx2000\\pard\\intbl Ay\\'fee\\cell Kaya\\cell\\row\r\n"
+    "\\pard Sekme:\\tab sonras\\'fd{\\*\\shppict{\\pict\\pngblip 89504e47}}"
+    "{\\nonshppict{\\pict\\wmetafile8 0100}} bitti}";
+const QString yapistirilanMetin = QStringLiteral(
+    "Bu belge sahibine verilmiştir.\nAd\tSoyad\nAyşe\tKaya\nSekme:\tsonrası bitti");
+
+QMimeData *pano(const QString &tur)
+{
+    auto *m = new QMimeData;
+    if (tur == u"html")
+        m->setHtml(yapistirilanHtml);
+    else
+        m->setData(QStringLiteral("text/rtf"), yapistirilanRtf);
+    m->setText(QStringLiteral("düz metin"));
+    return m;
+}
+
 
 } // namespace
 
@@ -295,6 +338,114 @@ private slots:
         QVERIFY(!boldBtn->isChecked());
         QCOMPARE(f2.findChild<QSpinBox *>("FontSize")->value(), 9);
         QVERIFY(!f2.bicim()->guncelleniyor());
+    }
+
+    // A paste by the "Yapıştır" buttons or the keys keeps only what the RTF carries: what the
+    // editor shows is what is stored and what the diploma prints.
+    void pasteIsStoredAndPrintedAsShown_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<bool>("dugme");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("oge");
+        QTest::newRow("A1, HTML, Yapıştır") << "A1" << "html" << true << "DIPTEXT1" << "txt";
+        QTest::newRow("A1, RTF, Ctrl+V") << "A1" << "rtf" << false << "DIPTEXT1" << "txt";
+        QTest::newRow("A2, HTML, Ctrl+V") << "A2" << "html" << false << "DIPTEXT2" << "txt2";
+        QTest::newRow("a2, RTF, Yapıştır") << "a2" << "rtf" << true << "DIPIMZA1" << "Imz1";
+        QTest::newRow("a2, HTML, Ctrl+V") << "a2" << "html" << false << "DIPIMZA1" << "Imz1";
+    }
+
+    void pasteIsStoredAndPrintedAsShown()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, tur);
+        QFETCH(bool, dugme);
+        QFETCH(QString, alan);
+        QFETCH(QString, oge);
+        const QByteArray asil = satir(alan, 101, TipDiploma);
+        const auto geriAl = qScopeGuard([&] {
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.bolumdiploma SET %1 = '\\x%2'::bytea"
+                                        " WHERE bolumsirano = 101 AND tip = 0")
+                             .arg(alan, QString::fromLatin1(asil.toHex())));
+        });
+        ui::ScriptedDialogsScope dialogs;
+        TDipBil w;
+        TForm2 f2(&w);
+        w.Form2 = &f2;
+        ac(w, TipDiploma);
+        // Everything the editor held is replaced by the paste.
+        auto yapistir = [&](QTextEdit *e, QToolButton *yapistirDugmesi) {
+            e->setFocus();
+            e->selectAll();
+            QApplication::clipboard()->setMimeData(pano(tur));
+            if (dugme)
+                QTest::mouseClick(yapistirDugmesi, Qt::LeftButton);
+            else
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        };
+        QString gorunenMetin;
+        QStringList gorunen; // what the editor shows
+        auto bak = [&](const QTextEdit *e) {
+            gorunenMetin = e->toPlainText();
+            gorunen = testsupport::textRuns(*e->document());
+        };
+        if (editor == u"a2") {
+            QTimer::singleShot(0, &f2, [&] {
+                yapistir(f2.a2(), f2.findChild<QToolButton *>("SpeedButton4"));
+                bak(f2.a2());
+                QTest::mouseClick(f2.findChild<QToolButton *>("SpeedButton1"), Qt::LeftButton);
+            });
+            QTest::mouseClick(w.findChild<QToolButton *>("SpeedButton2"), Qt::LeftButton);
+        } else {
+            QTextEdit *e = editor == u"A1" ? w.A1() : w.A2();
+            QVERIFY(qobject_cast<data::RichTextEdit *>(e));
+            yapistir(e, w.findChild<QToolButton *>("SpeedButton4"));
+            bak(e);
+        }
+        QCOMPARE(gorunenMetin, yapistirilanMetin);
+        QCOMPARE(dialogs->texts(), QStringList{data::RichTextEdit::objectsLeftOutMessage()});
+        w.OracleNavigator1()->click(data::Navigator::Post);
+        QCOMPARE(w.Dip->state(), data::DataSet::Browse);
+
+        // As stored: the same paragraphs and runs, a tab, and nothing of what was left out.
+        const QByteArray kayitli = satir(alan, 101, TipDiploma);
+        QTextDocument okunan;
+        QVERIFY(report::readRtf(kayitli, &okunan));
+        QCOMPARE(testsupport::textRuns(okunan), gorunen);
+        QVERIFY(kayitli.contains("\\tab "));
+        for (const char *yok : {"\\u-4", "\\pict", "ZL\\'dd", "SAKLI", "SINIF", "BET", "Ba\\'fel"})
+            QVERIFY2(!kayitli.contains(yok), yok);
+
+        // As printed on the diploma of a student of the department.
+        QTemporaryDir dizin;
+        const QString eski = QDir::currentPath();
+        QDir::setCurrent(dizin.path());
+        const auto geriDon = qScopeGuard([&] { QDir::setCurrent(eski); });
+        QVERIFY(dazevudtest::sablonYaz(QStringLiteral("diploma2003.xml"), QStringLiteral("diploma2003.rtm")));
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.dazevud SET yazildi = 0, verildi = 0 WHERE ogrno = '2003010011'")));
+        dazevudtest::Cikti c;
+        dazevudtest::CiktiKaydi kayitci(c);
+        TDpYz d;
+        d.anaTip = [] { return TipDiploma; };
+        d.anaYil = [] { return 2024; };
+        d.kullaniciNo = [] { return 2; }; // sees department 101 only
+        d.Sc->setSecurity(&m_sec);
+        d.setSession(&m_session);
+        d.DipHz->setVariable(QStringLiteral("tp"), TipDiploma);
+        d.Dip->setSql(diplomaListesiSql(TipDiploma, d.Dip->sql()));
+        d.Dip->setVariable(QStringLiteral("USN"), 2);
+        d.Dip->setVariable(QStringLiteral("YZL"), 0);
+        d.Dip->setVariable(QStringLiteral("DY"), 2024);
+        QVERIFY(d.Dip->open());
+        d.show();
+        QCOMPARE(d.Dip->text(QStringLiteral("OGRNO")), QStringLiteral("2003010011"));
+        dialogs->clear();
+        d.SpeedButton6Click();
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(c.onizlenen.size(), 1);
+        QCOMPARE(dazevudtest::metin(c.onizlenen.at(0), oge), yapistirilanMetin);
     }
 };
 

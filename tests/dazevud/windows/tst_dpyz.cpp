@@ -9,12 +9,21 @@
 #include "PrgSecurity.h"
 #include "SecClient.h"
 #include "LayoutEditor.h"
+#include "Output.h"
+#include "PrintJob.h"
+#include "PrinterOutput.h"
+#include "Format.h"
 #include "ReportModel.h"
 #include "Session.h"
 #include "TestDb.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <clocale>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -573,6 +582,42 @@ private slots:
         w->SpeedButton6Click();
         QCOMPARE(dialogs->texts(), QStringList{report::rtfTooLargeMessage()});
         QVERIFY(c.onizlenen.isEmpty());
+    }
+
+    // Nothing the preview window does changes the program's locale: with the real preview open
+    // the averages the database computes read as they came, and the figures the program formats
+    // keep the decimal comma the program starts with (the offices' Turkish one).
+    void figuresKeepTheirFormatWhileAPreviewIsOpen()
+    {
+        const QLocale varsayilan;
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        report::installPrinterOutput();
+        const auto geriAl = qScopeGuard([varsayilan] {
+            report::setDefaultOutput(nullptr, nullptr);
+            report::setDefaultPrintJobHandler(nullptr);
+            QLocale::setDefault(varsayilan);
+        });
+        ui::ScriptedDialogsScope dialogs;
+        auto w = pencere(TDpYz::hataliYazdirmaBasligi(), TipDiploma, Memur, 1);
+        QVERIFY(w);
+        auto rakamlar = [&w] {
+            return QStringList{hucre(*w, 0, "ORT"), hucre(*w, 1, "ORT"), QLocale().toString(3.53),
+                               report::formatNumber(3.53, QString()),
+                               report::formatNumber(1234.5, QStringLiteral(",0.00")),
+                               QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr))};
+        };
+        const QStringList once = rakamlar();
+        QCOMPARE(once.mid(0, 5), (QStringList{"3,5", "2,5", "3,53", "3,53", "1.234,50"}));
+        QStringList acikken;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *onizleme = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                acikken = rakamlar();
+                onizleme->reject();
+            }
+        });
+        w->SpeedButton2Click();
+        QCOMPARE(acikken, once);
+        QCOMPARE(rakamlar(), once);
     }
 
     void printerDialogFollowsTheMenuInABatch()

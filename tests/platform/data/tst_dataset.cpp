@@ -24,6 +24,8 @@ private slots:
     void emptyTextPostsNull();
     void insertReadsBackDefaults();
     void cancelAndRemove();
+    void removeReachingNoRow_data();
+    void removeReachingNoRow();
     void refreshKeepsRow();
     void masterDetail();
     void filter();
@@ -211,6 +213,54 @@ void tst_DataSet::cancelAndRemove()
     QCOMPARE(ds.recordCount(), 2);
     QCOMPARE(ds.text(QStringLiteral("OGRNO")), QStringLiteral("2003"));
     QCOMPARE(TestDb::scalar(QStringLiteral("select count(*) from belvokogr.tst_ogr where ogrno='2002'")).toInt(), 0);
+}
+
+// Another session took the row away under its row id before the delete: nothing is deleted,
+// the clerk reads why, and the list shows what the table now holds.
+void tst_DataSet::removeReachingNoRow_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("row deleted")
+        << "DELETE FROM belvokogr.tst_ogr WHERE ogrno = '2002'" << QStringList { "2001", "2003" };
+    QTest::newRow("row id rewritten")
+        << "UPDATE belvokogr.tst_ogr SET rowid = DEFAULT WHERE ogrno = '2002'"
+        << QStringList { "2001", "2002", "2003" };
+}
+
+void tst_DataSet::removeReachingNoRow()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, shown);
+    data::DataSet ds;
+    ds.setSession(&m_session);
+    ds.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e order by ogrno"));
+    QVERIFY(ds.open());
+    QVERIFY(ds.next());
+    const qlonglong read = ds.field(QStringLiteral("ROWID")).toLongLong();
+    bool afterDelete = false;
+    ds.afterDelete = [&](data::DataSet &) { afterDelete = true; };
+    QVERIFY(TestDb::exec(meanwhile));
+
+    data::ErrorCapture errors;
+    QVERIFY(!ds.remove());
+    QCOMPARE(errors.texts, QStringList { data::rowGoneText() });
+    QCOMPARE(ds.lastErrorText(), data::rowGoneText());
+    QVERIFY(!afterDelete);
+    QCOMPARE(ds.state(), data::DataSet::Browse);
+    QStringList now;
+    for (int r = 0; r < ds.recordCount(); ++r)
+        now << ds.value(r, QStringLiteral("OGRNO")).toString();
+    QCOMPARE(now, shown);
+    QCOMPARE(TestDb::scalar(QStringLiteral("select string_agg(ogrno, ',' order by ogrno) from belvokogr.tst_ogr"))
+                 .toString(),
+             shown.join(QLatin1Char(',')));
+    // A row read again carries its row id as it now stands, and deletes.
+    if (ds.locate(QStringLiteral("OGRNO"), QStringLiteral("2002"))) {
+        QVERIFY(ds.field(QStringLiteral("ROWID")).toLongLong() != read);
+        QVERIFY(ds.remove());
+        QCOMPARE(TestDb::scalar(QStringLiteral("select count(*) from belvokogr.tst_ogr where ogrno = '2002'")).toInt(), 0);
+    }
 }
 
 void tst_DataSet::refreshKeepsRow()

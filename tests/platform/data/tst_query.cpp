@@ -153,7 +153,7 @@ void tst_Query::lostConnection()
     QVERIFY(TestDb::logonOwner(s));
     data::Query pid(&s, QStringLiteral("select pg_backend_pid()"));
     QVERIFY(pid.exec() && pid.next());
-    QVERIFY(TestDb::exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid.value(0).toInt())));
+    QVERIFY(TestDb::endBackend(pid.value(0).toInt()));
     QSignalSpy lost(&s, &data::Session::disconnected);
     data::ErrorCapture dialogs;
     data::Query q(&s, QStringLiteral("select 1"));

@@ -5,7 +5,9 @@
 #include "TestDb.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +45,10 @@ private slots:
     void dateSpinAndMemo();
     void numberBoxEmptied_data();
     void numberBoxEmptied();
+    void dateTyped_data();
+    void dateTyped();
+    void dateCalendarOpensAtADay_data();
+    void dateCalendarOpensAtADay();
     void imageRoundTrip();
     void boxTakesWhatItsColumnHolds();
 
@@ -66,7 +72,8 @@ void tst_Binders::init()
         "CREATE TABLE belvokogr.tst_bind (kod varchar(10) NOT NULL, email varchar(60),"
         "  kilit integer, aktif varchar(1), bolum integer, tarih date, adet integer,"
         "  oran numeric(6,2), notlar text, foto bytea, ao numeric NOT NULL DEFAULT -1,"
-        "  adres varchar(80), rowid bigint generated always as identity unique);"
+        "  adres varchar(80), zaman timestamp,"
+        "  rowid bigint generated always as identity unique);"
         "CREATE TABLE belvokogr.tst_bindbol (bolumno integer, adi varchar(40),"
         "  rowid bigint generated always as identity unique);"
         "ALTER TABLE belvokogr.tst_bind OWNER TO belvokogr;"
@@ -74,10 +81,11 @@ void tst_Binders::init()
         "INSERT INTO belvokogr.tst_bindbol (bolumno, adi) VALUES (1, 'Matematik'), (2, 'Fizik'),"
         "  (3, 'Kimya');"
         "INSERT INTO belvokogr.tst_bind (kod, email, kilit, aktif, bolum, tarih, adet, oran, "
-        "notlar, ao)"
-        "  VALUES ('A1', 'a@x.tr', 1, 'E', 2, DATE '2024-03-15', 5, 12.5, E'satır1\\nsatır2', 62.5),"
-        "  ('A2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, -1),"
-        "  ('A3', 'c@x.tr', 9, 'H', 7, DATE '2023-01-02', 0, 0, 'Ü', 0);")));
+        "notlar, ao, zaman)"
+        "  VALUES ('A1', 'a@x.tr', 1, 'E', 2, DATE '2024-03-15', 5, 12.5, E'satır1\\nsatır2', 62.5,"
+        "    TIMESTAMP '2024-03-15 09:30'),"
+        "  ('A2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, -1, NULL),"
+        "  ('A3', 'c@x.tr', 9, 'H', 7, DATE '2023-01-02', 0, 0, 'Ü', 0, NULL);")));
 }
 
 bool tst_Binders::open(data::DataSet &ds)
@@ -532,6 +540,183 @@ void tst_Binders::numberBoxEmptied()
     box->setFocus();
     next->setFocus();
     QCOMPARE(box->text().trimmed(), shown);
+}
+
+// A date box takes the date a clerk types by keys, in an empty and in a filled row, over a date
+// and over a date-and-time column: the whole date with or without dots, Delete (or Backspace
+// over the whole text) to empty it, Backspace to correct it from its end. A text that is no
+// date is said and the box shows the row's date again; emptying a required field is refused.
+// Steps: text typed as keys, or <Del>, <Bs>, <All> (Ctrl+A).
+void tst_Binders::dateTyped_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("leave"); // the key that ends the typing
+    QTest::addColumn<QDate>("stored"); // invalid: NULL
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("messages");
+
+    const QDate null;
+    const QDate typed(2025, 10, 21);
+    const auto tab = int(Qt::Key_Tab);
+    const auto enter = int(Qt::Key_Return);
+    const QString notDate = QStringLiteral("'%1' geçerli bir tarih değildir.");
+    const QDate filled(2024, 3, 15);
+    for (const char *field : { "TARIH", "ZAMAN" }) { // a date and a date-and-time column
+        auto row = [field](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(field),
+                                                                         QLatin1String(name))));
+        };
+        row("empty row, dotted") << "A2" << field << false << QStringList { "21.10.2025" } << tab
+                                  << typed << "21.10.2025" << QStringList();
+        row("empty row, no dots") << "A2" << field << false << QStringList { "21102025" } << enter
+                                   << typed << "21.10.2025" << QStringList();
+        row("empty row, one-digit day and month")
+            << "A2" << field << false << QStringList { "1.2.2025" } << tab << QDate(2025, 2, 1)
+            << "01.02.2025" << QStringList();
+        row("filled row, dotted") << "A1" << field << false << QStringList { "21.10.2025" } << tab
+                                   << typed << "21.10.2025" << QStringList();
+        row("filled row, no dots") << "A1" << field << false << QStringList { "21102025" } << enter
+                                    << typed << "21.10.2025" << QStringList();
+        row("filled row, Delete") << "A1" << field << false << QStringList { "<Del>" } << tab << null
+                                   << "" << QStringList();
+        row("filled row, all selected, Backspace")
+            << "A1" << field << false << QStringList { "<All>", "<Bs>" } << enter << null << ""
+            << QStringList();
+        row("filled row, year corrected") << "A1" << field << false << QStringList { "<Bs>", "5" }
+                                           << tab << QDate(2025, 3, 15)
+                                           << "15.03.2025" << QStringList();
+        row("filled row, no such day") << "A1" << field << false << QStringList { "31.02.2025" }
+                                        << tab << filled << "15.03.2024"
+                                        << QStringList { notDate.arg("31.02.2025") };
+        row("empty row, half a date") << "A2" << field << false << QStringList { "21.10" } << enter
+                                       << null << "" << QStringList { notDate.arg("21.10") };
+        row("required, filled row, Delete")
+            << "A1" << field << true << QStringList { "<Del>" } << tab << filled << "15.03.2024"
+            << QStringList { QStringLiteral("'%1' alanı boş bırakılamaz.").arg(QLatin1String(field)) };
+        row("required, empty row, typed") << "A2" << field << true << QStringList { "21102025" }
+                                           << tab << typed << "21.10.2025" << QStringList();
+    }
+}
+
+void tst_Binders::dateTyped()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, field);
+    QFETCH(bool, required);
+    QFETCH(QStringList, steps);
+    QFETCH(int, leave);
+    QFETCH(QDate, stored);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, messages);
+    const QDate filled(2024, 3, 15);
+
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    if (required)
+        ds.setRequired(field, true);
+    QVERIFY(open(ds));
+    QVERIFY(ds.locate(QStringLiteral("KOD"), kod));
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *box = new QDateEdit; // as the windows have them
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto *next = new QLineEdit;
+    layout->addWidget(box);
+    layout->addWidget(next);
+    data::bindDateEdit(box, &ds, field);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(box->text().trimmed(), kod == QLatin1String("A1") ? QStringLiteral("15.03.2024") : QString());
+
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    for (const QString &step : std::as_const(steps)) {
+        if (step == QLatin1String("<Del>"))
+            QTest::keyClick(box, Qt::Key_Delete);
+        else if (step == QLatin1String("<Bs>"))
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (step == QLatin1String("<All>"))
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClicks(box, step);
+    }
+    QTest::keyClick(box, Qt::Key(leave));
+
+    QCOMPARE(dialogs->texts(), messages);
+    QCOMPARE(box->text().trimmed(), shown);
+    const QVariant now = ds.field(field);
+    QCOMPARE(now.isNull(), !stored.isValid());
+    if (stored.isValid())
+        QCOMPARE(now.toDate(), stored);
+    QVERIFY2(ds.state() == data::DataSet::Browse || ds.post(), qPrintable(dialogs->texts().join(u'|')));
+    const QVariant inDb = dbValue(field.toLower(), kod);
+    QCOMPARE(inDb.isNull(), !stored.isValid());
+    if (stored.isValid()) {
+        QCOMPARE(inDb.toDate(), stored);
+        // A date typed over a date-and-time column is the day's start; one kept keeps its time.
+        if (field == QLatin1String("ZAMAN"))
+            QCOMPARE(inDb.toDateTime().time(), stored == filled ? QTime(9, 30) : QTime(0, 0));
+    }
+    // Focus back and away: the box shows what the row holds.
+    box->setFocus();
+    next->setFocus();
+    QCOMPARE(box->text().trimmed(), shown);
+}
+
+// The calendar of an empty box opens at today and leaves the box empty until a day is chosen;
+// a filled box's calendar opens at the row's date.
+void tst_Binders::dateCalendarOpensAtADay_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QDate>("opensAt");
+    QTest::newRow("empty row") << "A2" << QDate::currentDate();
+    QTest::newRow("filled row") << "A1" << QDate(2024, 3, 15);
+}
+
+void tst_Binders::dateCalendarOpensAtADay()
+{
+    QFETCH(QString, kod);
+    QFETCH(QDate, opensAt);
+
+    data::DataSet ds;
+    QVERIFY(open(ds));
+    QVERIFY(ds.locate(QStringLiteral("KOD"), kod));
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *box = new QDateEdit;
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    layout->addWidget(box);
+    data::bindDateEdit(box, &ds, QStringLiteral("TARIH"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString before = box->text();
+
+    const QPoint arrow(box->width() - 6, box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
+    QCalendarWidget *calendar = box->calendarWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(calendar->isVisible(), 30000);
+    QCOMPARE(calendar->selectedDate(), opensAt);
+    QCOMPARE(calendar->yearShown(), opensAt.year());
+    QCOMPARE(calendar->monthShown(), opensAt.month());
+    // Closed without a choice: nothing changes.
+    calendar->window()->close();
+    QCOMPARE(box->text(), before);
+    QCOMPARE(ds.state(), data::DataSet::Browse);
+
+    // A day chosen is the box's date.
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
+    QTRY_VERIFY_WITH_TIMEOUT(calendar->isVisible(), 30000);
+    QTest::keyClick(calendar->findChild<QAbstractItemView *>(), Qt::Key_Return);
+    QCOMPARE(box->date(), opensAt);
+    if (kod == QLatin1String("A2")) {
+        QCOMPARE(ds.state(), data::DataSet::Edit);
+        QCOMPARE(ds.field(QStringLiteral("TARIH")).toDate(), opensAt);
+    }
 }
 
 void tst_Binders::imageRoundTrip()

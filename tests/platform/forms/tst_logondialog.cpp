@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 using testsupport::TestDb;
 
@@ -21,6 +22,8 @@ private slots:
     void modalDialog();
     void enterLogsOn();
     void aliasKeptOnlyAfterConnecting();
+    void failureSaidInTurkish_data();
+    void failureSaidInTurkish();
 };
 
 void tst_LogonDialog::initTestCase()
@@ -75,7 +78,8 @@ void tst_LogonDialog::attempts()
     QCOMPARE(dialogs->shown.size(), errors);
     for (const auto &shown : std::as_const(dialogs->shown)) {
         QCOMPARE(shown.kind, QStringLiteral("error"));
-        QVERIFY2(shown.text.contains(QStringLiteral("password authentication failed")),
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Kullanıcı adı ya da şifre yanlış.\n"))
+                && shown.text.contains(QStringLiteral("password authentication failed")),
             qPrintable(shown.text));
     }
     if (connected) {
@@ -198,6 +202,62 @@ void tst_LogonDialog::aliasKeptOnlyAfterConnecting()
     QCOMPARE(dlg.lastAlias(), TestDb::alias());
     for (const QString &text : dialogs->texts())
         QVERIFY(!text.contains(secret));
+}
+
+// Why a logon failed, in Turkish; the client library's text follows for the administrator.
+void tst_LogonDialog::failureSaidInTurkish_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("wrong password") << "belvokogr" << "yanlis" << TestDb::alias()
+                                    << "Kullanıcı adı ya da şifre yanlış."
+                                    << "password authentication failed for user \"belvokogr\"";
+    QTest::newRow("no such user") << "yokboyle" << "yanlis" << TestDb::alias()
+                                  << "Kullanıcı adı ya da şifre yanlış."
+                                  << "password authentication failed for user \"yokboyle\"";
+    const QString shut = TestDb::createRole(QStringLiteral("kapali"), QStringLiteral("Kapali.1"));
+    QVERIFY(TestDb::exec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(shut)));
+    QTest::newRow("account may not log in")
+        << shut << "Kapali.1" << TestDb::alias()
+        << "Bu hesapla oturum açılamaz: hesap kilitli ya da oturum açma izni yok."
+        << QStringLiteral("role \"%1\" is not permitted to log in").arg(shut);
+    const QString down = TestDb::unreachableAlias();
+    QVERIFY(!down.isEmpty());
+    QTest::newRow("server unreachable") << "belvokogr" << "belvokogr" << down
+                                        << "Veritabanı sunucusuna ulaşılamadı."
+                                        << "Connection refused";
+}
+
+void tst_LogonDialog::failureSaidInTurkish()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, alias);
+    QFETCH(QString, said);
+    QFETCH(QString, detail);
+    ui::ScriptedDialogsScope dialogs;
+    data::Session session;
+    data::LogonDialog dlg;
+    dlg.setPrompter([&, asked = false](QString &u, QString &p, QString &a) mutable {
+        if (std::exchange(asked, true))
+            return false;
+        u = user;
+        p = password;
+        a = alias;
+        return true;
+    });
+    QVERIFY(!dlg.execute(session));
+    QVERIFY(!session.isConnected());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown.first().kind, QStringLiteral("error"));
+    const QStringList lines = dialogs->shown.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), said);
+    QVERIFY2(lines.size() > 1 && lines.mid(1).join(QLatin1Char(' ')).contains(detail),
+             qPrintable(dialogs->shown.first().text));
 }
 
 QTEST_MAIN(tst_LogonDialog)

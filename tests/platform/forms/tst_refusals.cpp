@@ -167,9 +167,26 @@ private slots:
             << "P0001"
             << "ERROR:  HATA 0001 : Kullanıcı Tanımlanmamış.\nCONTEXT:  PL/pgSQL function userpack.x() line 5 at RAISE\n"
             << "HATA 0001 : Kullanıcı Tanımlanmamış.";
-        QTest::newRow("anything else as the server says it")
+        // Anything else: one Turkish sentence, the server's own text after it.
+        QTest::newRow("a missing routine")
             << "42883" << "ERROR:  function belvokogr.yok() does not exist\nHINT:  No function matches.\n"
-            << "function belvokogr.yok() does not exist";
+            << "Veritabanı işlemi yapılamadı.\nfunction belvokogr.yok() does not exist";
+        QTest::newRow("a missing routine called by a routine")
+            << "42883"
+            << "ERROR:  function ogrpack.harflendir(integer, integer) does not exist\n"
+               "CONTEXT:  PL/pgSQL function ogrpack.x() line 3 at assignment\n"
+            << "Veritabanı işlemi yapılamadı.\nfunction ogrpack.harflendir(integer, integer) does not exist";
+        QTest::newRow("a foreign key")
+            << "23503"
+            << "ERROR:  update or delete on table \"tders\" violates foreign key constraint \"f\" on table \"sube\""
+            << "Veritabanı işlemi yapılamadı.\nupdate or delete on table \"tders\" violates foreign key "
+               "constraint \"f\" on table \"sube\"";
+        QTest::newRow("no SQLSTATE") << "" << "Unable to create query"
+                                     << "Veritabanı işlemi yapılamadı.\nUnable to create query";
+        QTest::newRow("nothing said") << "XX000" << "" << "Veritabanı işlemi yapılamadı.";
+        QTest::newRow("a routine's empty RAISE")
+            << "P0001" << "ERROR:  \nCONTEXT:  PL/pgSQL function belvokogr.f() line 2 at RAISE\n"
+            << "Veritabanı işlemi yapılamadı.";
     }
     void refusalText()
     {
@@ -192,6 +209,12 @@ private slots:
                                        << "Bu bilgilerle bir kayıt zaten var.";
         QTest::newRow("no grant") << "UPDATE belvokogr.tst_gizli SET kod = 'x'" << NoRight;
         QTest::newRow("a routine's refusal") << "SELECT belvokogr.tst_yetkisiz()" << "Bu notu degistiremezsiniz.";
+        QTest::newRow("a missing routine")
+            << "SELECT belvokogr.tst_yok(:A)"
+            << "Veritabanı işlemi yapılamadı.\nfunction belvokogr.tst_yok(unknown) does not exist";
+        QTest::newRow("text for a number")
+            << "SELECT CAST('on' AS integer)"
+            << "Veritabanı işlemi yapılamadı.\ninvalid input syntax for type integer: \"on\"";
     }
     void serverRefusals()
     {
@@ -277,12 +300,12 @@ private slots:
         const int pid = PQbackendPID(conn);
         const QString waiting = QStringLiteral(
             "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(pid);
-        QTRY_COMPARE(TestDb::scalar(waiting).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(TestDb::scalar(waiting).toInt(), 1, 60000);
 
         // The client's end of the connection closes, as when its process is killed.
         QCOMPARE(::shutdown(PQsocket(conn), SHUT_RDWR), 0);
         const QString alive = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid);
-        QTRY_COMPARE(TestDb::scalar(alive).toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(TestDb::scalar(alive).toInt(), 0, 60000);
         PQfinish(conn);
 
         QVERIFY(m_other.rollback());

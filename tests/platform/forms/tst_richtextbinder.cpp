@@ -73,7 +73,7 @@ void tst_RichTextBinder::showsEditsAndPostsRtf()
 {
     data::DataSet ds;
     open(ds);
-    QTextEdit edit;
+    data::RichTextEdit edit;
     data::bindRichText(&edit, &ds, QStringLiteral("METIN"));
     QCOMPARE(edit.toPlainText(), QStringLiteral("#05 Üniversitesi"));
 
@@ -104,7 +104,7 @@ void tst_RichTextBinder::rowChangesAndCancelShowTheRow()
 {
     data::DataSet ds;
     open(ds);
-    QTextEdit edit;
+    data::RichTextEdit edit;
     data::bindRichText(&edit, &ds, QStringLiteral("METIN"));
     edit.show();
     QTest::keyClicks(&edit, QStringLiteral("x"));
@@ -127,7 +127,7 @@ void tst_RichTextBinder::overlongTextIsShownAsRefusedAndKept()
         " VALUES (3, convert_to('{\\rtf1 ' || repeat('a', %1) || '}', 'UTF8'))").arg(report::maxRtfSize)));
     data::DataSet ds;
     open(ds);
-    QTextEdit edit;
+    data::RichTextEdit edit;
     data::bindRichText(&edit, &ds, QStringLiteral("METIN"));
     edit.show();
     QVERIFY(ds.last());

@@ -143,6 +143,18 @@ QStringList sequence(const Page &page)
     return names;
 }
 
+// An item of a page model as layout would place it.
+PageItem pageItem(const QString &name, ItemKind kind, const QString &text, QRectF rect, int font)
+{
+    PageItem i;
+    i.name = name;
+    i.kind = kind;
+    i.text = text;
+    i.rect = rect;
+    i.font = font;
+    return i;
+}
+
 } // namespace
 
 class tst_Layout : public QObject
@@ -166,6 +178,7 @@ private slots:
     void nothingPrintedPastThePage();
     void fitProblemsFound();
     void fitProblemsOfWhatIsDrawn();
+    void fitProblemsOfNamedTexts();
     void imageFromField();
 };
 
@@ -617,13 +630,7 @@ void tst_Layout::fitProblemsOfWhatIsDrawn()
     const int font = m.fontIndex(FontSpec());
     const QFont f = m.fonts.at(font);
     auto item = [font](const QString &name, ItemKind kind, const QString &t, QRectF rect) {
-        PageItem i;
-        i.name = name;
-        i.kind = kind;
-        i.text = t;
-        i.rect = rect;
-        i.font = font;
-        return i;
+        return pageItem(name, kind, t, rect, font);
     };
     // A name set in the blank lines of a text around it; capitals in a box a hair lower than
     // the font's line.
@@ -665,6 +672,45 @@ void tst_Layout::fitProblemsOfWhatIsDrawn()
     QVERIFY2(faults.at(0).startsWith(QStringLiteral("page 1: \"Baslik\" (BELGE NO) is drawn past its box")),
              qPrintable(faults.join(u'\n')));
     QCOMPARE(faults.at(1), QStringLiteral("page 1: \"Metin\" (BELGE ile verilmiştir.) and \"Ad\" (AYŞE KAYA) overlap"));
+}
+
+// A rich text clipped by its box: cut only where a written line lies past it; with `only`, the
+// problems of the named texts alone (their own, and what meets them).
+void tst_Layout::fitProblemsOfNamedTexts()
+{
+    PageModel m;
+    const int font = m.fontIndex(FontSpec());
+    const QFont f = m.fonts.at(font);
+    const QString blankBelow = QStringLiteral("BELGE\n\n\n");
+    const RichTextLines rt = richTextLines(blankBelow, f, 100);
+    QCOMPARE(rt.lines.size(), 4);
+    auto item = [font](const QString &name, ItemKind kind, const QString &t, QRectF rect) {
+        return pageItem(name, kind, t, rect, font);
+    };
+    Page page;
+    page.items = {item(QStringLiteral("txt"), ItemKind::RichText, blankBelow,
+                       QRectF(10, 10, 100, rt.lines.at(1).second)),
+                  item(QStringLiteral("Bir"), ItemKind::Label, QStringLiteral("A"), QRectF(150, 10, 10, 5)),
+                  item(QStringLiteral("Iki"), ItemKind::Label, QStringLiteral("B"), QRectF(152, 10, 10, 5))};
+    m.pages = {page};
+    FitRules rules;
+    rules.drawn = true;
+    rules.only = {QStringLiteral("TXT")};
+    QCOMPARE(fitProblems(m, rules), QStringList());
+    rules.only.clear();
+    QCOMPARE(fitProblems(m, rules), QStringList{QStringLiteral("page 1: \"Bir\" (A) and \"Iki\" (B) overlap")});
+
+    // A written line past the box, and a text set over a written line.
+    m.pages[0].items[0].text = QStringLiteral("BELGE\n\nSON SATIR");
+    m.pages[0].items[2].rect = QRectF(10, 10, 10, 5);
+    rules.only = {QStringLiteral("txt")};
+    const QStringList problems = fitProblems(m, rules);
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(problems.at(0).contains(QStringLiteral("\"txt\" (BELGE SON SATIR) and \"Iki\" (B) overlap")),
+             qPrintable(problems.join(u'\n')));
+    QVERIFY(problems.at(1).contains(QStringLiteral("\"txt\" (BELGE SON SATIR) is cut")));
+    rules.only = {QStringLiteral("Bir")};
+    QCOMPARE(fitProblems(m, rules), QStringList());
 }
 
 void tst_Layout::imageFromField()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -50,59 +51,37 @@ LoopbackServer::Response answer(const LoopbackServer::Request &req)
     }
     return { 200, responseEnvelope(resp) };
 }
-// A service that answers every request with an endless-looking answer: a stated length
-// (or a chunked stream when none is stated) and filler written only as fast as the client
-// takes it, up to `total` bytes. It counts what it sent, so a test sees where reading stopped.
-class StreamingServer : public QObject
+// A service whose every answer is far longer than any limit: a stated length (or a chunked
+// stream when none is stated) with filler written only as fast as the client takes it.
+LoopbackServer::Response endless(qint64 stated)
+{
+    LoopbackServer::Response r;
+    r.streamBytes = qint64(64) * 1024 * 1024;
+    r.statedLength = stated;
+    return r;
+}
+
+// A network manager that watches what its replies hand the client: every time a reply says it
+// has data, before the client reads it, how much it holds unread. The client takes all of it or
+// stops there, so the sum is what the network layer read ahead for the client, and all but the
+// last what the client took.
+class WatchingManager : public QNetworkAccessManager
 {
 public:
-    StreamingServer(qint64 stated, qint64 total)
-        : m_stated(stated), m_total(total)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_server.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { request(s); });
-                connect(s, &QTcpSocket::bytesWritten, this, [this, s] { feed(s); });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    QString baseAddress() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    qint64 sent() const { return m_sent; }
+    QList<qint64> offered;
+    qint64 readBufferSize = -1; // as the client set it on the reply
 
-private:
-    void request(QTcpSocket *s)
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *data) override
     {
-        m_request += s->readAll();
-        if (m_answering || !m_request.contains("\r\n\r\n"))
-            return;
-        m_answering = true;
-        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\n";
-        head += m_stated > 0 ? "Content-Length: " + QByteArray::number(m_stated) + "\r\n"
-                             : QByteArray("Transfer-Encoding: chunked\r\n");
-        s->write(head + "\r\n");
-        feed(s);
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+        connect(reply, &QNetworkReply::metaDataChanged, this,
+                [this, reply] { readBufferSize = reply->readBufferSize(); });
+        connect(reply, &QNetworkReply::readyRead, this,
+                [this, reply] { offered.append(reply->bytesAvailable()); });
+        return reply;
     }
-    void feed(QTcpSocket *s)
-    {
-        static const QByteArray filler(64 * 1024, 'x');
-        while (m_answering && m_sent < m_total && s->state() == QAbstractSocket::ConnectedState
-               && s->bytesToWrite() < 4 * filler.size()) {
-            if (m_stated > 0)
-                s->write(filler);
-            else
-                s->write(QByteArray::number(filler.size(), 16) + "\r\n" + filler + "\r\n");
-            m_sent += filler.size();
-        }
-    }
-
-    QTcpServer m_server;
-    qint64 m_stated;
-    qint64 m_total;
-    qint64 m_sent = 0;
-    QByteArray m_request;
-    bool m_answering = false;
 };
 } // namespace
 
@@ -223,7 +202,9 @@ private slots:
     }
 
     // An answer longer than the limit is refused, and reading stops where it passes the limit:
-    // a stated length over it is refused before the body, a stream soon after the limit.
+    // a stated length over it is refused before the body, a stream as soon as it passes it. The
+    // network layer reads ahead only a little of what the client has not taken, so the answer
+    // costs the client no more than the limit and that little, however fast the server sends.
     void answerOverTheLimit_data()
     {
         QTest::addColumn<qint64>("stated");
@@ -234,19 +215,33 @@ private slots:
     void answerOverTheLimit()
     {
         QFETCH(qint64, stated);
-        const qint64 total = qint64(64) * 1024 * 1024;
-        StreamingServer server(stated, total);
+        const qint64 limit = 1024 * 1024;
+        LoopbackServer server([stated](const LoopbackServer::Request &) { return endless(stated); });
         QVERIFY(server.listen());
-        Client client;
+        WatchingManager manager;
+        Client client(&manager);
         QCOMPARE(client.maxAnswerSize(), qint64(32) * 1024 * 1024);
-        client.setMaxAnswerSize(1024 * 1024);
+        client.setMaxAnswerSize(limit);
         Element result;
         Failure failure;
         QVERIFY(!call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure));
         QCOMPARE(Failure::kindName(failure.kind), Failure::kindName(Failure::TooLarge));
         QCOMPARE(failure.cause(), QStringLiteral("servisin yanıtı 1 MB sınırını aştığı için okunmadı"));
         QVERIFY(result.isNull());
-        QVERIFY2(server.sent() < total / 4, qPrintable(QString::number(server.sent())));
+        qint64 received = 0;
+        for (const qint64 n : std::as_const(manager.offered))
+            received += n;
+        const qint64 taken = manager.offered.isEmpty() ? 0 : received - manager.offered.constLast();
+        const QByteArray counts = QByteArray::number(taken) + " taken, " + QByteArray::number(received)
+            + " received";
+        QVERIFY2(taken <= limit, counts);
+        if (stated > 0)
+            QCOMPARE(taken, 0);
+        // The read-ahead: a small buffer, and at most that and one of the stand-in's 64 KB
+        // pieces past the limit.
+        QVERIFY2(manager.readBufferSize > 0 && manager.readBufferSize <= Client::readAhead,
+                 QByteArray::number(manager.readBufferSize));
+        QVERIFY2(received <= limit + Client::readAhead + 64 * 1024, counts);
 
         // An answer within the limit is read as before.
         LoopbackServer small(answer);
@@ -258,6 +253,20 @@ private slots:
         client.setMaxAnswerSize(100);
         QVERIFY(!call(client, small.baseAddress(), QStringLiteral("ok"), &result, &failure));
         QCOMPARE(failure.cause(), QStringLiteral("servisin yanıtı 100 bayt sınırını aştığı için okunmadı"));
+    }
+
+    // An answer longer than the read-ahead but within the limit arrives whole.
+    void longAnswerWithinTheLimit()
+    {
+        const QString text(3 * Client::readAhead, QLatin1Char('a'));
+        LoopbackServer server(answer);
+        QVERIFY(server.listen());
+        Client client;
+        Element result;
+        Failure failure;
+        QVERIFY2(call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure, text),
+                 qPrintable(failure.cause()));
+        QCOMPARE(result.childText(u"text"), text);
     }
 
     // The server's certificate is refused unless its CA is trusted; nothing accepts an

@@ -220,6 +220,80 @@ private slots:
         QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.togrenci SET kilit = 0 WHERE ogrno = '2003020001'")));
     }
 
+    // The header names only the student the window holds: while a lookup's messages are up,
+    // the student shown before is gone from the status bar and the class label; a web-lock
+    // message comes once the new student is loaded, under his own name.
+    void headerDuringMessages_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("ogrno");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("ownHeader"); // the new student's header under his messages
+        QTest::newRow("archived") << "tyonetici" << "2003010003"
+                                  << QStringList { "Öğrenci Arşivlenmiş.." } << false;
+        QTest::newRow("archived, not in graduates' system")
+            << "tyonetici" << "1903010004" << QStringList { "Öğrenci Arşivlenmiş..", GraduatesMessage }
+            << false;
+        QTest::newRow("not found") << "tyonetici" << "9999999999"
+                                   << QStringList { "Öğrenci Bulunamadı.." } << false;
+        QTest::newRow("fee lock") << "tmemur" << "2103010002" << QStringList { "Harç Kilidi Var..." }
+                                  << true;
+    }
+    void headerDuringMessages()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, ogrno);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, ownHeader);
+        testsupport::WatchedDialogsScope dialogs;
+        Desk d(user);
+        d.w.show();
+        d.lookup(QStringLiteral("2003010001"));
+        QCOMPARE(d.w.panelText(1), QStringLiteral("AHMET"));
+        QCOMPARE(d.get<QLabel>("SNF")->text(), QStringLiteral("SINIFI : 3"));
+        dialogs->clear();
+        auto header = [&d] {
+            return QStringList { d.w.panelText(0), d.w.panelText(1), d.get<QLabel>("SNF")->text() };
+        };
+        QList<QStringList> seen;
+        dialogs->look = [&](const QString &) { seen << header(); };
+        d.lookup(ogrno);
+        QCOMPARE(dialogs->texts(), messages);
+        const QStringList none { QString(), QString(), QStringLiteral("SINIFI : ") };
+        const QStringList expected = ownHeader ? header() : none;
+        if (ownHeader)
+            QCOMPARE(expected.first(), ogrno);
+        QCOMPARE(seen, QList<QStringList>(messages.size(), expected));
+        QVERIFY(testsupport::textsHolding(&d.w, { "AHMET" }).isEmpty());
+    }
+
+    // A search given up leaves the window without a student: no header, no class, no buttons.
+    void cancelledSearchEmptiesTheHeader()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.w.hasStudent());
+        int searches = 0;
+        QString duringSearch;
+        d.w.openSearch = [&] {
+            ++searches;
+            duringSearch = d.w.panelText(0) + d.w.panelText(1);
+            return false;
+        };
+        auto *search = d.get<QAbstractButton>("SpeedButton9");
+        QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
+        QCOMPARE(searches, 1);
+        QCOMPARE(duringSearch, QString());
+        QVERIFY(!d.w.hasStudent());
+        QCOMPARE(d.w.panelText(0), QString());
+        QCOMPARE(d.w.panelText(1), QString());
+        QCOMPARE(d.get<QLabel>("SNF")->text(), QStringLiteral("SINIFI : "));
+        QVERIFY(!d.act("Bt5")->isEnabled());
+        QVERIFY(dialogs->texts().isEmpty());
+    }
+
     void archivedThenNormal_data()
     {
         QTest::addColumn<QString>("user");
@@ -427,6 +501,27 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.tderskaydi WHERE ogrno = '2203010005'").toInt(), 2);
     }
 
+    void deleteUnderALockNeedsItsSwitch()
+    {
+        // The clerk holds every StudentDesk right but 51, the grade lock's switch: the database
+        // refuses to delete a grade-locked registration and the window shows its sentence.
+        QVERIFY(TestDb::exec("INSERT INTO belvokogr.kullanicihak VALUES (2, 1, '3FFBFFFFFFFC00FF')"));
+        ui::ScriptedDialogsScope dialogs;
+        {
+            Desk d(QStringLiteral("tyonetici"));
+            d.lookup(QStringLiteral("2003010001"));
+            QVERIFY(d.go(QStringLiteral("0301102"), 2024));
+            dialogs->answers = { true };
+            d.w.DersSil1Click();
+            QCOMPARE(dialogs->lastText(),
+                     QStringLiteral("Not kilitli, ders kaydı silinemez: 2003010001 / 0301102 / 2024"));
+            QVERIFY(d.go(QStringLiteral("0301102"), 2024));
+        }
+        QVERIFY(TestDb::exec("DELETE FROM belvokogr.kullanicihak WHERE userno = 1 AND programid = 2"));
+        QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' "
+                                "AND dersno = '0301102' AND yil = 2024").toInt(), 1);
+    }
+
     void photo()
     {
         ui::ScriptedDialogsScope dialogs;
@@ -559,7 +654,7 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
         const QString pid = q.value(0).toString();
         q.finish();
-        QVERIFY(TestDb::scalar(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid)).toBool());
+        QVERIFY(TestDb::endBackend(pid.toInt()));
         dialogs->clear();
 
         ono->selectAll();

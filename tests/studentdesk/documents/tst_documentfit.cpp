@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(report::exportPdf(m, pdf, &error), qPrintable(error));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished());
+        QVERIFY(p.waitForFinished(60000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
         for (const report::Page &page : m.pages)
             for (const report::PageItem &i : page.items) {

@@ -594,7 +594,7 @@ private slots:
         QVERIFY2(report::exportPdf(shown(), pdf, &error), qPrintable(error));
         QProcess p;
         p.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished());
+        QVERIFY(p.waitForFinished(60000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         for (const QString &e : expected)
             QVERIFY2(text.contains(e), qPrintable(e + "\n" + text));

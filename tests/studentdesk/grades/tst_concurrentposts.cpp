@@ -26,6 +26,8 @@ namespace {
 const char *const Typed = "Paralel.1";
 const char *const Course = "0301850";
 const int Year = 2025;
+// How long the sessions may take to start, post and end, at the most.
+const int WaitMs = 600000;
 
 // The course record window's list of a student's registrations (posts by row id to TDersKaydi).
 const char *const SqlOgrDers =
@@ -146,20 +148,29 @@ class tst_ConcurrentPosts : public QObject
                         { QStringLiteral("--poster"), m_role, p.ogrno, p.column, QString::number(p.value) });
             procs.push_back(std::move(proc));
         }
-        // Every session has read its row and typed its score...
+        // Every session has read its row and typed its score... (The bounds only stop a run
+        // that hangs: twelve programs starting at once on a loaded machine take their time.)
+        QDeadlineTimer deadline(WaitMs);
         bool allReady = true;
         for (auto &proc : procs) {
             bool ready = false;
-            while (!ready && (proc->canReadLine() || proc->waitForReadyRead(60000))) {
-                while (proc->canReadLine() && !ready)
-                    ready = proc->readLine().trimmed() == "ready";
+            QByteArray said;
+            while (!ready
+                   && (proc->canReadLine() || proc->waitForReadyRead(int(deadline.remainingTime())))) {
+                while (proc->canReadLine() && !ready) {
+                    const QByteArray line = proc->readLine();
+                    said += line;
+                    ready = line.trimmed() == "ready";
+                }
             }
+            if (!ready)
+                qWarning("a clerk's session did not get ready (%s): %s",
+                         qPrintable(proc->errorString()), said.constData());
             allReady = allReady && ready;
         }
         // ...and its post waits on the barrier.
         int waiting = 0;
         QSqlQuery locks(barrier);
-        QDeadlineTimer deadline(60000);
         while (allReady && waiting < posts.size() && !deadline.hasExpired()) {
             locks.exec(QStringLiteral("select count(*) from pg_locks where not granted "
                                       "and relation = 'belvokogr.tderskaydi'::regclass"));
@@ -169,7 +180,7 @@ class tst_ConcurrentPosts : public QObject
         *waited = waiting;
         for (auto &proc : procs) {
             Outcome o;
-            if (!proc->waitForFinished(60000))
+            if (!proc->waitForFinished(WaitMs))
                 proc->kill();
             while (proc->canReadLine()) {
                 const QString line = QString::fromUtf8(proc->readLine()).trimmed();

@@ -1,6 +1,7 @@
 #include "RecordTestSupport.h"
 
 #include "AtMessage.h"
+#include "ConnectionCut.h"
 
 #include "DataSet.h"
 #include "Ders01.h"
@@ -200,6 +201,34 @@ private slots:
         QCOMPARE(shown, QStringList());
         QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM dorx1.lisebilgileri WHERE tcno = '12502475118';"
                                             "DELETE FROM dorx1.hazirlik_detay WHERE ogrno = '2003020001'")));
+    }
+
+    // A load that fails (the connection lost) leaves no label naming the student shown before
+    // beside the data layer's message.
+    void failedLoadShowsNoPreviousStudent()
+    {
+        testsupport::WatchedDialogsScope dialogs;
+        Record r(QStringLiteral("tkayit"));
+        r.enter(QStringLiteral("2203017201"));
+        QVERIFY(!r.ui()->Label79->isHidden());
+        QVERIFY(!r.ui()->Label56->text().isEmpty());
+        dialogs->clear();
+        QStringList shown { QStringLiteral("-") };
+        dialogs->look = [&](const QString &) {
+            shown.clear();
+            for (QLabel *l : { r.ui()->Label56, r.ui()->Label57, r.ui()->Label79 }) {
+                if (!l->isHidden() && !l->text().isEmpty())
+                    shown << l->text();
+            }
+        };
+        {
+            testsupport::ConnectionCut cut(QStringLiteral("userpack.userogrencikontrol"));
+            QVERIFY(cut.ok);
+            r.enter(QStringLiteral("2003010001"));
+        }
+        QVERIFY(!dialogs->texts().isEmpty());
+        QCOMPARE(shown, QStringList());
+        QVERIFY(r.ui()->Label79->isHidden());
     }
 
     void rejectionList()

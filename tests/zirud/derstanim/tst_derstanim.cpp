@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DersTanim.h"
 #include "Dialogs.h"
+#include "Errors.h"
 #include "FitCheck.h"
 #include "FormSupport.h"
 #include "Grids.h"
@@ -355,6 +356,56 @@ private slots:
                  QStringLiteral("Dersin şubeleri ya da öğrenci kayıtları olduğundan ders "
                                 "silinemez: 0308104 / 2023"));
         QVERIFY(p.ders(QStringLiteral("0308104"), 2023));
+    }
+
+    void sectionWithStudentsKeepsItsNumber()
+    {
+        // 0308101/2022/1 has a registration: the database refuses a new number and a delete,
+        // and the clerk reads why.
+        ui::ScriptedDialogsScope dialogs;
+        Pencere p;
+        p.ac(2022);
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2022));
+        data::DataSet *sb = p.w.Sb.get();
+        QVERIFY(git(sb, QStringLiteral("SUBENO"), 1));
+        sb->setField(QStringLiteral("SUBENO"), 5);
+        p.button("LMDDBSpeedButton11")->click();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Şubede kayıtlı öğrenci olduğundan şube numarası "
+                                                     "değiştirilemez: 0308101 / 2022 / 1"));
+        QCOMPARE(sb->state(), data::DataSet::Edit);
+        p.button("LMDDBSpeedButton12")->click();
+        dialogs->answers = { true };
+        p.button("LMDDBSpeedButton13")->click();
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Şubede kayıtlı öğrenci olduğundan şube "
+                                                     "silinemez: 0308101 / 2022 / 1"));
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.sube WHERE dersno = "
+                                               "'0308101' AND yil = 2022 AND subeno = 1")).toInt(), 1);
+    }
+
+    // A section another clerk deleted meanwhile: the delete reaches no row, the clerk reads
+    // so, and the sections are read again; the section never seems deleted by him.
+    void deletingASectionAnotherClerkRemoved()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube)"
+            " VALUES ('0308104', 2023, 7, 30, 0)")));
+        ui::ScriptedDialogsScope dialogs;
+        Pencere p;
+        p.ac(2023);
+        QVERIFY(p.ders(QStringLiteral("0308104"), 2023));
+        data::DataSet *sb = p.w.Sb.get();
+        QVERIFY(sb->locate(QStringLiteral("SUBENO"), 7));
+        const int before = sb->recordCount();
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "DELETE FROM belvokogr.sube WHERE dersno = '0308104' AND yil = 2023 AND subeno = 7")));
+        dialogs->answers = { true };
+        p.button("LMDDBSpeedButton13")->click();
+        QCOMPARE(dialogs->lastText(), data::rowGoneText());
+        QCOMPARE(sb->recordCount(), before - 1);
+        QVERIFY(!sb->locate(QStringLiteral("SUBENO"), 7));
+        QCOMPARE(sb->recordCount(),
+                 TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.sube WHERE "
+                                               "dersno = '0308104' AND yil = 2023")).toInt());
     }
 
     void toolWindowAndHover()

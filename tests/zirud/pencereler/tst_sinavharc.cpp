@@ -15,6 +15,9 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
@@ -185,6 +188,53 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
         QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v1tarih = '2022-11-07 10:00' "
                                             "WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1")));
+    }
+
+    // An exam date typed into its cell as clerks type it: date and time with or without dots,
+    // the date alone (midnight), or the cell emptied; Enter ends it, the post button writes it.
+    void examDateTypedInTheCell_data()
+    {
+        QTest::addColumn<QString>("typed"); // "<Del>": the cell emptied
+        QTest::addColumn<QDateTime>("stored"); // invalid: NULL
+        const QDateTime when(QDate(2022, 11, 8), QTime(13, 30));
+        QTest::newRow("dotted, with the time") << "08.11.2022 13:30" << when;
+        QTest::newRow("digits only") << "081120221330" << when;
+        QTest::newRow("the date alone") << "8.11.2022" << QDateTime(QDate(2022, 11, 8), QTime(0, 0));
+        QTest::newRow("emptied") << "<Del>" << QDateTime();
+    }
+    void examDateTypedInTheCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDateTime, stored);
+        ui::ScriptedDialogsScope dialogs;
+        auto restore = qScopeGuard([] {
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v1tarih = '2022-11-07 10:00' "
+                                        "WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1"));
+        });
+        Sinav s(0);
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        const QModelIndex v1 = s.f.Sb->index(0, s.f.Sb->fieldIndex(QStringLiteral("V1TARIH")));
+        gr->setCurrentIndex(v1);
+        gr->edit(v1);
+        auto *cell = gr->viewport()->findChild<DateCellEditor *>();
+        QVERIFY(cell);
+        QDateTimeEdit *box = cell->edit();
+        box->setFocus();
+        if (typed == QLatin1String("<Del>"))
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!gr->viewport()->findChild<DateCellEditor *>(), 30000);
+        s.get<QToolButton>("B2")->click();
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(u'|')));
+        QCOMPARE(s.f.Sb->state(), data::DataSet::Browse);
+        const QVariant inDb = TestDb::scalar(QStringLiteral(
+            "SELECT v1tarih FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1"));
+        QCOMPARE(inDb.isNull(), !stored.isValid());
+        if (stored.isValid())
+            QCOMPARE(inDb.toDateTime(), stored);
     }
 
     void modeOneShowsTheAnnouncedDatesReadOnly()

@@ -1,0 +1,275 @@
+#include "DateTyping.h"
+
+#include "Dialogs.h"
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QValidator>
+
+namespace ui {
+
+TypedDate readTypedDate(const QString &text, bool withTime)
+{
+    TypedDate r;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return r;
+    r.state = TypedDate::Incomplete;
+    static const QRegularExpression dotted(QStringLiteral(
+        R"(^(\d{1,2})[.,/-](\d{1,2})[.,/-](\d{4})(?:[ T]+(\d{1,2})(?::|\.)?(\d{2}))?$)"));
+    static const QRegularExpression digits(
+        QStringLiteral(R"(^(\d{2})(\d{2})(\d{4})(?:(\d{2})(\d{2}))?$)"));
+    QRegularExpressionMatch m = dotted.match(t);
+    if (!m.hasMatch())
+        m = digits.match(t);
+    if (!m.hasMatch())
+        return r;
+    const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid())
+        return r;
+    if (m.captured(4).isEmpty()) {
+        // A date alone: the whole value in a date box, midnight in a date-and-time box once
+        // the typing ends.
+        r.value = QDateTime(date, QTime(0, 0));
+        if (!withTime)
+            r.state = TypedDate::Complete;
+        return r;
+    }
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt());
+    if (!withTime || !time.isValid())
+        return r;
+    r.value = QDateTime(date, time);
+    r.state = TypedDate::Complete;
+    return r;
+}
+
+DateTyping::DateTyping(QDateTimeEdit *edit)
+    : QObject(edit)
+    , m_edit(edit)
+{
+    setObjectName(QStringLiteral("DateTyping"));
+    edit->installEventFilter(this);
+}
+
+// The calendar is made when it is first opened, by the mouse or by a key.
+void DateTyping::watchCalendar()
+{
+    if (m_calendarWatched || !m_edit->calendarPopup())
+        return;
+    if (QCalendarWidget *calendar = m_edit->calendarWidget()) {
+        calendar->window()->installEventFilter(this);
+        m_calendarWatched = true;
+    }
+}
+
+bool DateTyping::withTime() const
+{
+    return m_edit->displayedSections() & (QDateTimeEdit::HourSection | QDateTimeEdit::MinuteSection);
+}
+
+bool DateTyping::canBeEmpty() const
+{
+    return !m_edit->specialValueText().isEmpty();
+}
+
+bool DateTyping::isEmptyValue() const
+{
+    return canBeEmpty() && m_edit->dateTime() == m_edit->minimumDateTime();
+}
+
+bool DateTyping::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_edit) {
+        // The calendar of an empty box opens at today, not at the minimum standing for empty.
+        if (event->type() == QEvent::Show && isEmptyValue())
+            openCalendarAtToday();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        watchCalendar();
+        if (m_edit->isReadOnly())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods =
+            key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const QString text = key->text();
+        const QString separators = withTime() ? QStringLiteral(".,/- :") : QStringLiteral(".,/-");
+        if (mods == Qt::NoModifier && text.size() == 1
+            && (text.at(0).isDigit() || separators.contains(text.at(0)))) {
+            type(text);
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+            if (mods != Qt::NoModifier)
+                return false;
+            if (!m_typing) {
+                // Backspace over the whole text empties the box; otherwise the date is
+                // corrected from its end.
+                const auto *line = m_edit->findChild<QLineEdit *>();
+                const bool all = line && line->selectedText() == line->text();
+                m_typed = isEmptyValue() || all ? QString() : m_edit->text();
+                m_typing = true;
+            }
+            m_typed.chop(1);
+            showTyped();
+            return true;
+        case Qt::Key_Delete:
+            if (mods != Qt::NoModifier)
+                return false;
+            m_typing = true;
+            m_typed.clear();
+            showTyped();
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            // The box's own moves between its sections know nothing of the typed text.
+            return m_typing;
+        case Qt::Key_Escape:
+            cancel();
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            finish();
+            return false;
+        default:
+            // Other characters are no part of a date; left to the box, they would mix with
+            // the typed text.
+            return m_typing && !text.isEmpty() && text.at(0).isPrint();
+        }
+    }
+    case QEvent::MouseButtonPress:
+        watchCalendar();
+        finish();
+        return false;
+    case QEvent::FocusOut:
+        finish();
+        return false;
+    case QEvent::Hide:
+        cancel();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void DateTyping::type(const QString &typed)
+{
+    if (!m_typing) {
+        m_typing = true;
+        m_typed.clear();
+    }
+    if (m_typed.size() >= 20)
+        return;
+    m_typed += typed;
+    showTyped();
+    const TypedDate t = readTypedDate(m_typed, withTime());
+    if (t.state == TypedDate::Complete)
+        take(t.value);
+}
+
+void DateTyping::finish()
+{
+    if (!m_typing)
+        return;
+    const TypedDate t = readTypedDate(m_typed, withTime());
+    if (t.state == TypedDate::Empty) {
+        m_typing = false;
+        if (canBeEmpty())
+            m_edit->setDateTime(m_edit->minimumDateTime());
+        showValue();
+        return;
+    }
+    if (t.value.isValid()) {
+        take(t.value);
+        return;
+    }
+    const QString typed = m_typed;
+    m_typing = false;
+    showValue();
+    dialogs().error(QStringLiteral("'%1' geçerli bir tarih değildir.").arg(typed));
+}
+
+// The typed text given up: the box shows its date again.
+void DateTyping::cancel()
+{
+    if (!m_typing)
+        return;
+    m_typing = false;
+    showValue();
+}
+
+void DateTyping::take(const QDateTime &value)
+{
+    const QString typed = m_typed;
+    m_typing = false;
+    const bool outside = value < m_edit->minimumDateTime() || value > m_edit->maximumDateTime()
+        || (canBeEmpty() && value.date() == m_edit->minimumDate());
+    if (outside) {
+        showValue();
+        dialogs().error(QStringLiteral("'%1' geçerli bir tarih değildir.").arg(typed));
+        return;
+    }
+    if (withTime())
+        m_edit->setDateTime(value);
+    else
+        m_edit->setDate(value.date());
+    showValue();
+}
+
+// The typed text stands in the box as typed; the box reads it only when it is taken, so
+// that a half-typed date is never stored.
+void DateTyping::showTyped()
+{
+    auto *line = m_edit->findChild<QLineEdit *>();
+    if (!line)
+        return;
+    // Without its validator for a moment: the box's own would turn "31.02" into "28.02".
+    const QValidator *validator = line->validator();
+    const QSignalBlocker block(line);
+    line->setValidator(nullptr);
+    line->setText(m_typed);
+    line->setCursorPosition(int(m_typed.size()));
+    line->setValidator(validator);
+}
+
+// Setting the same value makes the box write its text again.
+void DateTyping::showValue()
+{
+    m_edit->setDateTime(m_edit->dateTime());
+}
+
+void DateTyping::openCalendarAtToday()
+{
+    QCalendarWidget *calendar = m_edit->calendarWidget();
+    if (!calendar)
+        return;
+    const QDate today = qBound(m_edit->minimumDate().addDays(1), QDate::currentDate(),
+                               m_edit->maximumDate());
+    // Blocked, so that the box keeps its empty value until the clerk chooses a day.
+    const QSignalBlocker block(calendar);
+    calendar->setSelectedDate(today);
+    calendar->setCurrentPage(today.year(), today.month());
+}
+
+DateTyping *typeDates(QDateTimeEdit *edit)
+{
+    if (auto *existing = edit->findChild<DateTyping *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new DateTyping(edit);
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class QDateTimeEdit;
+class QEvent;
+
+// A date box (QDateEdit, QDateTimeEdit) that takes a date as the offices type it: the whole
+// date in one go, "14.12.2026" or "14122026" (with the time after it in a date-and-time box),
+// also into a box that shows nothing. Qt's own editing works section by section and cannot
+// leave a blank special value text. A box whose minimum carries a special value text shows
+// that minimum as "empty"; there Delete, or Backspace over the whole text, empties the box.
+// The calendar of an empty box opens at today.
+namespace ui {
+
+// What a clerk's typed text holds.
+struct TypedDate
+{
+    enum State { Empty, Incomplete, Complete, Invalid };
+    State state = Empty;
+    QDateTime value; // Complete only
+};
+
+// Reads typed text: day, month and year (four digits) separated by dots (or / - ,), or eight
+// digits; with time, hours and minutes after a blank or a colon-less four digits. A date
+// alone in a date-and-time box is Incomplete here and taken at midnight when the typing ends.
+TypedDate readTypedDate(const QString &text, bool withTime);
+
+class DateTyping : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DateTyping(QDateTimeEdit *edit);
+
+    // True while the box holds typed text not yet taken as its date.
+    bool isTyping() const { return m_typing; }
+    // Takes what has been typed (focus leaving, Enter, Tab); a text that is no date is
+    // reported and the box shows its date again.
+    void finish();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool withTime() const;
+    bool canBeEmpty() const;
+    bool isEmptyValue() const;
+    void type(const QString &typed);
+    void showTyped();
+    void showValue();
+    void take(const QDateTime &value);
+    void cancel();
+    void watchCalendar();
+    void openCalendarAtToday();
+
+    QDateTimeEdit *m_edit;
+    QString m_typed;
+    bool m_typing = false;
+    bool m_calendarWatched = false;
+};
+
+// Attaches the typing to a date box once (a child of the box).
+DateTyping *typeDates(QDateTimeEdit *edit);
+
+} // namespace ui
