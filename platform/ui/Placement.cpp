@@ -178,9 +178,12 @@ QRect screenRoom(const QWidget *widget)
 
 void moveFrameTo(QWidget *window, const QPoint &corner)
 {
-    // Before the window exists on the screen its position is that of its frame, and so it is
-    // once the window manager has drawn the frame; in between it is that of the window itself.
-    if (!window->testAttribute(Qt::WA_WState_Created) || frameKnown(window) || !framed(window)) {
+    // Once the window manager has drawn the frame, the window's position is that of its frame;
+    // before, it is that of the window itself. The window is made first, so that the window
+    // manager meets a position the program asked for.
+    if (framed(window) && !window->testAttribute(Qt::WA_WState_Created))
+        window->winId();
+    if (frameKnown(window) || !framed(window)) {
         window->move(corner);
         return;
     }
