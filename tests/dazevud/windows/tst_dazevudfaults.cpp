@@ -210,7 +210,7 @@ private slots:
             const int pid = q.value(0).toInt();
             c.sirada = [&c, pid] {
                 if (c.onizlenen.size() + c.yazdirilan.size() == 1)
-                    TestDb::exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+                    TestDb::endBackend(pid);
             };
         } else {
             QVERIFY(TestDb::exec(QStringLiteral("ALTER FUNCTION %1 RENAME TO kayit_yok").arg(fault)));
