@@ -6,7 +6,7 @@ SET ROLE belvokogr;
 -- the whole section: T score, letter and status. The pass grade itself is kept up to date by
 -- the grade trigger whenever a score is written. Runs as the owner (it writes the letter and
 -- status a clerk may not type) for a clerk with the correction of relative evaluation (right
--- 57) in the course's department.
+-- 57) in the course's department; only on the registration's own section.
 CREATE OR REPLACE FUNCTION bdspack.ogrduzelt(p_dersno text, p_subeno numeric, p_yil numeric,
                                              p_ogrno text)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -25,10 +25,17 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Şube bulunamadı: % / % / %', p_dersno, p_yil, p_subeno;
     END IF;
+    -- Held until the end, so that a move to another section waits and the row is judged on
+    -- its own section's figures.
     SELECT e.* INTO k FROM belvokogr.tderskaydi e
-     WHERE e.ogrno = p_ogrno AND e.dersno = p_dersno AND e.yil = p_yil::integer;
+     WHERE e.ogrno = p_ogrno AND e.dersno = p_dersno AND e.yil = p_yil::integer
+       FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Öğrencinin bu derse kaydı bulunamadı: % / % / %', p_ogrno, p_dersno, p_yil;
+    END IF;
+    IF k.subeno IS DISTINCT FROM p_subeno THEN
+        RAISE EXCEPTION 'Öğrenci bu şubeye kayıtlı değil: % / % / % / %', p_ogrno, p_dersno,
+            p_yil, p_subeno;
     END IF;
     SELECT f.bolumsirano, f.bdsuygula INTO d FROM belvokogr.tders f
      WHERE f.dersno = p_dersno AND f.yil = p_yil::integer;

@@ -34,6 +34,26 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
                       WHERE s.dersno = p_dersno AND s.yil = p_yil AND s.subeno = p_subeno), 0) = 0
 $$;
 
+-- True when the clerk's special-exam windows (StudentDesk rights 5-8, 59) open the lock of a
+-- course of this type: the internship's (6) only on an internship course (type 19, 5 or 6),
+-- as its window refuses any other before it unlocks anything.
+CREATE FUNCTION yetki.sinav_dersi(p_maske text, p_derstipi integer) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT yetki.maskede(p_maske, 5) OR yetki.maskede(p_maske, 7) OR yetki.maskede(p_maske, 8)
+        OR yetki.maskede(p_maske, 59)
+        OR (yetki.maskede(p_maske, 6) AND coalesce(p_derstipi IN (19, 5, 6), false))
+$$;
+
+-- True when those windows list the registration, and so open its grade lock: a course they
+-- open, status 1 or 3 and a letter other than 11. The row as the update found it is judged,
+-- so a status changed by another session in the meantime counts.
+CREATE FUNCTION yetki.sinav_kaydi(p_maske text, p_kayit belvokogr.tderskaydi) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(p_kayit.dersdurumkodu IN (1, 3) AND p_kayit.harf <> 11, false)
+       AND yetki.sinav_dersi(p_maske, (SELECT f.derstipi FROM belvokogr.tders f
+                                        WHERE f.dersno = p_kayit.dersno AND f.yil = p_kayit.yil))
+$$;
+
 -- Zirud's open year (ZIRUD_ACIK_YIL of zirud/ZirudRules.h): the course pools window works on
 -- this year's courses only.
 CREATE FUNCTION yetki.zirud_acik_yil() RETURNS integer
@@ -55,12 +75,11 @@ BEGIN
     END IF;
     m := yetki.maske(2);
 
-    -- The grade lock alone: the switches (51), special exams opening it (5-8, 59) and the
-    -- correction of relative evaluation in the course's department (57).
+    -- The grade lock alone: the switches (51), special exams opening the rows their window
+    -- lists (5-8, 59) and the correction of relative evaluation in the course's department (57).
     IF d = '{kilit}' THEN
         IF yetki.maskede(m, 51)
-           OR (NEW.kilit = 0 AND (yetki.maskede(m, 5) OR yetki.maskede(m, 6) OR yetki.maskede(m, 7)
-                                  OR yetki.maskede(m, 8) OR yetki.maskede(m, 59)))
+           OR (NEW.kilit = 0 AND yetki.sinav_kaydi(m, OLD))
            OR (yetki.maskede(m, 57) AND yetki.ders(OLD.dersno, OLD.yil)) THEN
             RETURN NEW;
         END IF;
@@ -89,7 +108,9 @@ BEGIN
         END IF;
     END IF;
 
-    -- Special exams, any department: the exam's score and what its grading gives.
+    -- Special exams, any department: the exam's score and what its grading gives, on a row
+    -- whose grade lock is open (the window opened it on loading; a row graded since keeps
+    -- being written whatever its new status).
     IF yetki.maskede(m, 5) THEN
         sinav := sinav || '{tekders}'::text[];
     END IF;
@@ -102,7 +123,7 @@ BEGIN
     IF yetki.maskede(m, 8) THEN
         sinav := sinav || '{eksinav2}'::text[];
     END IF;
-    IF sinav <> '{}' AND d <@ (sinav || '{gn,harf,dersdurumkodu}'::text[]) THEN
+    IF sinav <> '{}' AND OLD.kilit = 0 AND d <@ (sinav || '{gn,harf,dersdurumkodu}'::text[]) THEN
         RETURN NEW;
     END IF;
 
@@ -173,13 +194,13 @@ BEGIN
     END IF;
     m := yetki.maske(2);
 
-    -- StudentDesk: the course lock switched (49), opened by special exams (5-8, 59) or by the
-    -- correction of relative evaluation in the course's department (57); whether relative
-    -- evaluation applies (60 with 61).
+    -- StudentDesk: the course lock switched (49), opened (1 to 0) by special exams (5-8, 59;
+    -- the internship's on an internship course only) or by the correction of relative
+    -- evaluation in the course's department (57); whether relative evaluation applies (60 with
+    -- 61).
     IF d = '{kilit}' THEN
         IF yetki.maskede(m, 49)
-           OR (NEW.kilit = 0 AND (yetki.maskede(m, 5) OR yetki.maskede(m, 6) OR yetki.maskede(m, 7)
-                                  OR yetki.maskede(m, 8) OR yetki.maskede(m, 59)))
+           OR (OLD.kilit = 1 AND NEW.kilit = 0 AND yetki.sinav_dersi(m, OLD.derstipi))
            OR (NEW.kilit = 0 AND yetki.maskede(m, 57) AND yetki.bolum(OLD.bolumsirano)) THEN
             RETURN NEW;
         END IF;
