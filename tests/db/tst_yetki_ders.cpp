@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using testsupport::TestDb;
 
@@ -56,7 +58,11 @@ const QHash<QString, Katip> &katipler()
         // Special exams, lock switches, relative evaluation.
         { "tekders", { { 5 }, {}, {}, {} } },
         { "staj", { { 6 }, {}, {}, {} } },
+        { "ek1", { { 7 }, {}, {}, {} } },
+        { "ek2", { { 8 }, {}, {}, {} } },
         { "edo", { { 59 }, {}, {}, {} } },
+        { "tekders234", { { 2, 5, 34 }, {}, {}, { 104 } } },
+        { "not104", { { 2, 34 }, {}, {}, { 104 } } },
         { "kilitler", { { 49, 50, 51 }, {}, {}, {} } },
         // "Ders Sil" and registering again (26, 27) with the scores (34), without and with the
         // switch of each lock (49 course, 50 section, 51 grade).
@@ -77,6 +83,7 @@ const QHash<QString, Katip> &katipler()
         { "zirud101", { {}, { 3, 7, 12, 14, 15, 19, 20, 21, 22, 23 }, {}, { 101 } } },
         { "zders", { {}, { 3, 20, 21, 22 }, {}, { 108 } } },
         { "zkilit", { {}, { 3, 19 }, {}, { 108 } } },
+        { "zkilit104", { {}, { 3, 19 }, {}, { 104 } } },
         { "zhavuz", { {}, { 3, 14 }, {}, { 108 } } },
         { "zsinav", { {}, { 7 }, {}, { 108 } } },
         { "zkural", { {}, { 3, 23 }, {}, { 108 } } },
@@ -120,6 +127,8 @@ private slots:
     void yazma();
     void yollar_data();
     void yollar();
+    void yaris_data();
+    void yaris();
 };
 
 data::Session *tst_YetkiDers::oturum(const QString &katip)
@@ -202,16 +211,54 @@ void tst_YetkiDers::yazma_data()
     satir("grade lock by the edit panel", "not101", kayit + "kilit = 1" + acik, false);
     satir("no user row", "kayitsiz", kayit + "final1 = 80" + acik, false);
 
-    // Special exams (rights 5-8, 59; any department; the grade lock opened there).
-    satir("single-course exam by right 5", "tekders", kayit + "tekders = 80, gn = 80, harf = 3, dersdurumkodu = 2" + sinav, true);
-    satir("single-course exam by right 6", "staj", kayit + "tekders = 80, gn = 80" + sinav, false);
-    satir("internship by right 6", "staj", kayit + "staj = 70, gn = 70, harf = 10, dersdurumkodu = 2" + sinav, true);
-    satir("EDÖ by right 59", "edo", kayit + "staj = 70, gn = 70" + sinav, true);
-    satir("a final by right 5", "tekders", kayit + "final1 = 80" + sinav, false);
-    satir("grade unlocked by right 5", "tekders", "SELECT ogrpack.notkilidi('0304101', 2024, '2003040001', 0)", true);
+    // Special exams (rights 5-8, 59; any department): the exam's score and its grading on a row
+    // whose grade lock is open, never on a closed one.
+    satir("single-course exam by right 5", "tekders", kayit + "tekders = 80, gn = 80, harf = 3, dersdurumkodu = 2" + acik, true);
+    satir("single-course exam by right 6", "staj", kayit + "tekders = 80, gn = 80" + acik, false);
+    satir("internship by right 6", "staj", kayit + "staj = 70, gn = 70, harf = 10, dersdurumkodu = 2" + acik, true);
+    satir("EDÖ by right 59", "edo", kayit + "staj = 70, gn = 70" + acik, true);
+    satir("extra exam 1 by right 7", "ek1", kayit + "eksinav1 = 70, gn = 70" + acik, true);
+    satir("extra exam 2 by right 8", "ek2", kayit + "eksinav2 = 70, gn = 70" + acik, true);
+    satir("extra exam 2 by right 7", "ek1", kayit + "eksinav2 = 70" + acik, false);
+    satir("a final by right 5", "tekders", kayit + "final1 = 80" + acik, false);
+    satir("locked waiting grade written by right 5", "tekders", kayit + "tekders = 80, gn = 80, harf = 3, dersdurumkodu = 2" + sinav, false);
+    satir("locked passed grade written by right 5", "tekders", kayit + "tekders = 10, gn = 10, harf = 9, dersdurumkodu = 3 WHERE ogrno = '2103040001' AND dersno = '0304101' AND yil = 2024", false);
+    satir("three locks closed, written by right 5", "tekders", kayit + "tekders = 100, gn = 100" + " WHERE ogrno = '2303050001' AND dersno = '0305502' AND yil = 2023", false);
+    satir("three locks closed, written by right 7", "ek1", kayit + "eksinav1 = 90, gn = 90 WHERE ogrno = '2303050002' AND dersno = '0305502' AND yil = 2023", false);
+    satir("open grade under a closed section written by right 7", "ek1", kayit + "eksinav1 = 90, gn = 90" + subeKilitli, true);
+    satir("locked internship written by right 6", "staj", kayit + "staj = 70, gn = 70 WHERE ogrno = '2003040001' AND dersno = '0304190' AND yil = 2024", false);
+    satir("locked grade written with its own unlock by right 5", "tekders", kayit + "kilit = 0, tekders = 80, gn = 80" + sinav, false);
+
+    // Their window opens the grade lock of the rows it lists (status 1 or 3, a letter other
+    // than 11; the internship's only on an internship course) and the course lock; never a
+    // section lock, never a lock closed.
+    auto notKilidi = [](const char *ders, const char *ogrno) {
+        return QStringLiteral("SELECT ogrpack.notkilidi('%1', 2024, '%2', 0)").arg(QLatin1String(ders), QLatin1String(ogrno));
+    };
+    satir("failed grade unlocked by right 5", "tekders", notKilidi("0304101", "2003040001"), true);
+    satir("grade under way unlocked by right 5", "tekders", notKilidi("0304101", "2003040002"), true);
+    satir("passed grade unlocked by right 5", "tekders", notKilidi("0304101", "2103040001"), false);
+    satir("grade of letter 11 unlocked by right 5", "tekders", notKilidi("0304101", "2103040002"), false);
+    satir("grade without a letter unlocked by right 5", "tekders", notKilidi("0304101", "2203040001"), false);
+    satir("failed grade unlocked by right 7", "ek1", notKilidi("0304101", "2003040001"), true);
+    satir("failed grade unlocked by right 8", "ek2", notKilidi("0304101", "2003040001"), true);
+    satir("failed grade unlocked by right 59", "edo", notKilidi("0304101", "2003040001"), true);
+    satir("passed grade unlocked by right 59", "edo", notKilidi("0304101", "2103040001"), false);
+    satir("passed grade unlocked by right 8", "ek2", notKilidi("0304101", "2103040001"), false);
+    satir("internship grade unlocked by right 6", "staj", notKilidi("0304190", "2003040001"), true);
+    satir("ordinary course's grade unlocked by right 6", "staj", notKilidi("0304101", "2003040001"), false);
+    satir("internship grade unlocked by right 5", "tekders", notKilidi("0304190", "2003040001"), true);
     satir("grade locked by right 5", "tekders", "SELECT ogrpack.notkilidi('0301101', 2024, '2003010001', 1)", false);
-    satir("course unlocked by right 5", "tekders", "UPDATE belvokogr.tders SET kilit = 0 WHERE dersno = '0304101' AND yil = 2024", true);
+    const QString dersAc = QStringLiteral("UPDATE belvokogr.tders SET kilit = 0 WHERE dersno = '0304101' AND yil = 2024");
+    satir("course unlocked by right 5", "tekders", dersAc, true);
+    satir("course unlocked by right 7", "ek1", dersAc, true);
+    satir("course unlocked by right 8", "ek2", dersAc, true);
+    satir("course unlocked by right 59", "edo", dersAc, true);
+    satir("ordinary course unlocked by right 6", "staj", dersAc, false);
     satir("course locked by right 5", "tekders", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0301101' AND yil = 2024", false);
+    satir("course unlocked with another change by right 5", "tekders", "UPDATE belvokogr.tders SET kilit = 0, derstipi = 19 WHERE dersno = '0304101' AND yil = 2024", false);
+    satir("section unlocked by right 5", "tekders", "SELECT ogrpack.subekilidi('0301101', 2024, 2, 0)", false);
+    satir("section unlocked by right 6", "staj", "UPDATE belvokogr.sube SET kilit = 0 WHERE dersno = '0301101' AND yil = 2024 AND subeno = 2", false);
     satir("grade unlocked without a lock right", "not101", "SELECT ogrpack.notkilidi('0304101', 2024, '2003040001', 0)", false);
 
     // Lock switches (49 course, 50 section, 51 grade; any course).
@@ -461,6 +508,185 @@ void tst_YetkiDers::yollar_data()
         { { "kilitler", "SELECT ogrpack.notkilidi('0301102', 2024, '2003010001', 0)", {} },
           { "not101", yaz + "final1 = 100" + notta, {} } },
         notlar + notta, "91/100/100/1");
+
+    // Special exams open only the rows their window lists. 0304101/2024 (course locked):
+    // 2103040001 passed (status 2, GN 77, letter 4), 2003040001 waiting (status 3, GN 30,
+    // letter 9); both grade-locked. Internship 0304190/2024 (open): 2003040001 waiting.
+    const QString gecen = QStringLiteral(" WHERE ogrno = '2103040001' AND dersno = '0304101' AND yil = 2024");
+    const QString bekleyen = QStringLiteral(" WHERE ogrno = '2003040001' AND dersno = '0304101' AND yil = 2024");
+    const QString stajda = QStringLiteral(" WHERE ogrno = '2003040001' AND dersno = '0304190' AND yil = 2024");
+    const QString kilitNot = QStringLiteral(
+        "SELECT concat_ws('/', e.kilit, coalesce(e.final1::text, '-'), e.gn, e.harf, e.dersdurumkodu, f.kilit)"
+        " FROM belvokogr.tderskaydi e JOIN belvokogr.tders f USING (dersno, yil)");
+    const QString dersAc = QStringLiteral("UPDATE belvokogr.tders SET kilit = 0 WHERE dersno = '0304101' AND yil = 2024");
+    auto notKilidi = [](const char *ders, const char *ogrno) {
+        return QStringLiteral("SELECT ogrpack.notkilidi('%1', 2024, '%2', 0)").arg(QLatin1String(ders), QLatin1String(ogrno));
+    };
+    yol("rights 2, 5, 34: passed registration unlocked, then its final written",
+        { { "tekders234", dersAc, {} },
+          { "tekders234", notKilidi("0304101", "2103040001"), yok },
+          { "tekders234", yaz + "final1 = 100" + gecen, yok },
+          { "tekders234", yaz + "tekders = 100, gn = 100" + gecen, yok } },
+        kilitNot + gecen, "1/-/77/4/2/0");
+    yol("two clerks: one with right 5 unlocks a passed registration, one writes its final",
+        { { "tekders", dersAc, {} },
+          { "tekders", notKilidi("0304101", "2103040001"), yok },
+          { "not104", yaz + "final1 = 100" + gecen, yok } },
+        kilitNot + gecen, "1/-/77/4/2/0");
+    yol("right 59 unlocks a passed registration",
+        { { "edo", notKilidi("0304101", "2103040001"), yok },
+          { "edo", yaz + "staj = 100, gn = 100, harf = 10, dersdurumkodu = 2" + gecen, yok } },
+        kilitNot + gecen, "1/-/77/4/2/1");
+    yol("waiting registration unlocked and graded twice by right 5",
+        { { "tekders", dersAc, {} },
+          { "tekders", notKilidi("0304101", "2003040001"), {} },
+          { "tekders", yaz + "tekders = 75, gn = 75, harf = 4, dersdurumkodu = 2" + bekleyen, {} },
+          { "tekders", yaz + "tekders = 45, gn = 45, harf = 8, dersdurumkodu = 3" + bekleyen, {} },
+          { "tekders", yaz + "final1 = 100" + bekleyen, yok } },
+        kilitNot + bekleyen, "0/-/45/8/3/0");
+    yol("unlocked by right 7, made passed by another clerk, graded again",
+        { { "ek1", notKilidi("0304190", "2003040001"), {} },
+          { "bdsders", yaz + "gn = 70, harf = 10, dersdurumkodu = 2" + stajda, {} },
+          { "ek1", yaz + "eksinav1 = 55, gn = 55, harf = -1, dersdurumkodu = 3" + stajda, {} } },
+        kilitNot + stajda, "0/-/55/-1/3/0");
+    yol("internship course locked in Zirud, opened and graded twice by right 6",
+        { { "zkilit104", "UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '0304190' AND yil = 2024", {} },
+          { "staj", "UPDATE belvokogr.tders SET kilit = 0 WHERE dersno = '0304190' AND yil = 2024", {} },
+          { "staj", notKilidi("0304190", "2003040001"), {} },
+          { "staj", yaz + "staj = 60, gn = 60, harf = 10, dersdurumkodu = 2" + stajda, {} },
+          { "staj", yaz + "staj = 59, gn = 59, harf = -1, dersdurumkodu = 3" + stajda, {} } },
+        kilitNot + stajda, "0/-/59/-1/3/0");
+    yol("right 6 on an ordinary course",
+        { { "staj", dersAc, yok },
+          { "staj", notKilidi("0304101", "2003040001"), yok },
+          { "staj", yaz + "staj = 60, gn = 60, harf = 10, dersdurumkodu = 2" + bekleyen, yok } },
+        kilitNot + bekleyen, "1/-/30/9/3/1");
+
+    // The correction re-evaluates a student on his own section's figures only: 2303050001 is
+    // in 0305501/2023 section 1 (not yet evaluated: T 50); section 2 holds GN_AO 60, GN_SS 10.
+    yol("re-evaluated on another section's figures",
+        { { "bds105", "SELECT bdspack.ogrduzelt('0305501', 2, 2023, '2303050001')",
+            "Öğrenci bu şubeye kayıtlı değil: 2303050001 / 0305501 / 2023 / 2" },
+          { "bds105", "SELECT bdspack.ogrduzelt('0305501', 1, 2023, '2303050001')", {} } },
+        "SELECT concat_ws('/', subeno, coalesce(t_skoru::text, '-'), harf, dersdurumkodu) FROM belvokogr.tderskaydi"
+        " WHERE ogrno = '2303050001' AND dersno = '0305501' AND yil = 2023",
+        "1/50/4/2");
+}
+
+// Two clerks at once: the first holds his transaction open while the second's statement waits
+// for the same row; the second is judged on the row as the first left it. The second waits
+// without a lock timeout, as long as the first takes.
+void tst_YetkiDers::yaris_data()
+{
+    QTest::addColumn<QString>("ilk");
+    QTest::addColumn<QString>("ilkSql");
+    QTest::addColumn<QString>("ikinci");
+    QTest::addColumn<QString>("ikinciSql");
+    QTest::addColumn<QString>("red"); // what the second reads; empty: it passes
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<QString>("beklenen");
+
+    const QString yok = QStringLiteral("Bu işlem için yetkiniz yok.");
+    const QString yaz = QStringLiteral("UPDATE belvokogr.tderskaydi SET ");
+    const QString stajda = QStringLiteral(" WHERE ogrno = '2003040001' AND dersno = '0304190' AND yil = 2024");
+    const QString acik = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024");
+    const QString bds = QStringLiteral(" WHERE ogrno = '2303050001' AND dersno = '0305501' AND yil = 2023");
+    const QString notlar = QStringLiteral("SELECT concat_ws('/', kilit, gn, harf, dersdurumkodu) FROM belvokogr.tderskaydi");
+    const QString stajAc = QStringLiteral("SELECT ogrpack.notkilidi('0304190', 2024, '2003040001', 0)");
+    const QString gecti = yaz + QStringLiteral("gn = 70, harf = 10, dersdurumkodu = 2") + stajda;
+    const QString kilitle = QStringLiteral("SELECT ogrpack.notkilidi('0301101', 2024, '2003010001', 1)");
+    const QString tekDers = yaz + QStringLiteral("tekders = 80, gn = 80") + acik;
+    const QString duzelt = QStringLiteral("SELECT bdspack.ogrduzelt('0305501', 1, 2023, '2303050001')");
+    const QString tasi = yaz + QStringLiteral("subeno = 2") + bds;
+    auto satir = [](const char *ad, const char *ilk, const QString &ilkSql, const char *ikinci,
+                    const QString &ikinciSql, const QString &red, const QString &son, const char *beklenen) {
+        QTest::newRow(ad) << QString::fromLatin1(ilk) << ilkSql << QString::fromLatin1(ikinci) << ikinciSql << red
+                          << son << QString::fromLatin1(beklenen);
+    };
+
+    satir("made passed while the internship's unlock waits", "bdsders", gecti, "staj", stajAc, yok,
+          notlar + stajda, "1/70/10/2");
+    satir("unlocked while the status change waits", "staj", stajAc, "bdsders", gecti, {}, notlar + stajda,
+          "0/70/10/2");
+    satir("grade locked while the exam's write waits", "kilitler", kilitle, "tekders", tekDers, yok, notlar + acik,
+          "1/87/2/2");
+    satir("the exam writes while the lock waits", "tekders", tekDers, "kilitler", kilitle, {}, notlar + acik,
+          "1/80/2/2");
+    satir("moved while the re-evaluation waits", "subeler", tasi, "bds105", duzelt,
+          QStringLiteral("Öğrenci bu şubeye kayıtlı değil: 2303050001 / 0305501 / 2023 / 1"),
+          "SELECT concat_ws('/', subeno, coalesce(t_skoru::text, '-')) FROM belvokogr.tderskaydi" + bds, "2/-");
+    satir("re-evaluated while the move waits", "bds105", duzelt, "subeler", tasi, {},
+          "SELECT concat_ws('/', subeno, coalesce(t_skoru::text, '-')) FROM belvokogr.tderskaydi" + bds, "2/50");
+}
+
+void tst_YetkiDers::yaris()
+{
+    QFETCH(QString, ilk);
+    QFETCH(QString, ilkSql);
+    QFETCH(QString, ikinci);
+    QFETCH(QString, ikinciSql);
+    QFETCH(QString, red);
+    QFETCH(QString, son);
+    QFETCH(QString, beklenen);
+    m_oturum.clear();
+    QVERIFY(!TestDb::create().isEmpty());
+    m_yazildi = true;
+
+    data::Session *s = oturum(ilk);
+    QVERIFY2(s && s->isConnected(), qPrintable(ilk));
+    QVERIFY2(oturum(ikinci), qPrintable(ikinci)); // his role and user row
+    const QString rol = m_rol.value(ikinci);
+    QVERIFY(s->startTransaction());
+    QSqlQuery q(s->database());
+    if (!q.exec(ilkSql)) {
+        const QString hata = q.lastError().databaseText();
+        s->rollback();
+        QFAIL(qPrintable(hata));
+    }
+
+    // The second clerk's statement runs on a connection of its own thread; it waits for the
+    // row the first holds.
+    std::atomic<int> pid { 0 };
+    std::atomic<bool> bitti { false };
+    bool ok = false;
+    QSqlError hata;
+    std::thread ikinciKatip([&] {
+        {
+            data::Session s2;
+            if (TestDb::logon(s2, rol, QStringLiteral("Katip.1"))) {
+                QSqlQuery q2(s2.database());
+                if (q2.exec(QStringLiteral("SET lock_timeout = 0")) && q2.exec(QStringLiteral("SELECT pg_backend_pid()"))
+                    && q2.next()) {
+                    pid = q2.value(0).toInt();
+                    ok = q2.exec(ikinciSql);
+                    hata = q2.lastError();
+                }
+            }
+        }
+        bitti = true;
+    });
+    const bool bekledi = QTest::qWaitFor(
+        [&] {
+            return bitti
+                || (pid && TestDb::scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1"
+                                                         " AND wait_event_type = 'Lock'")
+                                              .arg(pid.load()))
+                                   .toInt()
+                        == 1);
+        },
+        120000)
+        && !bitti;
+    const bool kaydedildi = s->commit();
+    ikinciKatip.join();
+    QVERIFY2(bekledi, "the second statement did not wait for the first");
+    QVERIFY(kaydedildi);
+    if (red.isEmpty()) {
+        QVERIFY2(ok, qPrintable(hata.databaseText()));
+    } else {
+        QVERIFY2(!ok, "the second statement went through");
+        QVERIFY2(hata.databaseText().contains(red), qPrintable(hata.databaseText()));
+    }
+    QCOMPARE(TestDb::scalar(son).toString(), beklenen);
 }
 
 void tst_YetkiDers::yollar()
