@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "TestDb.h"
 
+#include <QList>
 #include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,6 +17,31 @@ inline bool logonStaff(data::Session &session)
 {
     return testsupport::TestDb::logon(session, QStringLiteral("tyonetici"),
                                       shell::MD5Hex13(QStringLiteral("Yonetici.1")));
+}
+
+// A clerk of his own in the current test database: a throwaway login role whose user row holds
+// only the given StudentDesk rights (program 2) and departments, in a group without rights.
+inline bool logonClerk(data::Session &session, const QList<int> &rights, const QList<int> &departments = {})
+{
+    static int serial = 0;
+    const QString password = QStringLiteral("Katip.1");
+    const QString role = testsupport::TestDb::createRole(QStringLiteral("katip"), password);
+    if (role.isEmpty())
+        return false;
+    quint64 mask = 0;
+    for (int r : rights)
+        mask |= quint64(1) << (r - 1);
+    const int userNo = 950 + ++serial;
+    QString sql = QStringLiteral("SET ROLE belvokogr;"
+                                 "INSERT INTO belvokogr.kullanici (userno, username, hakgurupno) VALUES (%1, upper('%2'), 99);"
+                                 "INSERT INTO belvokogr.kullanicihak VALUES (2, %1, '%3');")
+                      .arg(userNo)
+                      .arg(role)
+                      .arg(QStringLiteral("%1").arg(mask, 16, 16, QLatin1Char('0')).toUpper());
+    for (int d : departments)
+        sql += QStringLiteral("INSERT INTO belvokogr.kullanicifak VALUES (%1, %2);").arg(userNo).arg(d);
+    return testsupport::TestDb::exec(sql + QStringLiteral("RESET ROLE;"))
+        && testsupport::TestDb::logon(session, role, password);
 }
 
 // Every row of a table as text, keyed by the given key columns.

@@ -143,6 +143,68 @@ private slots:
         QCOMPARE(dialogs->texts(), messages);
     }
 
+    // Each kind loaded by a clerk who holds its menu right and nothing else: the database lets
+    // the load open the listed rows and the course, and the grading through twice before the
+    // next load, the second time on a row whose new status may no longer be 1 or 3.
+    void eachKindByItsOwnRight_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("course");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<QString>("firstGraded"); // score, GN, HARF, status, grade lock
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QString>("secondGraded");
+        QTest::addColumn<QStringList>("changed");
+
+        const QStringList both = { "2003040001/0304101/2024", "2003040002/0304101/2024" };
+        QTest::newRow("1 single course, right 5") << 1 << 5 << "0304101" << "tekders" << 75.0 << "75,75,4,2,0" << 45.0
+                                                  << "45,45,8,3,0" << both;
+        QTest::newRow("2 internship, right 6") << 2 << 6 << "0304190" << "staj" << 60.0 << "60,60,10,2,0" << 59.0
+                                               << "59,59,-1,3,0" << QStringList { "2003040001/0304190/2024" };
+        QTest::newRow("3 extra exam 1, right 7") << 3 << 7 << "0304101" << "eksinav1" << 95.0 << "95,95,1,2,0" << 45.0
+                                                 << "45,45,8,3,0" << both;
+        QTest::newRow("4 extra exam 2, right 8") << 4 << 8 << "0304101" << "eksinav2" << 75.0 << "75,75,4,2,0" << 95.0
+                                                 << "95,95,1,2,0" << both;
+        QTest::newRow("5 EDÖ, right 59") << 5 << 59 << "0304101" << "staj" << 60.0 << "60,60,10,2,0" << 59.0
+                                         << "59,59,-1,3,0" << both;
+    }
+    void eachKindByItsOwnRight()
+    {
+        QFETCH(int, tip);
+        QFETCH(int, right);
+        QFETCH(QString, course);
+        QFETCH(QString, column);
+        QFETCH(double, first);
+        QFETCH(QString, firstGraded);
+        QFETCH(double, second);
+        QFETCH(QString, secondGraded);
+        QFETCH(QStringList, changed);
+
+        QVERIFY(TestDb::exec("UPDATE belvokogr.tders SET kilit = 1 WHERE dersno = '" + course + "' AND yil = 2024"));
+        QVERIFY(gradetest::logonClerk(*m_panel->Session(), { right }));
+        ui::ScriptedDialogsScope dialogs;
+        const auto before = gradetest::registrations();
+        auto w = openForm(tip);
+        load(*w, course, 2024);
+        const QStringList unlocked = { "Ders Kilidi AÇILDI.." };
+        QCOMPARE(dialogs->texts(), unlocked);
+        QCOMPARE(gradetest::changedKeys(before, gradetest::registrations()), changed);
+        QCOMPARE(TestDb::scalar("SELECT kilit FROM belvokogr.tders WHERE dersno = '" + course + "' AND yil = 2024")
+                     .toInt(),
+                 0);
+
+        QCOMPARE(w->Drs->text("OGRNO"), QStringLiteral("2003040001"));
+        QVERIFY(w->Drs->setField(column, first));
+        QVERIFY(w->Drs->post());
+        QCOMPARE(row("2003040001", course, column + ",gn,harf,dersdurumkodu,kilit"), firstGraded);
+        QVERIFY(w->Drs->setField(column, second));
+        QVERIFY(w->Drs->post());
+        QCOMPARE(row("2003040001", course, column + ",gn,harf,dersdurumkodu,kilit"), secondGraded);
+        QCOMPARE(dialogs->texts(), unlocked);
+    }
+
     void clearingAScoreGradesItAsZero()
     {
         ui::ScriptedDialogsScope dialogs;
