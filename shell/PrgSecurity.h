@@ -90,7 +90,6 @@ private:
     bool readFtp();
     bool readVersions();
     bool registerCatalogue();
-    bool writeCatalogue(const QString &programNumber, QString *failure);
 
     QString m_prgName;
     int m_prgNumber = 0;
