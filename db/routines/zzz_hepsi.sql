@@ -57,9 +57,13 @@ BEGIN
         EXECUTE format('CREATE TRIGGER zz_rowid BEFORE UPDATE ON %s FOR EACH ROW '
                        'WHEN (OLD.rowid IS DISTINCT FROM NEW.rowid) '
                        'EXECUTE FUNCTION yetki.rowid_sabit()', t);
-        EXECUTE format('CREATE TRIGGER zz_rowid_yeni BEFORE INSERT ON %s FOR EACH ROW '
-                       'EXECUTE FUNCTION yetki.rowid_yeni(%L)',
-                       t, pg_get_serial_sequence(t::text, 'rowid'));
+        -- A row id that is not an identity (a copy table's, filled by its owner's routine from
+        -- the original row) has no sequence to draw from: no clerk inserts there.
+        IF pg_get_serial_sequence(t::text, 'rowid') IS NOT NULL THEN
+            EXECUTE format('CREATE TRIGGER zz_rowid_yeni BEFORE INSERT ON %s FOR EACH ROW '
+                           'EXECUTE FUNCTION yetki.rowid_yeni(%L)',
+                           t, pg_get_serial_sequence(t::text, 'rowid'));
+        END IF;
     END LOOP;
 END
 $$;
