@@ -138,9 +138,9 @@ bool TPrgSecurity::registerCatalogue()
         QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)));
     if (reg.exec())
         return true;
-    // A colleague's session holding the program's catalogue lines takes no clerk's rights
-    // away: the clerk has read why the catalogue was not written, a later start writes it, and
-    // the rights are read all the same.
+    // Another session holding the program's catalogue lines takes no clerk's rights away: the
+    // clerk has read why the catalogue was not written, a later start writes it, and the
+    // rights are read all the same.
     return reg.lastErrorText() == data::recordInUseText();
 }
 
