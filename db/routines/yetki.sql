@@ -168,20 +168,17 @@ $$;
 -- file name and the program's catalogue lines are written afresh (p_satirlar: the lines in
 -- order, a JSON array of texts; empty lines are skipped, each keeps its index from 0), all in
 -- the call's one transaction. Clerks have no write on Hak and HakStr themselves: a table-level
--- write would let one of them lock a table every colleague's start-up reads. A login without
--- a user row writes nothing (its start-up ends at "HATA 0001" anyway). A mask row another
--- session is registering now is left to that session, without waiting: its write is the same,
--- and if it does not commit, a later start registers again. No row for the program: nothing
--- to compare with, nothing is written.
+-- write would let one of them lock a table every colleague's start-up reads. Any staff login
+-- may call it, as every start-up registers before it reads who is logged on (a login without a
+-- user row too, which is then told so). A mask row another session is registering now is left
+-- to that session, without waiting: if that one does not commit, a later start registers
+-- again. No row for the program: nothing to compare with, nothing is written.
 CREATE FUNCTION yetki.katalog_kaydet(p_program integer, p_hak text, p_prgname text,
                                      p_satirlar jsonb)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_hak text;
 BEGIN
-    IF yetki.oturum_denetlenir() AND yetki.kullanici_no() IS NULL THEN
-        RETURN;
-    END IF;
     -- Read first without a lock: an unchanged catalogue (every start but the first after a
     -- program update) writes nothing, not even a row lock.
     SELECT h.hak INTO v_hak FROM belvokogr.hak h WHERE h.programid = p_program;

@@ -295,15 +295,13 @@ private slots:
                "SELECT 90, 'x', g, s.last_value + g FROM belvokogr.hakstr_rowid_seq s, "
                "generate_series(1, 200) g"
             << true << true;
-        QTest::newRow("catalogue registered, no user row")
-            << true << QString()
-            << "SELECT yetki.katalog_kaydet(90, 'FFFFFFFFFFFFFFFF', 'Baska.Exe', '[\"x\"]')" << false
-            << true;
-        QTest::newRow("another catalogue being registered")
-            << false
-            << "SELECT yetki.katalog_kaydet(90, '000000000000000F', 'Baska.Exe', '[\"w\", \"x\", \"y\", \"z\"]')"
-            << "SELECT yetki.katalog_kaydet(90, '0000000000000001', 'Baska.Exe', '[\"x\"]')" << false
-            << false;
+        const QString other = QStringLiteral(
+            "SELECT yetki.katalog_kaydet(90, '000000000000000F', 'Baska.Exe', '[\"w\", \"x\", \"y\", \"z\"]')");
+        const QString held = QStringLiteral(
+            "SELECT yetki.katalog_kaydet(90, '0000000000000001', 'Baska.Exe', '[\"x\"]')");
+        QTest::newRow("another catalogue being registered") << false << other << held << false << false;
+        QTest::newRow("another catalogue being registered, no user row")
+            << true << other << held << false << false;
     }
     void colleagueKeepsNoOneFromHisRights()
     {
@@ -496,11 +494,6 @@ private slots:
         QVERIFY(sec.UserAdi().isEmpty());
         QCOMPARE(sec.UserHak(), QString(64, '0'));
         QVERIFY(sec.refreshTimer().isActive()); // the rest of Start still ran
-        // A login the suite does not know registers no catalogue.
-        QCOMPARE(
-            scalar(QStringLiteral("SELECT hak FROM belvokogr.hak WHERE programid = %1").arg(Prg))
-                .toString(),
-            QStringLiteral("0000000000000000"));
     }
 
     void userNameIsBoundNotPasted()
