@@ -11,6 +11,9 @@
 #include "Session.h"
 #include "Settings.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <limits>
 
 namespace shell {
@@ -114,58 +117,31 @@ bool TPrgSecurity::readVersions()
     return true;
 }
 
+// The catalogue is registered by the database's routine, which compares the program's mask row
+// with Hak and, when they differ, writes the row and every line in one transaction. Clerks
+// have no write on the rights tables themselves, so that none of them can lock a table every
+// colleague's start-up reads; the routine works on the suite's Hak and HakStr whatever the
+// table properties say.
 bool TPrgSecurity::registerCatalogue()
 {
-    const QString n = QString::number(m_prgNumber);
-    if (!openText(QStringLiteral("Select E.*,E.RowId from ") + table(m_tableHak)
-            + QStringLiteral(" E Where ProgramID=") + n))
-        return false;
-    // Without the program's row there is nothing to compare with: register nothing.
-    if (m_ds->isEmpty() || m_ds->field(1).toString() == m_hak)
-        return true;
-    // The mask and its lines are written together or not at all: a mask committed without
-    // its lines would never be repaired, since the next Start finds the mask unchanged.
-    data::Session *session = dbSession();
-    if (!session->startTransaction())
-        return false;
-    QString failure;
-    if (writeCatalogue(n, &failure) && session->commit())
-        return true;
-    session->rollback();
     m_ds->close();
-    // A colleague's session holding the program's rows takes no clerk's rights away: the
+    QJsonArray lines;
+    for (const QString &line : std::as_const(m_hakString))
+        lines.append(line);
+    data::Query reg(dbSession(),
+        QStringLiteral("select yetki.katalog_kaydet(cast(:prg as integer), cast(:hak as text), "
+                       "cast(:ad as text), cast(:satirlar as jsonb))"));
+    reg.setVariable(QStringLiteral("prg"), m_prgNumber);
+    reg.setVariable(QStringLiteral("hak"), m_hak);
+    reg.setVariable(QStringLiteral("ad"), m_prgName);
+    reg.setVariable(QStringLiteral("satirlar"),
+        QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)));
+    if (reg.exec())
+        return true;
+    // Another session holding the program's catalogue lines takes no clerk's rights away: the
     // clerk has read why the catalogue was not written, a later start writes it, and the
     // rights are read all the same.
-    return failure == data::recordInUseText();
-}
-
-bool TPrgSecurity::writeCatalogue(const QString &n, QString *failure)
-{
-    if (!m_ds->setField(1, m_hak) || !m_ds->setField(2, m_prgName) || !m_ds->post()) {
-        *failure = m_ds->lastErrorText();
-        return false;
-    }
-    data::Query del(dbSession(),
-        QStringLiteral("Delete From ") + table(m_tableHakStr) + QStringLiteral(" Where ProgramID=")
-            + n);
-    if (!del.exec()) {
-        *failure = del.lastErrorText();
-        return false;
-    }
-    if (!openText(QStringLiteral("Select e.*,e.RowId From ") + table(m_tableHakStr)
-            + QStringLiteral(" e Where ProgramID=") + n))
-        return false;
-    for (int i = 0; i < m_hakString.size(); ++i) {
-        const QString &line = m_hakString.at(i);
-        if (line.isEmpty())
-            continue;
-        if (!m_ds->append() || !m_ds->setField(0, m_prgNumber) || !m_ds->setField(1, line)
-            || !m_ds->setField(2, i) || !m_ds->post()) {
-            *failure = m_ds->lastErrorText();
-            return false;
-        }
-    }
-    return true;
+    return reg.lastErrorText() == data::recordInUseText();
 }
 
 bool TPrgSecurity::Start()

@@ -19,7 +19,8 @@ class Session;
 // the rights catalogue when it changed, loads the user's rights and tells every rights client
 // to apply them; a timer reloads the rights while the session stays connected. A database
 // error ends Start where it happened, but for the catalogue's rows held by another session:
-// the clerk reads that, and his rights are loaded without the catalogue registered.
+// the clerk reads that (or, for a registration under way in another session, nothing), and
+// his rights are loaded without the catalogue registered.
 namespace shell {
 
 class TSesControl;
@@ -90,7 +91,6 @@ private:
     bool readFtp();
     bool readVersions();
     bool registerCatalogue();
-    bool writeCatalogue(const QString &programNumber, QString *failure);
 
     QString m_prgName;
     int m_prgNumber = 0;

@@ -163,4 +163,41 @@ LANGUAGE sql IMMUTABLE AS $$
      WHERE n.k <> 'rowid' AND n.v IS DISTINCT FROM p_eski -> n.k
 $$;
 
+-- The rights component's catalogue registration at start-up, in one call: when the program's
+-- mask row differs from the mask the program carries, the row takes the mask and the program's
+-- file name and the program's catalogue lines are written afresh (p_satirlar: the lines in
+-- order, a JSON array of texts; empty lines are skipped, each keeps its index from 0), all in
+-- the call's one transaction. Clerks have no write on Hak and HakStr themselves: a table-level
+-- write would let one of them lock a table every colleague's start-up reads. Any staff login
+-- may call it, as every start-up registers before it reads who is logged on (a login without a
+-- user row too, which is then told so). A mask row another session is registering now is left
+-- to that session, without waiting: if that one does not commit, a later start registers
+-- again. No row for the program: nothing to compare with, nothing is written.
+CREATE FUNCTION yetki.katalog_kaydet(p_program integer, p_hak text, p_prgname text,
+                                     p_satirlar jsonb)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_hak text;
+BEGIN
+    -- Read first without a lock: an unchanged catalogue (every start but the first after a
+    -- program update) writes nothing, not even a row lock.
+    SELECT h.hak INTO v_hak FROM belvokogr.hak h WHERE h.programid = p_program;
+    IF NOT FOUND OR v_hak IS NOT DISTINCT FROM p_hak THEN
+        RETURN;
+    END IF;
+    SELECT h.hak INTO v_hak FROM belvokogr.hak h WHERE h.programid = p_program
+       FOR UPDATE SKIP LOCKED;
+    IF NOT FOUND OR v_hak IS NOT DISTINCT FROM p_hak THEN
+        RETURN;
+    END IF;
+    UPDATE belvokogr.hak SET hak = p_hak, prgname = p_prgname WHERE programid = p_program;
+    DELETE FROM belvokogr.hakstr WHERE programid = p_program;
+    INSERT INTO belvokogr.hakstr (programid, hakstr, sirano)
+    SELECT p_program, s.satir, s.i - 1
+      FROM jsonb_array_elements_text(p_satirlar) WITH ORDINALITY s(satir, i)
+     WHERE coalesce(s.satir, '') <> ''
+     ORDER BY s.i;
+END
+$$;
+
 RESET ROLE;

@@ -19,10 +19,29 @@ BEGIN
     RETURN NEW;
 END
 $$;
+
+-- The same on insert: a clerk's row takes the next value of the table's sequence, whatever
+-- id the statement gave (OVERRIDING SYSTEM VALUE, COPY), so that no clerk gives a new row the
+-- id of a row a colleague still has open, nor takes ids ahead of the sequence that colleagues'
+-- inserts would then collide with. A row trigger cannot tell a generated id from a chosen one
+-- (the id is in NEW either way), so the id is drawn here for every clerk's row; the value
+-- the column drew first is left unused. Runs as the owner, so that guarded logins without use
+-- of the sequence (Kedrun's) insert as before.
+CREATE FUNCTION yetki.rowid_yeni() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles r
+                    WHERE r.rolname = session_user AND (r.rolsuper OR r.rolname = 'belvokogr')) THEN
+        NEW.rowid := nextval(TG_ARGV[0]::regclass);
+    END IF;
+    RETURN NEW;
+END
+$$;
 RESET ROLE;
 
 -- Named to fire after every other BEFORE trigger of the row (they fire in name order), so that
--- it sees the row id as they left it; the WHEN test keeps it off every other update.
+-- they see the row id as the others left it; the WHEN test keeps the update's off every other
+-- update.
 DO $$
 DECLARE
     t regclass;
@@ -38,6 +57,13 @@ BEGIN
         EXECUTE format('CREATE TRIGGER zz_rowid BEFORE UPDATE ON %s FOR EACH ROW '
                        'WHEN (OLD.rowid IS DISTINCT FROM NEW.rowid) '
                        'EXECUTE FUNCTION yetki.rowid_sabit()', t);
+        -- A row id that is not an identity (a copy table's, filled by its owner's routine from
+        -- the original row) has no sequence to draw from: no clerk inserts there.
+        IF pg_get_serial_sequence(t::text, 'rowid') IS NOT NULL THEN
+            EXECUTE format('CREATE TRIGGER zz_rowid_yeni BEFORE INSERT ON %s FOR EACH ROW '
+                           'EXECUTE FUNCTION yetki.rowid_yeni(%L)',
+                           t, pg_get_serial_sequence(t::text, 'rowid'));
+        END IF;
     END LOOP;
 END
 $$;

@@ -17,15 +17,20 @@ private slots:
     void initTestCase();
     void refused_data();
     void refused();
-    void catalogueStaysWritable();
+    void startUpTablesCannotBeLocked();
     void rowIdsStay_data();
     void rowIdsStay();
+    void insertedRowIdsComeFromTheSequence_data();
+    void insertedRowIdsComeFromTheSequence();
+    void deletedRowsIdIsNotReused();
     void everyRowIdIsGuarded();
+    void sequencesStayTheOwners();
     void definerRoutinesOnlyForStaff();
 
 private:
     data::Session m_session;
     data::Session m_kayitsiz; // a login without a user row
+    data::Session m_clerk;    // every right in department 101 (freezes, messages, decisions)
 };
 
 void tst_Grants::initTestCase()
@@ -35,6 +40,16 @@ void tst_Grants::initTestCase()
              qPrintable(m_session.lastErrorText()));
     QVERIFY2(TestDb::logon(m_kayitsiz, QStringLiteral("tkayitsiz"), QStringLiteral("4653ca6a10ef7")),
              qPrintable(m_kayitsiz.lastErrorText()));
+    const QString password = QStringLiteral("Rowid.Test1");
+    const QString clerk = TestDb::createRole(QStringLiteral("rowid"), password);
+    QVERIFY(!clerk.isEmpty());
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "INSERT INTO belvokogr.kullanici (userno, username, hakgurupno, adsoyad) "
+        "VALUES (9101, upper('%1'), 99, 'Satır Kimliği');"
+        "INSERT INTO belvokogr.kullanicihak SELECT p, 9101, 'FFFFFFFFFFFFFFFF' "
+        "FROM unnest(ARRAY[2, 3, 5, 6, 8]) p;"
+        "INSERT INTO belvokogr.kullanicifak VALUES (9101, 101)").arg(clerk)));
+    QVERIFY2(TestDb::logon(m_clerk, clerk, password), qPrintable(m_clerk.lastErrorText()));
 }
 
 void tst_Grants::refused_data()
@@ -52,6 +67,18 @@ void tst_Grants::refused_data()
     QTest::newRow("executable published") << "update belvokogr.verprog set prog = 'x'::bytea";
     QTest::newRow("companion's version") << "update dorx1.version set version = 9.9";
     QTest::newRow("companion's executable") << "update dorx1.verprog set prog = 'x'::bytea";
+    // The rights component's catalogue is written by its routine only.
+    QTest::newRow("catalogue mask changed") << "update belvokogr.hak set hak = hak where programid = 2";
+    QTest::newRow("catalogue mask row deleted") << "delete from belvokogr.hak where programid = 2";
+    QTest::newRow("catalogue lines deleted") << "delete from belvokogr.hakstr where programid = 2";
+    QTest::newRow("catalogue line planted")
+        << "insert into belvokogr.hakstr (programid, hakstr, sirano) values (2, 'x', 99)";
+    QTest::newRow("catalogue row held") << "select 1 from belvokogr.hak where programid = 2 for key share";
+    // Row ids: an identity sequence is moved by its owner only.
+    QTest::newRow("sequence set back") << "select setval('belvokogr.kaydondur_rowid_seq', 1)";
+    QTest::newRow("sequence restarted") << "alter sequence belvokogr.kaydondur_rowid_seq restart with 1";
+    QTest::newRow("identity restarted")
+        << "alter table belvokogr.kaydondur alter column rowid restart with 1";
 }
 
 void tst_Grants::refused()
@@ -63,18 +90,38 @@ void tst_Grants::refused()
     QCOMPARE(q.lastErrorText(), QStringLiteral("Bu işlem için yetkiniz yok."));
 }
 
-void tst_Grants::catalogueStaysWritable()
+// Every start-up reads these tables before it reads the clerk's rights. LOCK TABLE in a mode
+// that keeps readers out asks for a table-level UPDATE, DELETE or TRUNCATE: no login but the
+// owner and the administrators holds one, so no clerk can keep a colleague from his rights.
+void tst_Grants::startUpTablesCannotBeLocked()
 {
-    QVERIFY(m_session.startTransaction());
-    data::Query q(&m_session, QStringLiteral("update belvokogr.hak set hak = hak where programid = 2"));
-    QVERIFY2(q.exec(), qPrintable(q.lastErrorText()));
-    q.setSql(QStringLiteral("delete from belvokogr.hakstr where programid = 2"));
-    QVERIFY2(q.exec(), qPrintable(q.lastErrorText()));
-    QVERIFY(m_session.rollback());
+    QSqlQuery q(TestDb::admin());
+    QVERIFY(q.exec(QStringLiteral(
+        "SELECT r.rolname || ' ' || t || ' ' || p FROM pg_roles r "
+        "CROSS JOIN unnest(ARRAY['belvokogr.ftp', 'belvokogr.version', 'belvokogr.hak', "
+        "                        'belvokogr.hakstr', 'belvokogr.kullanici', 'belvokogr.kullanicihak', "
+        "                        'belvokogr.hakgurupdetay', 'belvokogr.verprog']) t "
+        "CROSS JOIN unnest(ARRAY['UPDATE', 'DELETE', 'TRUNCATE']) p "
+        "WHERE NOT r.rolsuper AND r.rolname <> 'belvokogr' AND r.rolname NOT LIKE 'pg\\_%' "
+        "AND has_table_privilege(r.oid, t, p) ORDER BY 1")));
+    QStringList lockable;
+    while (q.next())
+        lockable << q.value(0).toString();
+    QCOMPARE(lockable, QStringList());
+
+    for (data::Session *s : { &m_session, &m_kayitsiz }) {
+        data::ErrorCapture errors;
+        QVERIFY(s->startTransaction());
+        data::Query lock(s, QStringLiteral("LOCK TABLE belvokogr.hak IN ACCESS EXCLUSIVE MODE"));
+        const bool ok = lock.exec();
+        s->rollback();
+        QVERIFY2(!ok, "a clerk locked the rights table");
+        QCOMPARE(errors.lastText(), QStringLiteral("Bu işlem için yetkiniz yok."));
+    }
 }
 
 // The programs save and delete rows by their row id: no clerk gives a row another one, alone or
-// beside a change he may make, on rows of his own department or catalogue rows any login writes.
+// beside a change he may make, on rows of his own department.
 void tst_Grants::rowIdsStay_data()
 {
     QTest::addColumn<bool>("kayitsiz");
@@ -87,9 +134,6 @@ void tst_Grants::rowIdsStay_data()
     QTest::newRow("section") << false << "UPDATE belvokogr.sube SET rowid = DEFAULT WHERE dersno = '0301101'";
     QTest::newRow("student") << false << "UPDATE belvokogr.togrenci SET rowid = DEFAULT, email = 'a@b.c' WHERE ogrno = '2003010001'";
     QTest::newRow("note") << false << "UPDATE belvokogr.ozelnot SET rowid = DEFAULT WHERE ogrno = '2003010001'";
-    QTest::newRow("catalogue") << false << "UPDATE belvokogr.hak SET rowid = DEFAULT WHERE programid = 2";
-    QTest::newRow("catalogue lines") << false << "UPDATE belvokogr.hakstr SET rowid = DEFAULT WHERE programid = 2";
-    QTest::newRow("catalogue, no user row") << true << "UPDATE belvokogr.hak SET rowid = DEFAULT WHERE programid = 2";
     QTest::newRow("registration, no user row") << true << "UPDATE belvokogr.tderskaydi SET rowid = DEFAULT" + acik;
 }
 
@@ -107,7 +151,88 @@ void tst_Grants::rowIdsStay()
     QCOMPARE(errors.lastText(), QStringLiteral("Kaydın satır kimliği (ROWID) değiştirilemez."));
 }
 
-// Every table with a row id has the guard, whichever file made it and when.
+// A clerk's new row takes the next value of the table's sequence whatever id his statement
+// gives: neither a colleague's row's id (which would have failed, or, once that row is gone,
+// given its id to another row) nor one ahead of the sequence, which colleagues' inserts would
+// later collide with.
+void tst_Grants::insertedRowIdsComeFromTheSequence_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("freeze") << "belvokogr.kaydondur" << "ogrno, tip, bastar, bittar, aciklama"
+                            << "'2003010001', 1, DATE '2026-02-01', DATE '2026-06-30', 'x'";
+    QTest::newRow("message") << "belvokogr.unvmesaj" << "aktif, tip, tarih, mesaj"
+                             << "1, 1, DATE '2026-12-01', 'duyuru'";
+    QTest::newRow("decision file") << "dorx1.yon_karar_pdf" << "ogrno, dosyaadi, idno"
+                                   << "'2003010001', 'k.pdf', 99";
+}
+
+void tst_Grants::insertedRowIdsComeFromTheSequence()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, columns);
+    QFETCH(QString, values);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING rowid")
+                               .arg(table, columns, values);
+    const qint64 colleagues = TestDb::scalar(insert).toLongLong();
+    QVERIFY(colleagues > 0);
+    const QString lastValue = QStringLiteral("SELECT last_value FROM %1")
+                                  .arg(TestDb::scalar(QStringLiteral(
+                                      "SELECT pg_get_serial_sequence('%1', 'rowid')").arg(table)).toString());
+    const qint64 ahead = TestDb::scalar(lastValue).toLongLong() + 1000;
+
+    for (const qint64 chosen : { colleagues, ahead }) {
+        data::Query q(&m_clerk, QStringLiteral("INSERT INTO %1 (%2, rowid) OVERRIDING SYSTEM VALUE "
+                                               "VALUES (%3, %4) RETURNING rowid")
+                                    .arg(table, columns, values)
+                                    .arg(chosen));
+        QVERIFY2(q.exec() && q.next(), qPrintable(q.lastErrorText()));
+        const qint64 given = q.value(0).toLongLong();
+        QVERIFY(given != chosen);
+        QVERIFY(given > colleagues);
+        QVERIFY(given <= TestDb::scalar(lastValue).toLongLong());
+    }
+    // The clerk's ordinary insert and the administrator's still take the sequence's next value.
+    data::Query plain(&m_clerk, insert);
+    QVERIFY2(plain.exec() && plain.next(), qPrintable(plain.lastErrorText()));
+    QCOMPARE(plain.value(0).toLongLong(), TestDb::scalar(lastValue).toLongLong());
+    QVERIFY(TestDb::scalar(insert).toLongLong() < ahead);
+    QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid IN (%2, %3)")
+                                .arg(table)
+                                .arg(colleagues)
+                                .arg(ahead))
+                 .toInt(),
+             1);
+}
+
+// One student's freeze deleted and another student's inserted under its id in one statement:
+// the new row takes a new id, so a colleague who still shows the first row and deletes it by
+// its id removes nothing else.
+void tst_Grants::deletedRowsIdIsNotReused()
+{
+    const qint64 first = TestDb::scalar(QStringLiteral(
+        "INSERT INTO belvokogr.kaydondur (ogrno, tip, bastar, bittar, aciklama) "
+        "VALUES ('2003010001', 1, DATE '2026-02-01', DATE '2026-06-30', 'ilk') RETURNING rowid"))
+                             .toLongLong();
+    data::Query swap(&m_clerk, QStringLiteral(
+        "WITH d AS (DELETE FROM belvokogr.kaydondur WHERE rowid = %1 RETURNING rowid) "
+        "INSERT INTO belvokogr.kaydondur (ogrno, tip, bastar, bittar, aciklama, rowid) "
+        "OVERRIDING SYSTEM VALUE SELECT '2103010002', 1, DATE '2026-02-01', DATE '2026-06-30', "
+        "'ikinci', d.rowid FROM d RETURNING rowid").arg(first));
+    QVERIFY2(swap.exec() && swap.next(), qPrintable(swap.lastErrorText()));
+    QVERIFY(swap.value(0).toLongLong() != first);
+
+    QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.kaydondur WHERE rowid = %1").arg(first)));
+    QCOMPARE(TestDb::scalar(QStringLiteral("SELECT count(*) FROM belvokogr.kaydondur "
+                                           "WHERE ogrno = '2103010002' AND aciklama = 'ikinci'"))
+                 .toInt(),
+             1);
+}
+
+// Every table with a row id has the guards, whichever file made it and when: on update, and on
+// insert a row trigger that draws from the table's own sequence. A row id that is no identity
+// (a copy table's) is written by no login but the owner's routines.
 void tst_Grants::everyRowIdIsGuarded()
 {
     QSqlQuery q(TestDb::admin());
@@ -117,8 +242,18 @@ void tst_Grants::everyRowIdIsGuarded()
         "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attname = 'rowid' AND NOT a.attisdropped "
         "WHERE c.relkind IN ('r', 'p') AND NOT c.relispartition "
         "AND n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_%' "
-        "AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
-        "                AND t.tgfoid = 'yetki.rowid_sabit'::regproc AND t.tgenabled <> 'D') "
+        "AND (NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
+        "                 AND t.tgfoid = 'yetki.rowid_sabit'::regproc AND t.tgenabled <> 'D') "
+        "  OR a.attidentity <> '' AND NOT EXISTS ("
+        "       SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
+        "          AND t.tgfoid = 'yetki.rowid_yeni'::regproc AND t.tgenabled <> 'D' "
+        "          AND t.tgtype = (1 | 2 | 4) "
+        "          AND t.tgargs = convert_to(pg_get_serial_sequence(c.oid::regclass::text, 'rowid'), "
+        "                                    'UTF8') || '\\x00'::bytea) "
+        "  OR a.attidentity = '' AND EXISTS ("
+        "       SELECT 1 FROM pg_roles r WHERE NOT r.rolsuper AND r.rolname <> 'belvokogr' "
+        "          AND r.rolname NOT LIKE 'pg\\_%' "
+        "          AND has_any_column_privilege(r.oid, c.oid, 'INSERT'))) "
         "ORDER BY 1")));
     QStringList unguarded;
     while (q.next())
@@ -128,6 +263,30 @@ void tst_Grants::everyRowIdIsGuarded()
                                           "'yetki.rowid_sabit'::regproc AND tgrelid = 'belvokogr.tderskaydi'::regclass"))
                 .toInt()
             == 1);
+}
+
+// Only the owner moves an identity sequence (setval needs UPDATE on it, ALTER SEQUENCE and
+// ALTER TABLE ... RESTART ownership): no login can set one back and make the next row take
+// an id a row already has.
+void tst_Grants::sequencesStayTheOwners()
+{
+    QSqlQuery q(TestDb::admin());
+    QVERIFY(q.exec(QStringLiteral(
+        "SELECT r.rolname || ' ' || s.oid::regclass::text FROM pg_class s "
+        "JOIN pg_depend d ON d.classid = 'pg_class'::regclass AND d.objid = s.oid AND d.deptype = 'i' "
+        "CROSS JOIN pg_roles r "
+        "WHERE s.relkind = 'S' AND NOT r.rolsuper AND r.rolname <> 'belvokogr' "
+        "AND r.rolname NOT LIKE 'pg\\_%' "
+        "AND (has_sequence_privilege(r.oid, s.oid, 'UPDATE') OR pg_has_role(r.oid, s.relowner, 'USAGE')) "
+        "ORDER BY 1")));
+    QStringList movable;
+    while (q.next())
+        movable << q.value(0).toString();
+    QCOMPARE(movable, QStringList());
+    QVERIFY(TestDb::scalar(QStringLiteral("SELECT count(*) FROM pg_class s JOIN pg_depend d "
+                                          "ON d.objid = s.oid AND d.deptype = 'i' WHERE s.relkind = 'S'"))
+                .toInt()
+            > 60);
 }
 
 // A routine that runs as its owner checks its caller itself; only the staff group may call it,

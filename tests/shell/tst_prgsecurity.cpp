@@ -22,7 +22,9 @@ class tst_PrgSecurity : public QObject
 {
     Q_OBJECT
 
-    QString m_role;
+    QString m_role;     // the clerk who starts the program
+    QString m_memur2;   // a colleague with a user row
+    QString m_kayitsiz; // a login without a user row
     QString m_password = QStringLiteral("Sec.Test1");
 
     static QVariant scalar(const QString &sql) { return TestDb::scalar(sql); }
@@ -46,6 +48,10 @@ private slots:
         QVERIFY(!TestDb::create().isEmpty());
         m_role = TestDb::createRole(QStringLiteral("sec"), m_password);
         QVERIFY(!m_role.isEmpty());
+        m_memur2 = TestDb::createRole(QStringLiteral("memur2"), m_password);
+        QVERIFY(!m_memur2.isEmpty());
+        m_kayitsiz = TestDb::createRole(QStringLiteral("kayitsiz"), m_password);
+        QVERIFY(!m_kayitsiz.isEmpty());
     }
 
     void init()
@@ -57,11 +63,12 @@ private slots:
             QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.%1 WHERE programid = %2")
                                      .arg(QLatin1String(t))
                                      .arg(Prg)));
-        QVERIFY(
-            TestDb::exec(QStringLiteral("DELETE FROM belvokogr.kullanici WHERE userno = 9001")));
+        QVERIFY(TestDb::exec(
+            QStringLiteral("DELETE FROM belvokogr.kullanici WHERE userno IN (9001, 9002)")));
         QVERIFY(TestDb::exec(QStringLiteral(
-            "INSERT INTO belvokogr.kullanici VALUES (9001, upper('%1'), 77, 'Deneme Kullanıcı')")
-                                 .arg(m_role)));
+            "INSERT INTO belvokogr.kullanici VALUES (9001, upper('%1'), 77, 'Deneme Kullanıcı'),"
+            "(9002, upper('%2'), 77, 'Deneme Meslektaş')")
+                                 .arg(m_role, m_memur2)));
         QVERIFY(TestDb::exec(
             QStringLiteral("INSERT INTO belvokogr.hak VALUES (%1, '0000000000000000', 'Eski.Exe')")
                 .arg(Prg)));
@@ -196,18 +203,24 @@ private slots:
         QCOMPARE(scalar(lines).toString(), QStringLiteral("a,b,c"));
     }
 
-    // A colleague's session holding the program's mask row or one of its catalogue lines: the
-    // clerk reads that the record is in use, and starts with his rights all the same; the
-    // catalogue is registered at a later start, once the row is free.
+    // Another session holding the program's mask row or one of its catalogue lines: the clerk
+    // starts with his rights all the same, and the catalogue is registered at a later start,
+    // once the row is free. A held mask row is another registration under way: the clerk's
+    // start leaves it to that one, without waiting. A held line (only the owner's or an
+    // administrator's session can hold one outside the registration) is waited for: the clerk
+    // reads that the record is in use.
     void heldCatalogueRowKeepsTheRights_data()
     {
         QTest::addColumn<QString>("held");
-        QTest::newRow("mask row") << "hak";
-        QTest::newRow("catalogue line") << "hakstr";
+        QTest::addColumn<bool>("waited");
+        QTest::newRow("mask row") << "hak" << false;
+        QTest::newRow("catalogue line") << "hakstr" << true;
     }
     void heldCatalogueRowKeepsTheRights()
     {
         QFETCH(QString, held);
+        QFETCH(bool, waited);
+        const QStringList inUse = waited ? QStringList { data::recordInUseText() } : QStringList();
         QVERIFY(TestDb::exec(QStringLiteral(
             "INSERT INTO belvokogr.hakstr VALUES (%1, 'eski', 0);"
             "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000005')")
@@ -228,7 +241,7 @@ private slots:
         // The row is held until the test lets go: the clerk's wait need not be long.
         QVERIFY(data::Query(ses.Session(), QStringLiteral("SET lock_timeout = '50ms'")).exec());
         QVERIFY(sec.Start());
-        QCOMPARE(dialogs->texts(), QStringList { data::recordInUseText() });
+        QCOMPARE(dialogs->texts(), inUse);
         QCOMPARE(sec.UserNo(), 9001);
         QCOMPARE(sec.UserHak(), QStringLiteral("101") + QString(61, '0'));
         QVERIFY(sec.refreshTimer().isActive());
@@ -241,9 +254,133 @@ private slots:
 
         QVERIFY(other.rollback());
         QVERIFY(sec.Start());
-        QCOMPARE(dialogs->texts(), QStringList { data::recordInUseText() });
+        QCOMPARE(dialogs->texts(), inUse);
         QCOMPARE(TestDb::scalar(mask).toString(), QStringLiteral("0000000000000007"));
         QCOMPARE(TestDb::scalar(lines).toString(), QStringLiteral("a,b,c"));
+    }
+
+    // What a colleague (memur2) or a login without a user row (kayitsiz) can try with any
+    // client, his transaction held open while the clerk starts: none of it keeps the clerk from
+    // his rights or makes his start wait (a wait would end in the in-use message: the clerk's
+    // lock timeout is short here). The catalogue is registered by the clerk's start, or, while
+    // a colleague's registration is under way, by the next start.
+    void colleagueKeepsNoOneFromHisRights_data()
+    {
+        QTest::addColumn<bool>("kayitsiz");
+        QTest::addColumn<QString>("before"); // committed first
+        QTest::addColumn<QString>("held");   // run in the transaction held open
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("registered");
+        for (const char *t :
+            { "hak", "hakstr", "ftp", "version", "kullanici", "kullanicihak", "hakgurupdetay" }) {
+            QTest::addRow("table lock on %s", t)
+                << false << QString()
+                << QStringLiteral("LOCK TABLE belvokogr.%1 IN ACCESS EXCLUSIVE MODE").arg(QLatin1String(t))
+                << true << true;
+        }
+        QTest::newRow("mask row held")
+            << false << QString()
+            << "SELECT 1 FROM belvokogr.hak WHERE programid = 90 FOR KEY SHARE" << true << true;
+        QTest::newRow("mask changed, no user row")
+            << true << QString()
+            << "UPDATE belvokogr.hak SET hak = 'FFFFFFFFFFFFFFFF' WHERE programid = 90" << true << true;
+        QTest::newRow("mask row moved away, no user row")
+            << true << QString()
+            << "UPDATE belvokogr.hak SET programid = 91 WHERE programid = 90" << true << true;
+        QTest::newRow("mask row deleted") << false << QString()
+                                          << "DELETE FROM belvokogr.hak WHERE programid = 90" << true << true;
+        QTest::newRow("lines planted above the sequence, no user row")
+            << true << QString()
+            << "INSERT INTO belvokogr.hakstr (programid, hakstr, sirano, rowid) OVERRIDING SYSTEM VALUE "
+               "SELECT 90, 'x', g, s.last_value + g FROM belvokogr.hakstr_rowid_seq s, "
+               "generate_series(1, 200) g"
+            << true << true;
+        const QString other = QStringLiteral(
+            "SELECT yetki.katalog_kaydet(90, '000000000000000F', 'Baska.Exe', '[\"w\", \"x\", \"y\", \"z\"]')");
+        const QString held = QStringLiteral(
+            "SELECT yetki.katalog_kaydet(90, '0000000000000001', 'Baska.Exe', '[\"x\"]')");
+        QTest::newRow("another catalogue being registered") << false << other << held << false << false;
+        QTest::newRow("another catalogue being registered, no user row")
+            << true << other << held << false << false;
+    }
+    void colleagueKeepsNoOneFromHisRights()
+    {
+        QFETCH(bool, kayitsiz);
+        QFETCH(QString, before);
+        QFETCH(QString, held);
+        QFETCH(bool, refused);
+        QFETCH(bool, registered);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO belvokogr.hakstr VALUES (%1, 'eski', 0);"
+            "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000005')")
+                                 .arg(Prg)));
+        data::Session other;
+        QVERIFY(TestDb::logon(other, kayitsiz ? m_kayitsiz : m_memur2, m_password));
+        if (!before.isEmpty()) {
+            data::Query q(&other, before);
+            QVERIFY2(q.exec(), qPrintable(q.lastErrorText()));
+        }
+        QVERIFY(other.startTransaction());
+        {
+            data::ErrorCapture errors;
+            data::Query q(&other, held);
+            QCOMPARE(q.exec(), !refused);
+            if (refused)
+                QCOMPARE(errors.lastText(), QStringLiteral("Bu işlem için yetkiniz yok."));
+        }
+
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a", "b", "c" });
+        QVERIFY(logon(ses));
+        QVERIFY(data::Query(ses.Session(), QStringLiteral("SET lock_timeout = '50ms'")).exec());
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(sec.UserNo(), 9001);
+        QCOMPARE(sec.UserHak(), QStringLiteral("101") + QString(61, '0'));
+        QVERIFY(sec.refreshTimer().isActive());
+        const QString catalogue =
+            QStringLiteral("SELECT concat(hak, '/', (SELECT string_agg(hakstr, ',' ORDER BY sirano) "
+                           "FROM belvokogr.hakstr WHERE programid = %1)) "
+                           "FROM belvokogr.hak WHERE programid = %1")
+                .arg(Prg);
+        const QString written = QStringLiteral("0000000000000007/a,b,c");
+        QCOMPARE(scalar(catalogue).toString() == written, registered);
+
+        QVERIFY(other.rollback());
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(scalar(catalogue).toString(), written);
+    }
+
+    // Without the program's mask row (an administrator deleted it) there is nothing to compare
+    // the catalogue with: the start registers nothing and reads the rights.
+    void missingMaskRowRegistersNothing()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "DELETE FROM belvokogr.hak WHERE programid = %1;"
+            "INSERT INTO belvokogr.hakstr VALUES (%1, 'eski', 0);"
+            "INSERT INTO belvokogr.kullanicihak VALUES (%1, 9001, '0000000000000005')")
+                                 .arg(Prg)));
+        ui::ScriptedDialogsScope dialogs;
+        TSesControl ses;
+        TPrgSecurity sec;
+        configure(sec, ses, { "a", "b", "c" });
+        QVERIFY(logon(ses));
+        QVERIFY(sec.Start());
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(sec.UserNo(), 9001);
+        QCOMPARE(sec.UserHak(), QStringLiteral("101") + QString(61, '0'));
+        QVERIFY(sec.refreshTimer().isActive());
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM belvokogr.hak WHERE programid = %1").arg(Prg))
+                     .toInt(),
+            0);
+        QCOMPARE(scalar(QStringLiteral("SELECT string_agg(hakstr, ',') FROM belvokogr.hakstr "
+                                       "WHERE programid = %1")
+                            .arg(Prg))
+                     .toString(),
+            QStringLiteral("eski"));
     }
 
     // Any other failure of the registration ends the start-up there: no rights are read.

@@ -58,8 +58,10 @@ inline QMap<QString, QString> focusOnShow(QWidget *main, shell::TPrgSecurity *se
         if (auto *sc = w->findChild<shell::TSecClient *>(QString(), Qt::FindDirectChildrenOnly))
             sc->setSecurity(sec);
         w->show();
-        QTest::qWaitForWindowExposed(w);
-        out.insert(QString::fromLatin1(w->metaObject()->className()), focusedName(w));
+        // A window that never showed has no focus to compare: say so in the table.
+        const bool shown = QTest::qWaitForWindowExposed(w);
+        out.insert(QString::fromLatin1(w->metaObject()->className()),
+            shown ? focusedName(w) : QStringLiteral("(not shown)"));
         w->hide();
     }
     return out;
