@@ -4,9 +4,11 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -33,6 +35,10 @@ bool framed(const QWidget *window)
 
 QMargins knownMargins(const QWidget *window)
 {
+    // Asked of the window itself: the widget's own frame rectangle is only brought up to date
+    // by its next move or resize, which may never come once the window manager has framed it.
+    if (const QWindow *handle = window->windowHandle())
+        return handle->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
@@ -183,29 +189,44 @@ void moveFrameTo(QWidget *window, const QPoint &corner)
     // manager meets a position the program asked for.
     if (framed(window) && !window->testAttribute(Qt::WA_WState_Created))
         window->winId();
-    if (frameKnown(window) || !framed(window)) {
+    if (!framed(window)) {
         window->move(corner);
         return;
     }
+    // The window itself goes inside the frame, drawn or still expected: placed by its own
+    // position, which does not depend on what the widget last heard of its frame.
     const QMargins m = frameMargins(window);
-    window->move(corner + QPoint(m.left(), m.top()));
+    const QPoint inner = corner + QPoint(m.left(), m.top());
+    if (frameKnown(window))
+        window->setGeometry(QRect(inner, window->size()));
+    else
+        window->move(inner);
 }
 
 void keepFrameOnScreen(QWidget *window)
 {
     if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
         return;
-    // A window the program never placed is placed by the window manager, on the screen.
-    if (!window->testAttribute(Qt::WA_Moved) && !frameKnown(window))
+    // A window the program never placed is placed by the window manager, on the screen. A
+    // dialog places itself over its parent when first shown, without counting as moved, and
+    // may then grow to its contents before the window manager has framed it.
+    if (!window->testAttribute(Qt::WA_Moved) && !frameKnown(window)
+        && !qobject_cast<const QDialog *>(window))
         return;
     const QRect room = screenRoom(window);
     QRect frame = screenRect(window);
     if (!room.contains(frame)) {
-        // A window grown to the screen with a frame estimated too small gives way.
+        // A window wider or taller than the screen holds with its frame gives way, a fixed
+        // size or a minimum size included: it cannot be moved whole onto the screen.
         const QMargins m = frameMargins(window);
         const QSize fits = window->size().boundedTo(room.size().shrunkBy(m));
         if (fits != window->size()) {
-            window->resize(fits);
+            if (window->minimumSize() == window->maximumSize()) {
+                window->setFixedSize(fits);
+            } else {
+                window->setMinimumSize(window->minimumSize().boundedTo(fits));
+                window->resize(fits);
+            }
             frame = screenRect(window);
         }
     }
@@ -224,10 +245,41 @@ void centerFrameOnScreen(QWidget *window)
                                room.top() + qMax(0, (room.height() - frame.height()) / 2)));
 }
 
+namespace {
+
+// Windows that have opened and whose frame the window manager has not drawn yet, or drew only
+// a moment ago (it may still place the window).
+const char *const Settling = "belvokFrameSettling";
+
+// The window manager frames a window some time after it is shown, and may tell the window
+// nothing when it does (no move, no resize). Until then, and for a moment after, the window is
+// looked at again every little while.
+void settle(QWidget *window, int round)
+{
+    constexpr int Every = 50;      // ms
+    constexpr int Unframed = 100;  // rounds without a frame before the window manager is given up
+    constexpr int AfterFrame = 10; // rounds once the frame is known
+    QTimer::singleShot(Every, window, [window, round] {
+        if (!window->isVisible() || !window->property(Settling).toBool())
+            return;
+        keepFrameOnScreen(window);
+        const int framedAt = window->property("belvokFramedAt").toInt();
+        if (frameKnown(window) && framedAt == 0)
+            window->setProperty("belvokFramedAt", round + 1);
+        const bool done = framedAt > 0 ? round + 1 - framedAt >= AfterFrame : round + 1 >= Unframed;
+        if (done) {
+            window->setProperty(Settling, QVariant());
+            window->setProperty("belvokFramedAt", QVariant());
+            return;
+        }
+        settle(window, round + 1);
+    });
+}
+
+} // namespace
+
 void installFrameKeeper(QApplication &app)
 {
-    // Windows that have opened and whose frame the window manager has not drawn yet.
-    static const char *const Settling = "belvokFrameSettling";
     watchApplication(app, QStringLiteral("FrameKeeper"), [](QObject *watched, QEvent *event) {
         const QEvent::Type type = event->type();
         if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move
@@ -249,15 +301,16 @@ void installFrameKeeper(QApplication &app)
             return;
         if (type == QEvent::Hide) {
             window->setProperty(Settling, QVariant());
+            window->setProperty("belvokFramedAt", QVariant());
             return;
         }
-        if (type == QEvent::Show)
+        if (type == QEvent::Show) {
             window->setProperty(Settling, true);
-        else if (!window->property(Settling).toBool())
+            settle(window, 0);
+        } else if (!window->property(Settling).toBool()) {
             return;
+        }
         keepFrameOnScreen(window);
-        if (frameKnown(window))
-            window->setProperty(Settling, QVariant());
     });
 }
 
