@@ -16,6 +16,8 @@ namespace ui {
 
 namespace {
 
+const char *const PlacedItself = "belvokPlacedItself";
+
 // A title bar and borders as X11 window managers draw them, until one has been seen.
 const QMargins UsualFrame(4, 30, 4, 4);
 
@@ -48,7 +50,7 @@ QMargins knownMargins(const QWidget *window)
 // Whether the window manager has drawn the window's frame (a window never shown has none).
 bool frameKnown(const QWidget *window)
 {
-    if (!window->testAttribute(Qt::WA_WState_Created))
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible())
         return false;
     const QMargins m = knownMargins(window);
     return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
@@ -197,10 +199,15 @@ void moveFrameTo(QWidget *window, const QPoint &corner)
     // position, which does not depend on what the widget last heard of its frame.
     const QMargins m = frameMargins(window);
     const QPoint inner = corner + QPoint(m.left(), m.top());
-    if (frameKnown(window))
+    if (frameKnown(window)) // shown: its size is its own
         window->setGeometry(QRect(inner, window->size()));
     else
         window->move(inner);
+}
+
+void markPlacedItself(QWidget *window)
+{
+    window->setProperty(PlacedItself, true);
 }
 
 void keepFrameOnScreen(QWidget *window)
@@ -208,10 +215,10 @@ void keepFrameOnScreen(QWidget *window)
     if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
         return;
     // A window the program never placed is placed by the window manager, on the screen. A
-    // dialog places itself over its parent when first shown, without counting as moved, and
-    // may then grow to its contents before the window manager has framed it.
+    // dialog places itself over its parent when shown, without counting as moved, and may
+    // then grow to its contents before the window manager has framed it.
     if (!window->testAttribute(Qt::WA_Moved) && !frameKnown(window)
-        && !qobject_cast<const QDialog *>(window))
+        && !window->property(PlacedItself).toBool())
         return;
     const QRect room = screenRoom(window);
     QRect frame = screenRect(window);
@@ -251,28 +258,31 @@ namespace {
 // a moment ago (it may still place the window).
 const char *const Settling = "belvokFrameSettling";
 
+// Keeps the window's frame on the screen; true while the window manager has not framed it
+// yet (or not where it fits), so that it is looked at again.
+bool keepSettling(QWidget *window)
+{
+    keepFrameOnScreen(window);
+    return !frameKnown(window) || !screenRoom(window).contains(screenRect(window));
+}
+
 // The window manager frames a window some time after it is shown, and may tell the window
-// nothing when it does (no move, no resize). Until then, and for a moment after, the window is
-// looked at again every little while.
+// nothing when it does (no move, no resize): until the frame is known and on the screen, the
+// window is looked at again every little while.
 void settle(QWidget *window, int round)
 {
-    constexpr int Every = 50;      // ms
-    constexpr int Unframed = 100;  // rounds without a frame before the window manager is given up
-    constexpr int AfterFrame = 10; // rounds once the frame is known
+    constexpr int Every = 50;     // ms
+    constexpr int Unframed = 100; // rounds without a frame before the window manager is given up
     QTimer::singleShot(Every, window, [window, round] {
         if (!window->isVisible() || !window->property(Settling).toBool())
             return;
-        keepFrameOnScreen(window);
-        const int framedAt = window->property("belvokFramedAt").toInt();
-        if (frameKnown(window) && framedAt == 0)
-            window->setProperty("belvokFramedAt", round + 1);
-        const bool done = framedAt > 0 ? round + 1 - framedAt >= AfterFrame : round + 1 >= Unframed;
-        if (done) {
+        // Its show is over: a dialog has centred itself by now.
+        if (qobject_cast<QDialog *>(window))
+            markPlacedItself(window);
+        if (keepSettling(window) && round + 1 < Unframed)
+            settle(window, round + 1);
+        else
             window->setProperty(Settling, QVariant());
-            window->setProperty("belvokFramedAt", QVariant());
-            return;
-        }
-        settle(window, round + 1);
     });
 }
 
@@ -301,16 +311,16 @@ void installFrameKeeper(QApplication &app)
             return;
         if (type == QEvent::Hide) {
             window->setProperty(Settling, QVariant());
-            window->setProperty("belvokFramedAt", QVariant());
             return;
         }
-        if (type == QEvent::Show) {
+        if (type == QEvent::Show)
             window->setProperty(Settling, true);
-            settle(window, 0);
-        } else if (!window->property(Settling).toBool()) {
+        else if (!window->property(Settling).toBool())
             return;
-        }
-        keepFrameOnScreen(window);
+        if (!keepSettling(window))
+            window->setProperty(Settling, QVariant());
+        else if (type == QEvent::Show)
+            settle(window, 0);
     });
 }
 
