@@ -254,8 +254,8 @@ void centerFrameOnScreen(QWidget *window)
 
 namespace {
 
-// Windows that have opened and whose frame the window manager has not drawn yet, or drew only
-// a moment ago (it may still place the window).
+// Windows that have opened and whose frame the window manager has not drawn yet, or not whole
+// on the screen.
 const char *const Settling = "belvokFrameSettling";
 
 // Keeps the window's frame on the screen; true while the window manager has not framed it
