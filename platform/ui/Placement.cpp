@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
@@ -257,6 +258,10 @@ namespace {
 // Windows that have opened and whose frame the window manager has not drawn yet, or not whole
 // on the screen.
 const char *const Settling = "belvokFrameSettling";
+// When the window last heard of a move, resize or exposure: while the window manager maps and
+// frames a window, the window may for a moment be told of places it never takes.
+const char *const LastChange = "belvokFrameChanged";
+constexpr qint64 Quiet = 100; // ms without news before the window's place is believed
 
 // Keeps the window's frame on the screen; true while the window manager has not framed it
 // yet (or not where it fits), so that it is looked at again.
@@ -279,7 +284,11 @@ void settle(QWidget *window, int round)
         // Its show is over: a dialog has centred itself by now.
         if (qobject_cast<QDialog *>(window))
             markPlacedItself(window);
-        if (keepSettling(window) && round + 1 < Unframed)
+        const qint64 since = QDateTime::currentMSecsSinceEpoch()
+            - window->property(LastChange).toLongLong();
+        if (since < Quiet && round + 1 < Unframed)
+            settle(window, round + 1);
+        else if (keepSettling(window) && round + 1 < Unframed)
             settle(window, round + 1);
         else
             window->setProperty(Settling, QVariant());
@@ -313,13 +322,17 @@ void installFrameKeeper(QApplication &app)
             window->setProperty(Settling, QVariant());
             return;
         }
-        if (type == QEvent::Show)
-            window->setProperty(Settling, true);
-        else if (!window->property(Settling).toBool())
+        if (type != QEvent::Show) {
+            // Looked at once the news has settled.
+            if (window->property(Settling).toBool())
+                window->setProperty(LastChange, QDateTime::currentMSecsSinceEpoch());
             return;
+        }
+        window->setProperty(Settling, true);
+        window->setProperty(LastChange, QVariant());
         if (!keepSettling(window))
             window->setProperty(Settling, QVariant());
-        else if (type == QEvent::Show)
+        else
             settle(window, 0);
     });
 }

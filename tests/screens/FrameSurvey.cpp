@@ -192,6 +192,8 @@ void FrameSurvey::open(const QString &name, const std::function<void()> &open)
                     m_openings << Opening { label, {} };
                     it = m_openings.end() - 1;
                 }
+                while (it->frames.size() < round) // not seen at the first opening
+                    it->frames << QRect();
                 if (it->frames.size() <= round)
                     it->frames << frame;
                 seen << w;
@@ -239,19 +241,50 @@ void FrameSurvey::openMenuItems(QMainWindow *main, const QStringList &skip)
     }
 }
 
+void FrameSurvey::openTheRest()
+{
+    QList<QPointer<QDialog>> rest;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        auto *d = qobject_cast<QDialog *>(w);
+        if (!d || d->isVisible() || qobject_cast<QMessageBox *>(d))
+            continue;
+        const QString label = nameOf(d);
+        const bool seen = std::any_of(m_openings.cbegin(), m_openings.cend(),
+                                      [&](const Opening &o) { return o.window == label; });
+        if (!seen)
+            rest << d;
+    }
+    for (const QPointer<QDialog> &d : std::as_const(rest)) {
+        if (!d)
+            continue;
+        const int before = int(m_openings.size());
+        open(nameOf(d), [d] {
+            if (d)
+                d->show();
+        });
+        for (int i = before; i < m_openings.size(); ++i)
+            m_openings[i].window += QStringLiteral(" (shown by itself)");
+    }
+}
+
 bool FrameSurvey::print() const
 {
     QTextStream out(stdout);
     bool all = true;
     for (const Opening &o : m_openings) {
-        bool whole = !o.frames.isEmpty();
-        for (const QRect &f : o.frames)
-            whole = whole && f.isValid() && Screen.contains(f);
-        all = all && (whole || o.frames.isEmpty());
+        // An opening that showed nothing (a message box came instead) reads "-".
+        bool whole = true;
+        bool opened = false;
+        for (const QRect &f : o.frames) {
+            opened = opened || f.isValid();
+            whole = whole && (!f.isValid() || Screen.contains(f));
+        }
+        all = all && whole;
         out << m_program << '\t' << o.window << '\t'
             << (o.frames.size() > 0 ? frameText(o.frames.at(0)) : QStringLiteral("-")) << '\t'
             << (o.frames.size() > 1 ? frameText(o.frames.at(1)) : QStringLiteral("-")) << '\t'
-            << (o.frames.isEmpty() ? QStringLiteral("-") : whole ? QStringLiteral("yes") : QStringLiteral("NO"))
+            << (!opened ? QStringLiteral("-") : whole ? QStringLiteral("yes") : QStringLiteral("NO"))
             << '\n';
     }
     out.flush();

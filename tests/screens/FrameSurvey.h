@@ -40,6 +40,10 @@ public:
     // Every enabled item of the main window's menus that opens something, except those named.
     void openMenuItems(QMainWindow *main, const QStringList &skip);
 
+    // The program's other windows (those its windows open, not its menus) that have not
+    // opened yet, each shown by itself twice.
+    void openTheRest();
+
     // The table, one line per window; true when every frame lies on the screen.
     bool print() const;
 

@@ -25,5 +25,6 @@ int main(int argc, char *argv[])
     survey.openMenuItems(&form1, { QStringLiteral("Çıkış") });
     form1.tip()->setCurrentIndex(2);
     survey.open(QStringLiteral("Onur"), [&form1] { form1.OnurBelgesiYazdr1Click(); });
+    survey.openTheRest();
     return survey.print() ? 0 : 1;
 }

@@ -29,5 +29,6 @@ int main(int argc, char *argv[])
         return 2;
     survey.recordMain(&Form1);
     survey.openMenuItems(&Form1, { QStringLiteral("Çıkış") });
+    survey.openTheRest();
     return survey.print() ? 0 : 1;
 }

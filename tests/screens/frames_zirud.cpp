@@ -18,5 +18,6 @@ int main(int argc, char *argv[])
         return 2;
     survey.recordMain(&form1);
     survey.openMenuItems(&form1, { QStringLiteral("Çıkış") });
+    survey.openTheRest();
     return survey.print() ? 0 : 1;
 }
