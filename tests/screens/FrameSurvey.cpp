@@ -185,7 +185,9 @@ void FrameSurvey::open(const QString &name, const std::function<void()> &open)
                 if (before.contains(w))
                     continue;
                 const QRect frame = settledFrame(w);
-                const QString label = nameOf(w);
+                // One class may serve several menu items: each item has its line.
+                const QString own = nameOf(w);
+                const QString label = own.startsWith(name) ? own : name + QStringLiteral(": ") + own;
                 auto it = std::find_if(m_openings.begin(), m_openings.end(),
                                        [&](const Opening &o) { return o.window == label; });
                 if (it == m_openings.end()) {
