@@ -153,14 +153,20 @@ bool FrameSurvey::logOn(QMainWindow *main, shell::TSesControl *panel)
         alias = QStringLiteral("BELVOK");
         return true;
     });
+    // Whatever the logon shows (a version notice, waiting for its answer) is answered.
+    QTimer answer;
+    answer.setInterval(300);
+    QObject::connect(&answer, &QTimer::timeout, [main] {
+        for (QWidget *w : shownWindows()) {
+            if (w != main)
+                closeWindow(w);
+        }
+    });
+    answer.start();
     panel->A2()->click();
     QCoreApplication::sendPostedEvents();
-    wait(500);
-    // Whatever the logon showed (a version notice) is closed.
-    for (QWidget *w : shownWindows()) {
-        if (w != main)
-            closeWindow(w);
-    }
+    wait(1000);
+    answer.stop();
     return panel->Session()->isConnected();
 }
 
