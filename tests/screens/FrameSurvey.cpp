@@ -258,8 +258,10 @@ void FrameSurvey::openTheRest()
         if (!d || d->isVisible() || qobject_cast<QMessageBox *>(d))
             continue;
         const QString label = nameOf(d);
-        const bool seen = std::any_of(m_openings.cbegin(), m_openings.cend(),
-                                      [&](const Opening &o) { return o.window == label; });
+        const QString afterItem = QStringLiteral(": ") + label;
+        const bool seen = std::any_of(m_openings.cbegin(), m_openings.cend(), [&](const Opening &o) {
+            return o.window == label || o.window.endsWith(afterItem);
+        });
         if (!seen)
             rest << d;
     }
