@@ -50,7 +50,7 @@ QString TForm1::aboutText()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : ShellMainWindow(parent)
+    : ShellMainWindow(TitleBar::WithoutButtons, parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);

@@ -9,6 +9,7 @@
 #include "TitleBar.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,11 +20,15 @@
 
 namespace shell {
 
-ShellMainWindow::ShellMainWindow(QWidget *parent)
+ShellMainWindow::ShellMainWindow(TitleBar titleBar, QWidget *parent)
     : QMainWindow(parent)
+    , m_titleBar(titleBar)
 {
-    // A single border without title-bar buttons; setFixedClientSize fixes the size.
-    ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
+    // setFixedClientSize fixes the size.
+    if (titleBar == TitleBar::WithoutButtons) {
+        ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
+        ui::refuseWindowManagerClose(this);
+    }
 }
 
 ShellMainWindow::~ShellMainWindow() = default;
@@ -167,6 +172,18 @@ void ShellMainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+// The title bar's close (or Alt+F4) ends the program the way "Çıkış" does; the program's own
+// close() only closes the window.
+void ShellMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_titleBar == TitleBar::Ordinary && event->spontaneous()) {
+        event->ignore();
+        CikisClick();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void ShellMainWindow::FormShow()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QShowEvent;
 class QTimer;
@@ -88,9 +89,14 @@ public:
     // Çıkış: the program ends.
     void CikisClick();
 
+    // The main window's title bar as the program's window gives it.
+    enum class TitleBar {
+        WithoutButtons, // left only through "Çıkış" or the session panel: the WM's close is refused
+        Ordinary,       // the title bar's close quits the program as "Çıkış" does
+    };
+
 protected:
-    // Single border, no title-bar buttons.
-    explicit ShellMainWindow(QWidget *parent = nullptr);
+    explicit ShellMainWindow(TitleBar titleBar, QWidget *parent = nullptr);
 
     // After the form's setupUi: builds the parts; the session panel goes into `panelHost` (the
     // central widget) with its right edge at `rightEdge` pixels, the two panels into the
@@ -112,11 +118,13 @@ protected:
     virtual ChangePasswordForm *passwordForm() const = 0;
 
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void updateClock();
 
     MainWindowConfig m_config;
+    TitleBar m_titleBar;
     std::unique_ptr<data::DataSet> m_ver;
     std::unique_ptr<data::DataSet> m_verprog;
     std::unique_ptr<MainShell> m_shell;

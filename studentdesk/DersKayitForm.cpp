@@ -44,6 +44,7 @@ TDersKayit::TDersKayit(QWidget *parent)
 {
     ui->setupUi(this);
     ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
+    ui::refuseWindowManagerClose(this);
 
     BlDers->setObjectName(QStringLiteral("BlDers"));
     BlDers->setSql(BlDersSql);

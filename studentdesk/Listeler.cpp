@@ -17,6 +17,7 @@ namespace studentdesk {
 void preparePickList(ui::Form *form, QToolButton *ok, QToolButton *cancel)
 {
     ui::withoutTitleBarButtons(form, ui::Sizing::Fixed);
+    ui::refuseWindowManagerClose(form);
     ok->setIcon(form->style()->standardIcon(QStyle::SP_DialogOkButton));
     cancel->setIcon(form->style()->standardIcon(QStyle::SP_DialogCancelButton));
     QObject::connect(ok, &QToolButton::clicked, form, &QDialog::accept);

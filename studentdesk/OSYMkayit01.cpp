@@ -89,6 +89,7 @@ TYenKay::TYenKay(QWidget *parent)
 {
     ui->setupUi(this);
     ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
+    ui::refuseWindowManagerClose(this);
     Sc = new shell::TSecClient(this);
     Sc->setObjectName(QStringLiteral("Sc"));
 

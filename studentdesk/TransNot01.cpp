@@ -12,6 +12,7 @@ TTrNT::TTrNT(QWidget *parent)
 {
     ui->setupUi(this);
     ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
+    ui::refuseWindowManagerClose(this);
     connect(ui->ToolbarButton971, &QToolButton::clicked, this, &TTrNT::ToolbarButton971Click);
 }
 

@@ -67,7 +67,7 @@ QStringList TForm1::rightsCatalogue()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : ShellMainWindow(parent)
+    : ShellMainWindow(TitleBar::WithoutButtons, parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);

@@ -39,6 +39,7 @@ TOgrBL::TOgrBL(QWidget *parent)
 {
     ui->setupUi(this);
     ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
+    ui::refuseWindowManagerClose(this);
     ogr->setObjectName(QStringLiteral("ogr"));
     ogr->setSql(QString::fromUtf8(SqlOgr));
     ogr->setReadOnly(true);

@@ -61,6 +61,7 @@ void MesajFormu::setupControls(const Controls &c, const QString &sql, const QStr
 {
     // A single border without title-bar buttons, fixed at the size the window was laid out in.
     ui::withoutTitleBarButtons(this, ui::Sizing::Fixed);
+    ui::refuseWindowManagerClose(this);
     c.exitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_statusBar = c.statusBar;
     Mes->setSql(sql);

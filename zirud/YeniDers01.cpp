@@ -22,6 +22,7 @@ TYeniDers::TYeniDers(QWidget *parent)
 {
     ui->setupUi(this);
     ui::withoutTitleBarButtons(this, ui::Sizing::Sizeable);
+    ui::refuseWindowManagerClose(this);
     Sc->setObjectName(QStringLiteral("Sc"));
     ui->DBCheckBox3->hide();
     ui->LMDDBEdit1->setValidator(new QIntValidator(0, 9999, ui->LMDDBEdit1));

@@ -36,7 +36,7 @@ QStringList TForm1::rightsCatalogue()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : ShellMainWindow(parent)
+    : ShellMainWindow(TitleBar::Ordinary, parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);

@@ -20,9 +20,9 @@ TypedDate readTypedDate(const QString &text, bool withTime)
         return r;
     r.state = TypedDate::Incomplete;
     static const QRegularExpression dotted(QStringLiteral(
-        R"(^(\d{1,2})[.,/-](\d{1,2})[.,/-](\d{4})(?:[ T]+(\d{1,2})(?::|\.)?(\d{2}))?$)"));
+        R"(^(\d{1,2})[.,/-](\d{1,2})[.,/-](\d{4})(?:[ T]+(\d{1,2})([:.]?)(\d{2}))?$)"));
     static const QRegularExpression digits(
-        QStringLiteral(R"(^(\d{2})(\d{2})(\d{4})(?:(\d{2})(\d{2}))?$)"));
+        QStringLiteral(R"(^(\d{2})(\d{2})(\d{4})(?:(\d{2})()(\d{2}))?$)"));
     QRegularExpressionMatch m = dotted.match(t);
     if (!m.hasMatch())
         m = digits.match(t);
@@ -39,11 +39,15 @@ TypedDate readTypedDate(const QString &text, bool withTime)
             r.state = TypedDate::Complete;
         return r;
     }
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt());
+    const QString hours = m.captured(4);
+    const QTime time(hours.toInt(), m.captured(6).toInt());
     if (!withTime || !time.isValid())
         return r;
     r.value = QDateTime(date, time);
-    r.state = TypedDate::Complete;
+    // "103" may still become 10:30: a one-digit hour without its colon is taken only when
+    // the typing ends.
+    if (hours.size() == 2 || !m.captured(5).isEmpty())
+        r.state = TypedDate::Complete;
     return r;
 }
 

@@ -24,8 +24,11 @@ struct TypedDate
 };
 
 // Reads typed text: day, month and year (four digits) separated by dots (or / - ,), or eight
-// digits; with time, hours and minutes after a blank or a colon-less four digits. A date
-// alone in a date-and-time box is Incomplete here and taken at midnight when the typing ends.
+// digits; with time, hours and minutes after a blank ("10:30", "10.30", "1030", "9:30") or
+// four more digits. Complete only when no further key could make it another value: a date
+// alone in a date-and-time box, or a one-digit hour without its colon ("103", which may yet
+// become 10:30), is Incomplete here with the value taken when the typing ends (midnight for
+// the date alone, 01:03 for "103").
 TypedDate readTypedDate(const QString &text, bool withTime);
 
 class DateTyping : public QObject

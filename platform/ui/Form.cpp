@@ -179,6 +179,9 @@ void Form::showEvent(QShowEvent *event)
     if (m_hintPanel)
         hintsAsStatusTips(this);
     QDialog::showEvent(event);
+    // Centred over its parent now (unless it was moved): its later growth keeps it whole.
+    if (!event->spontaneous())
+        markPlacedItself(this);
 }
 
 bool Form::event(QEvent *event)

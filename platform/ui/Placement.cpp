@@ -4,15 +4,20 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace ui {
 
 namespace {
+
+const char *const PlacedItself = "belvokPlacedItself";
 
 // A title bar and borders as X11 window managers draw them, until one has been seen.
 const QMargins UsualFrame(4, 30, 4, 4);
@@ -33,6 +38,10 @@ bool framed(const QWidget *window)
 
 QMargins knownMargins(const QWidget *window)
 {
+    // Asked of the window itself: the widget's own frame rectangle is only brought up to date
+    // by its next move or resize, which may never come once the window manager has framed it.
+    if (const QWindow *handle = window->windowHandle())
+        return handle->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
@@ -42,7 +51,7 @@ QMargins knownMargins(const QWidget *window)
 // Whether the window manager has drawn the window's frame (a window never shown has none).
 bool frameKnown(const QWidget *window)
 {
-    if (!window->testAttribute(Qt::WA_WState_Created))
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible())
         return false;
     const QMargins m = knownMargins(window);
     return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
@@ -183,29 +192,49 @@ void moveFrameTo(QWidget *window, const QPoint &corner)
     // manager meets a position the program asked for.
     if (framed(window) && !window->testAttribute(Qt::WA_WState_Created))
         window->winId();
-    if (frameKnown(window) || !framed(window)) {
+    if (!framed(window)) {
         window->move(corner);
         return;
     }
+    // The window itself goes inside the frame, drawn or still expected: placed by its own
+    // position, which does not depend on what the widget last heard of its frame.
     const QMargins m = frameMargins(window);
-    window->move(corner + QPoint(m.left(), m.top()));
+    const QPoint inner = corner + QPoint(m.left(), m.top());
+    if (frameKnown(window)) // shown: its size is its own
+        window->setGeometry(QRect(inner, window->size()));
+    else
+        window->move(inner);
+}
+
+void markPlacedItself(QWidget *window)
+{
+    window->setProperty(PlacedItself, true);
 }
 
 void keepFrameOnScreen(QWidget *window)
 {
     if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
         return;
-    // A window the program never placed is placed by the window manager, on the screen.
-    if (!window->testAttribute(Qt::WA_Moved) && !frameKnown(window))
+    // A window the program never placed is placed by the window manager, on the screen. A
+    // dialog places itself over its parent when shown, without counting as moved, and may
+    // then grow to its contents before the window manager has framed it.
+    if (!window->testAttribute(Qt::WA_Moved) && !frameKnown(window)
+        && !window->property(PlacedItself).toBool())
         return;
     const QRect room = screenRoom(window);
     QRect frame = screenRect(window);
     if (!room.contains(frame)) {
-        // A window grown to the screen with a frame estimated too small gives way.
+        // A window wider or taller than the screen holds with its frame gives way, a fixed
+        // size or a minimum size included: it cannot be moved whole onto the screen.
         const QMargins m = frameMargins(window);
         const QSize fits = window->size().boundedTo(room.size().shrunkBy(m));
         if (fits != window->size()) {
-            window->resize(fits);
+            if (window->minimumSize() == window->maximumSize()) {
+                window->setFixedSize(fits);
+            } else {
+                window->setMinimumSize(window->minimumSize().boundedTo(fits));
+                window->resize(fits);
+            }
             frame = screenRect(window);
         }
     }
@@ -224,10 +253,52 @@ void centerFrameOnScreen(QWidget *window)
                                room.top() + qMax(0, (room.height() - frame.height()) / 2)));
 }
 
+namespace {
+
+// Windows that have opened and whose frame the window manager has not drawn yet, or not whole
+// on the screen.
+const char *const Settling = "belvokFrameSettling";
+// When the window last heard of a move, resize or exposure: while the window manager maps and
+// frames a window, the window may for a moment be told of places it never takes.
+const char *const LastChange = "belvokFrameChanged";
+constexpr qint64 Quiet = 100; // ms without news before the window's place is believed
+
+// Keeps the window's frame on the screen; true while the window manager has not framed it
+// yet (or not where it fits), so that it is looked at again.
+bool keepSettling(QWidget *window)
+{
+    keepFrameOnScreen(window);
+    return !frameKnown(window) || !screenRoom(window).contains(screenRect(window));
+}
+
+// The window manager frames a window some time after it is shown, and may tell the window
+// nothing when it does (no move, no resize): until the frame is known and on the screen, the
+// window is looked at again every little while.
+void settle(QWidget *window, int round)
+{
+    constexpr int Every = 50;     // ms
+    constexpr int Unframed = 100; // rounds without a frame before the window manager is given up
+    QTimer::singleShot(Every, window, [window, round] {
+        if (!window->isVisible() || !window->property(Settling).toBool())
+            return;
+        // Its show is over: a dialog has centred itself by now.
+        if (qobject_cast<QDialog *>(window))
+            markPlacedItself(window);
+        const qint64 since = QDateTime::currentMSecsSinceEpoch()
+            - window->property(LastChange).toLongLong();
+        if (since < Quiet && round + 1 < Unframed)
+            settle(window, round + 1);
+        else if (keepSettling(window) && round + 1 < Unframed)
+            settle(window, round + 1);
+        else
+            window->setProperty(Settling, QVariant());
+    });
+}
+
+} // namespace
+
 void installFrameKeeper(QApplication &app)
 {
-    // Windows that have opened and whose frame the window manager has not drawn yet.
-    static const char *const Settling = "belvokFrameSettling";
     watchApplication(app, QStringLiteral("FrameKeeper"), [](QObject *watched, QEvent *event) {
         const QEvent::Type type = event->type();
         if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move
@@ -251,13 +322,18 @@ void installFrameKeeper(QApplication &app)
             window->setProperty(Settling, QVariant());
             return;
         }
-        if (type == QEvent::Show)
-            window->setProperty(Settling, true);
-        else if (!window->property(Settling).toBool())
+        if (type != QEvent::Show) {
+            // Looked at once the news has settled.
+            if (window->property(Settling).toBool())
+                window->setProperty(LastChange, QDateTime::currentMSecsSinceEpoch());
             return;
-        keepFrameOnScreen(window);
-        if (frameKnown(window))
+        }
+        window->setProperty(Settling, true);
+        window->setProperty(LastChange, QVariant());
+        if (!keepSettling(window))
             window->setProperty(Settling, QVariant());
+        else
+            settle(window, 0);
     });
 }
 

@@ -36,15 +36,21 @@ QSize frameSize(const QWidget *window);
 QRect screenRoom(const QWidget *widget);
 // Moves the window so that its frame's top-left corner is at `corner`.
 void moveFrameTo(QWidget *window, const QPoint &corner);
-// Moves a shown window back as far as its frame went off the screen.
+// Moves a shown window back as far as its frame went off the screen, and makes it smaller
+// where it cannot fit with its frame.
 void keepFrameOnScreen(QWidget *window);
+// Says that the window has placed itself, as a dialog centres itself over its parent once it
+// is shown, though Qt does not count that as moved: kept on the screen from then on even
+// before the window manager has framed it.
+void markPlacedItself(QWidget *window);
 // Moves the window so that its frame is in the middle of the screen.
 void centerFrameOnScreen(QWidget *window);
 
-// Every window of the program opens with its frame, title bar included, on the screen: once
+// Every window of the program opens with its frame, title bar included, on the screen: until
 // the window manager has drawn the frame of a window that has just opened (its size was only
-// estimated until then), the window is moved back as far as the frame went off the screen.
-// Afterwards the window stays where the clerk puts it.
+// estimated until then; the window manager may not say when it has), the window is looked at
+// again and moved back as far as the frame went off the screen, or made smaller where it
+// cannot fit. Afterwards the window stays where the clerk puts it.
 void installFrameKeeper(QApplication &app);
 
 } // namespace ui

@@ -43,8 +43,17 @@ void withoutTitleBarButtons(QWidget *window, Sizing sizing)
         window->setProperty(FixedBorder, true);
         window->setFixedSize(window->size());
     }
-    if (!window->findChild<QObject *>(QLatin1String(CloseGuardName), Qt::FindDirectChildrenOnly))
+}
+
+void refuseWindowManagerClose(QWidget *window)
+{
+    if (!refusesWindowManagerClose(window))
         window->installEventFilter(new CloseGuard(window));
+}
+
+bool refusesWindowManagerClose(const QWidget *window)
+{
+    return window->findChild<QObject *>(QLatin1String(CloseGuardName), Qt::FindDirectChildrenOnly);
 }
 
 bool hasFixedBorder(const QWidget *window)

@@ -2,13 +2,16 @@
 
 #include "TitleBar.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 // The windows a program gives a single border and no title-bar buttons: each carries no
 // system menu, minimise, maximise or close button in its window flags (what a window manager
-// reads), and its size is fixed where its border is.
+// reads), refuses the window manager's close, and its size is fixed where its border is.
 namespace testsupport {
 
 struct TitleBarRow
@@ -48,7 +51,22 @@ inline void checkTitleBar(QWidget *root)
                            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
                            | Qt::WindowContextHelpButtonHint)));
         QCOMPARE(ui::hasFixedBorder(w) || w->minimumSize() == w->maximumSize(), fixed);
+        QVERIFY(ui::refusesWindowManagerClose(w));
     }
+}
+
+// A main window with an ordinary title bar: its buttons asked for, and the window manager's
+// close (its close button, Alt+F4) reaches the window, which ignores it and leaves the ending
+// to the program (the caller checks that the program ends). The window is shown.
+inline void checkOrdinaryTitleBar(QWidget *main)
+{
+    const Qt::WindowFlags flags = main->windowFlags();
+    QVERIFY(!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!ui::refusesWindowManagerClose(main));
+    QCloseEvent fromWindowManager;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
+    qApp->notify(main, &fromWindowManager); // as delivered, the flag kept
+    QVERIFY(main->isVisible());
 }
 
 } // namespace testsupport

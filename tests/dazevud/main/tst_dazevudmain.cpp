@@ -10,6 +10,7 @@
 #include "Session.h"
 #include "ShellLogon.h"
 #include "TestDb.h"
+#include "TitleBarCheck.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Windows.h"
@@ -91,6 +92,17 @@ private slots:
                                                      "Öğrenci İşleri Mezuniyet Modülü\n"
                                                      "Version      6.001\nAlt Version 1.001"));
         w.action("k2")->trigger();
+        QVERIFY(shell::terminateRequested());
+    }
+
+    // An ordinary title bar: its close ends the program as "Çıkış" does.
+    void titleBarCloseQuits()
+    {
+        TForm1 w;
+        createWindows(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        testsupport::checkOrdinaryTitleBar(&w);
         QVERIFY(shell::terminateRequested());
     }
 

@@ -10,9 +10,10 @@
 #include <QtTest/qtestspontaneevent.h>
 
 // A window with a title bar and no title-bar buttons asks the window manager for no system
-// menu, minimise, maximise or close box, keeps the border it is given (fixed or sizeable) and
-// is left only through its own controls: the window manager's close (its close button, Alt+F4)
-// is refused, the program's own close is not.
+// menu, minimise, maximise or close box and keeps the border it is given (fixed or sizeable).
+// Taking the buttons away closes nothing: a window that is left only through its own controls
+// also refuses the window manager's close (a close button it draws anyway, Alt+F4), never the
+// program's own close.
 class tst_TitleBar : public QObject
 {
     Q_OBJECT
@@ -21,15 +22,18 @@ private slots:
     {
         QTest::addColumn<bool>("mainWindow");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("form, fixed single border") << false << true;
-        QTest::newRow("form, sizeable border") << false << false;
-        QTest::newRow("main window, fixed") << true << true;
+        QTest::addColumn<bool>("refuseClose");
+        QTest::newRow("form, fixed single border") << false << true << true;
+        QTest::newRow("form, sizeable border") << false << false << true;
+        QTest::newRow("main window, fixed") << true << true << true;
+        QTest::newRow("form, buttons only: the close is let through") << false << true << false;
     }
 
     void withoutButtons()
     {
         QFETCH(bool, mainWindow);
         QFETCH(bool, fixed);
+        QFETCH(bool, refuseClose);
         std::unique_ptr<QWidget> w;
         if (mainWindow) {
             w = std::make_unique<QMainWindow>();
@@ -42,6 +46,10 @@ private slots:
         }
         const Qt::WindowType type = w->windowType();
         ui::withoutTitleBarButtons(w.get(), fixed ? ui::Sizing::Fixed : ui::Sizing::Sizeable);
+        QVERIFY(!ui::refusesWindowManagerClose(w.get()));
+        if (refuseClose)
+            ui::refuseWindowManagerClose(w.get());
+        QCOMPARE(ui::refusesWindowManagerClose(w.get()), refuseClose);
         QCOMPARE(w->windowType(), type);
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
@@ -61,7 +69,9 @@ private slots:
         QCloseEvent fromWindowManager;
         QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
         qApp->notify(w.get(), &fromWindowManager); // as delivered, the flag kept
-        QVERIFY(!fromWindowManager.isAccepted());
+        QCOMPARE(fromWindowManager.isAccepted(), !refuseClose);
+        if (!refuseClose) // a real close would have hidden it: the event was let through
+            return;
         QVERIFY(w->isVisible());
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());

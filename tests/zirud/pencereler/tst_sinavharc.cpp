@@ -200,6 +200,14 @@ private slots:
         QTest::newRow("dotted, with the time") << "08.11.2022 13:30" << when;
         QTest::newRow("digits only") << "081120221330" << when;
         QTest::newRow("the date alone") << "8.11.2022" << QDateTime(QDate(2022, 11, 8), QTime(0, 0));
+        // The time is taken when no further key could change it: "103" may yet be 10:30.
+        QTest::newRow("colon-less time") << "14.12.2026 1030" << QDateTime(QDate(2026, 12, 14), QTime(10, 30));
+        QTest::newRow("colon-less afternoon") << "08.11.2022 1330" << when;
+        QTest::newRow("dotted time") << "08.11.2022 13.30" << when;
+        QTest::newRow("one-digit hour with its colon")
+            << "08.11.2022 9:05" << QDateTime(QDate(2022, 11, 8), QTime(9, 5));
+        QTest::newRow("one-digit hour, taken by Enter")
+            << "08.11.2022 905" << QDateTime(QDate(2022, 11, 8), QTime(9, 5));
         QTest::newRow("emptied") << "<Del>" << QDateTime();
     }
     void examDateTypedInTheCell()

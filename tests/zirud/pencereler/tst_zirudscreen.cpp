@@ -1,5 +1,6 @@
 #include "../ZirudTestSupport.h"
 
+#include "AppControl.h"
 #include "AppInit.h"
 #include "DataSet.h"
 #include "DersTanim.h"
@@ -191,6 +192,18 @@ private slots:
         testsupport::titleBarRows({ { "TYeniDers", false } });
     }
     void titleBarsWithoutButtons() { testsupport::checkTitleBar(m_main.get()); }
+
+    // The main window has an ordinary title bar: its close ends the program as "Çıkış" does.
+    void mainWindowTitleBarCloseQuits()
+    {
+        shell::resetTerminateRequest();
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        testsupport::checkOrdinaryTitleBar(m_main.get());
+        QVERIFY(shell::terminateRequested());
+        shell::resetTerminateRequest();
+        m_main->hide();
+    }
 
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };

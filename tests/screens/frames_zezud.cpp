@@ -1,0 +1,30 @@
+// Zezud's windows under a window manager: see FrameSurvey.h.
+#include "FrameSurvey.h"
+
+#include "AppInit.h"
+#include "BolMes.h"
+#include "UnvMes.h"
+#include "Unit2.h"
+#include "fakmes.h"
+#include "main.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    shell::initApplication(app, QStringLiteral("Zezud"));
+    zezud::TForm1 form1;
+    zezud::TUnvMes unvMes(form1.Ses, form1.Sec, &form1);
+    zezud::Tfakmes fakmes(form1.Ses, form1.Sec, &form1);
+    zezud::TBolMes bolMes(form1.Ses, form1.Sec, &form1);
+    zezud::TForm2 form2(&form1);
+    form1.setWindows(&unvMes, &fakmes, &bolMes, &form2);
+    screens::FrameSurvey survey(QStringLiteral("Zezud"));
+    if (!survey.logOn(&form1, form1.Ses))
+        return 2;
+    survey.recordMain(&form1);
+    survey.openMenuItems(&form1, { QStringLiteral("Çıkış") });
+    survey.openTheRest();
+    return survey.print() ? 0 : 1;
+}
