@@ -268,9 +268,7 @@ void GridLink::commitOpenEditor()
         return;
     // The editor being typed in holds the focus: a button that takes none leaves it there.
     const QModelIndex idx = m_view->currentIndex();
-    QWidget *editor = idx.isValid() && !m_view->isPersistentEditorOpen(idx)
-        ? m_view->indexWidget(idx)
-        : nullptr;
+    QWidget *editor = idx.isValid() ? m_view->indexWidget(idx) : nullptr;
     QWidget *focus = QApplication::focusWidget();
     if (!editor || !focus || (focus != editor && !editor->isAncestorOf(focus)))
         return;
