@@ -580,6 +580,9 @@ void TDpYz::SpeedButton7Click()
 
 void TDpYz::SpeedButton8Click()
 {
+    // The button takes no focus: a date still being typed is read as the box shows it.
+    if (!ui::finishTyping(this))
+        return;
     kaynakAyarla(Otarih.get());
     Otarih->close();
     Otarih->setVariable(QStringLiteral("TAR"), ui->ZAMAN->date());

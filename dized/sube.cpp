@@ -58,18 +58,10 @@ bool TForm2::event(QEvent *event)
     return ui::Form::event(event);
 }
 
-bool TForm2::postPending()
-{
-    const auto state = Drs->state();
-    if (state != data::DataSet::Edit && state != data::DataSet::Insert)
-        return true;
-    return Drs->post();
-}
-
+// Neither the list nor the exit posts: a row the database refused stays in edit until the
+// clerk mends it or gives it up with Escape, and never keeps him in the window.
 void TForm2::SpeedButton3Click()
 {
-    if (!postPending())
-        return;
     Drs->close();
     Drs->setVariable(QStringLiteral("DRS"), ui->DN->text());
     Drs->setVariable(QStringLiteral("YL"), ui->YLL->value());
@@ -79,19 +71,14 @@ void TForm2::SpeedButton3Click()
 
 void TForm2::SpeedButton2Click()
 {
-    if (!postPending())
-        return;
     done(QDialog::Accepted);
 }
 
+// Closed from the title bar: as "Çıkış".
 void TForm2::closeEvent(QCloseEvent *event)
 {
-    // Closed from the title bar: what was typed is written too, or the window stays open.
-    if (!postPending()) {
-        event->ignore();
-        return;
-    }
-    ui::Form::closeEvent(event);
+    SpeedButton2Click();
+    event->accept();
 }
 
 } // namespace dized

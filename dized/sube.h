@@ -38,9 +38,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // A row still being edited is written before the list is reloaded or left.
-    bool postPending();
-
     const std::unique_ptr<Ui::TForm2> ui;
     GridColumns *m_grid;
 };

@@ -994,6 +994,9 @@ bool TForm1::IzinlerBaslat()
 
 void TForm1::SpeedButton6Click()
 {
+    // The save button takes no focus: a date still being typed is read as the box shows it.
+    if (!ui::finishTyping(this))
+        return;
     if (!Pack->callProcedure(QStringLiteral("BELVOKOGR.IZINLERIKAYDET"),
                              { m_args.ogrNo, dateEditText(ui->DateEdit1),
                                dateEditText(ui->DateEdit2), m_args.operatorName,

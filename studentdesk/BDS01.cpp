@@ -236,20 +236,20 @@ void TBds::YenidenDeerlendir1Click()
         Der->refresh();
 }
 
+// Leaving posts nothing: a row still in edit (one the database refused, say) stays in edit and
+// never keeps the clerk in the window. A student posted already is corrected first.
 void TBds::SpeedButton8Click()
 {
-    if (!finishCorrection())
-        return;
+    if (Der->state() != data::DataSet::Edit && Der->state() != data::DataSet::Insert)
+        DerRowChanged();
     done(QDialog::Accepted);
 }
 
+// Closed from the title bar: as "Çıkış".
 void TBds::closeEvent(QCloseEvent *event)
 {
-    if (!finishCorrection()) {
-        event->ignore();
-        return;
-    }
-    ui::Form::closeEvent(event);
+    SpeedButton8Click();
+    event->accept();
 }
 
 } // namespace studentdesk

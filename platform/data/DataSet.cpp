@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSqlField>
 #include <QSqlResult>
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include <libpq-fe.h>
 
@@ -365,7 +367,7 @@ bool DataSet::refresh()
 {
     if (!isActive())
         return open();
-    if ((m_state == Edit || m_state == Insert) && !post())
+    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
         return false;
     const int rid = rowIdColumn();
     const QVariant key = (rid >= 0 && m_current >= 0) ? field(rid) : QVariant();
@@ -417,7 +419,7 @@ bool DataSet::setCurrentRow(int row)
         return false;
     if (row == m_current)
         return true;
-    if ((m_state == Edit || m_state == Insert) && !post())
+    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
         return false;
     m_current = row;
     m_bof = m_eof = false;
@@ -714,7 +716,7 @@ bool DataSet::insertRow(int pos, int raw)
         return fail(QStringLiteral("Veri kümesi açık değil."));
     if (m_readOnly)
         return fail(QStringLiteral("Bu veri kümesine kayıt eklenemez."));
-    if ((m_state == Edit || m_state == Insert) && !post())
+    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
         return false;
     pos = qMin(pos, int(m_view.size()));
     if (raw < 0)
@@ -768,8 +770,20 @@ bool DataSet::setField(int column, const QVariant &value)
     return true;
 }
 
+bool DataSet::commitEditors()
+{
+    if (m_committing || !isActive())
+        return true;
+    QScopedValueRollback<bool> guard(m_committing, true);
+    m_commitRefused = false;
+    emit commitRequested();
+    return !std::exchange(m_commitRefused, false);
+}
+
 bool DataSet::post()
 {
+    if (!commitEditors())
+        return false;
     if (m_state != Edit && m_state != Insert)
         return true;
     if (beforePost && !beforePost(*this))

@@ -101,7 +101,7 @@ public:
     bool append(); // a new row at the end
     bool setField(const QString &name, const QVariant &value); // puts the row in edit
     bool setField(int column, const QVariant &value);
-    bool post();
+    bool post(); // takes what the bound widgets show first (commitEditors)
     void cancel();
     bool remove(); // deletes the current row by its row id
     bool isModified() const { return !m_changed.isEmpty(); }
@@ -116,6 +116,14 @@ public:
     // result, -1 for any other field (or before the first open). Known from the result's own
     // column types, with nothing asked of the server.
     int maxTextLength(const QString &fieldName) const;
+
+    // What the clerk typed may still sit in a widget that has not given it to the row (a date
+    // being typed, a grid cell's open editor); buttons that take no focus leave it there.
+    // Before a post and before the current row moves, the data set asks every such widget for
+    // it (commitRequested). One that cannot give it (an emptied required field, a text that is
+    // no date) shows its message and calls refuseCommit(): nothing is posted and the row stays.
+    bool commitEditors();
+    void refuseCommit() { m_commitRefused = true; }
 
     // Hooks, as the original components' events; a before-hook returning false aborts.
     std::function<bool(DataSet &)> beforePost;
@@ -163,6 +171,8 @@ public:
     bool isRowLocked() const { return m_rowLocked; }
 
 signals:
+    // Connected widgets hand their pending text to the current row now (see commitEditors).
+    void commitRequested();
     void stateChanged(data::DataSet::State state);
     void currentRowChanged(int row);
     // The current row's values changed (edit, cancel, post, refresh).
@@ -234,6 +244,8 @@ private:
     QStringList m_masterVars;
     QString m_lastError;
     QString m_readError;
+    bool m_committing = false;
+    bool m_commitRefused = false;
 
     // The row lock (DataSetLock.cpp).
     bool lockRow();

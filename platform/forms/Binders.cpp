@@ -134,6 +134,10 @@ FieldBinder::FieldBinder(QObject *target, DataSet *dataSet, const QString &field
     connect(dataSet, &DataSet::currentValuesChanged, this, &FieldBinder::dataSetChanged);
     connect(dataSet, &DataSet::stateChanged, this, &FieldBinder::dataSetChanged);
     connect(dataSet, &DataSet::closed, this, &FieldBinder::dataSetChanged);
+    connect(dataSet, &DataSet::commitRequested, this, [this] {
+        if (!m_busy && canModify())
+            commitPending();
+    });
 }
 
 void FieldBinder::setReadOnly(bool readOnly)
@@ -215,6 +219,8 @@ bool FieldBinder::nullable() const
 void FieldBinder::refuseEmpty()
 {
     reportError(QStringLiteral("'%1' alanı boş bırakılamaz.").arg(m_field.toUpper()));
+    if (m_dataSet)
+        m_dataSet->refuseCommit();
     refresh();
 }
 
@@ -386,6 +392,8 @@ DateEditBinder::DateEditBinder(QDateEdit *edit, DataSet *dataSet, const QString 
 
 void DateEditBinder::showValue(const QVariant &value)
 {
+    // Text typed for the value shown before (another row's) is given up.
+    ui::typeDates(m_edit)->cancel();
     const QDate date = isEmpty(value) ? QDate() : value.toDate();
     m_edit->setDate(date.isValid() ? date : m_edit->minimumDate());
 }
@@ -394,6 +402,15 @@ void DateEditBinder::setEditable(bool editable)
 {
     if (m_edit->isReadOnly() == editable)
         m_edit->setReadOnly(!editable);
+}
+
+// A date typed but not yet taken (a post by a button that leaves the focus in the box) is taken
+// now: stored, emptied to NULL, or refused with its message.
+void DateEditBinder::commitPending()
+{
+    ui::DateTyping *typing = ui::typeDates(m_edit);
+    if (typing->isTyping() && !typing->finish() && dataSet())
+        dataSet()->refuseCommit();
 }
 
 // NumberBoxBinder, SpinBoxBinder, DoubleSpinBoxBinder
@@ -464,6 +481,12 @@ void NumberBoxBinder::textEdited()
     } else {
         m_emptiedRequired = true; // refused when the editing ends
     }
+}
+
+// A required number emptied is refused before the post, not only when the focus leaves.
+void NumberBoxBinder::commitPending()
+{
+    editingFinished();
 }
 
 void NumberBoxBinder::editingFinished()

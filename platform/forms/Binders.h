@@ -80,8 +80,12 @@ protected:
     bool store(const QVariant &value);
     // Whether the field may be NULL (a nullable column not marked required).
     bool nullable() const;
-    // Emptying a field that cannot be empty: the required-field message, the value shown again.
+    // Emptying a field that cannot be empty: the required-field message, the value shown again,
+    // and a post asking for the widget's text refused.
     void refuseEmpty();
+    // Hands what the widget shows but has not yet written to the row (see
+    // DataSet::commitEditors); calls refuseCommit() on the data set when it cannot.
+    virtual void commitPending() { }
     // True while the widget is being filled from the data set.
     bool isShowing() const { return m_busy; }
     QVariant currentValue() const;
@@ -173,6 +177,7 @@ public:
 protected:
     void showValue(const QVariant &value) override;
     void setEditable(bool editable) override;
+    void commitPending() override;
 
 private:
     QDateEdit *m_edit;
@@ -202,6 +207,7 @@ protected:
     virtual void setBoxValue(double value) = 0;
     virtual QString cleanText() const = 0;
     virtual QVariant storedForm(double value) const = 0;
+    void commitPending() override;
 
 private:
     void textEdited();

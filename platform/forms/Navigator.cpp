@@ -1,13 +1,16 @@
 #include "Navigator.h"
 
 #include "DataSet.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTableView>
@@ -172,6 +175,7 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
                 viewRowChanged(current.row());
         });
     connect(dataSet, &DataSet::currentRowChanged, this, &GridLink::showCurrentRow);
+    connect(dataSet, &DataSet::commitRequested, this, &GridLink::commitOpenEditor);
     // Opening, refreshing and filtering all reset the model.
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::applyColumns);
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::showCurrentRow);
@@ -256,6 +260,29 @@ void GridLink::viewRowChanged(int row)
     }
 }
 
+// The editor's value goes to the row and the editor closes, as when the clerk leaves the cell;
+// a date that cannot be read keeps the editor open and refuses the post.
+void GridLink::commitOpenEditor()
+{
+    if (!m_dataSet || m_view->model() != m_dataSet)
+        return;
+    // The editor being typed in holds the focus: a button that takes none leaves it there.
+    const QModelIndex idx = m_view->currentIndex();
+    QWidget *editor = idx.isValid() ? m_view->indexWidget(idx) : nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (!editor || !focus || (focus != editor && !editor->isAncestorOf(focus)))
+        return;
+    QAbstractItemDelegate *delegate = m_view->itemDelegateForIndex(idx);
+    if (!delegate)
+        return;
+    if (!ui::finishTyping(editor)) {
+        m_dataSet->refuseCommit();
+        return;
+    }
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void GridLink::showCurrentRow()
 {
     DataSet *ds = m_dataSet;
@@ -293,6 +320,16 @@ void GridLink::showCurrentRow()
 
 bool GridLink::eventFilter(QObject *watched, QEvent *event)
 {
+    // Escape with no cell editor open gives up the row's edit (one the database refused, say)
+    // and shows the stored values.
+    if (watched == m_view && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && m_dataSet
+        && m_view->editTriggers() != QAbstractItemView::NoEditTriggers
+        && (m_dataSet->state() == DataSet::Edit || m_dataSet->state() == DataSet::Insert)) {
+        m_dataSet->cancel();
+        return true;
+    }
     if (watched == m_view && event->type() == QEvent::Show && m_scrollWhenShown) {
         m_scrollWhenShown = false;
         const QModelIndex idx = m_view->selectionModel() ? m_view->selectionModel()->currentIndex() : QModelIndex();

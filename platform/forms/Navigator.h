@@ -56,7 +56,9 @@ private:
 
 // Keeps a table view showing a data set on the data set's current row, both ways: choosing a
 // row in the view moves the current row (posting a pending edit), moving the current row
-// selects it in the view. A child of the view.
+// selects it in the view. A cell editor left open when the data set posts or moves (by a
+// button that takes no focus) gives its value to the row first. In a view that edits, Escape
+// cancels the row's edit. A child of the view.
 class GridLink : public QObject
 {
     Q_OBJECT
@@ -78,6 +80,7 @@ protected:
 
 private:
     void viewRowChanged(int row);
+    void commitOpenEditor();
     void showCurrentRow();
     void applyColumns();
 

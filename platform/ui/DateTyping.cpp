@@ -185,26 +185,25 @@ void DateTyping::type(const QString &typed)
         take(t.value);
 }
 
-void DateTyping::finish()
+bool DateTyping::finish()
 {
     if (!m_typing)
-        return;
+        return true;
     const TypedDate t = readTypedDate(m_typed, withTime());
     if (t.state == TypedDate::Empty) {
         m_typing = false;
         if (canBeEmpty())
             m_edit->setDateTime(m_edit->minimumDateTime());
         showValue();
-        return;
+        return true;
     }
-    if (t.value.isValid()) {
-        take(t.value);
-        return;
-    }
+    if (t.value.isValid())
+        return take(t.value);
     const QString typed = m_typed;
     m_typing = false;
     showValue();
     dialogs().error(QStringLiteral("'%1' geçerli bir tarih değildir.").arg(typed));
+    return false;
 }
 
 // The typed text given up: the box shows its date again.
@@ -216,7 +215,7 @@ void DateTyping::cancel()
     showValue();
 }
 
-void DateTyping::take(const QDateTime &value)
+bool DateTyping::take(const QDateTime &value)
 {
     const QString typed = m_typed;
     m_typing = false;
@@ -225,13 +224,14 @@ void DateTyping::take(const QDateTime &value)
     if (outside) {
         showValue();
         dialogs().error(QStringLiteral("'%1' geçerli bir tarih değildir.").arg(typed));
-        return;
+        return false;
     }
     if (withTime())
         m_edit->setDateTime(value);
     else
         m_edit->setDate(value.date());
     showValue();
+    return true;
 }
 
 // The typed text stands in the box as typed; the box reads it only when it is taken, so
@@ -274,6 +274,16 @@ DateTyping *typeDates(QDateTimeEdit *edit)
     if (auto *existing = edit->findChild<DateTyping *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     return new DateTyping(edit);
+}
+
+bool finishTyping(QWidget *widget)
+{
+    const QList<DateTyping *> typings = widget->findChildren<DateTyping *>();
+    for (DateTyping *typing : typings) {
+        if (!typing->finish())
+            return false;
+    }
+    return true;
 }
 
 } // namespace ui

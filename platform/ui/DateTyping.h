@@ -6,6 +6,7 @@
 
 class QDateTimeEdit;
 class QEvent;
+class QWidget;
 
 // A date box (QDateEdit, QDateTimeEdit) that takes a date as the offices type it: the whole
 // date in one go, "14.12.2026" or "14122026" (with the time after it in a date-and-time box),
@@ -39,9 +40,11 @@ public:
 
     // True while the box holds typed text not yet taken as its date.
     bool isTyping() const { return m_typing; }
-    // Takes what has been typed (focus leaving, Enter, Tab); a text that is no date is
-    // reported and the box shows its date again.
-    void finish();
+    // Takes what has been typed (focus leaving, Enter, Tab, a post); a text that is no date is
+    // reported, the box shows its date again and the answer is false.
+    bool finish();
+    // Gives the typed text up: the box shows its date again.
+    void cancel();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,8 +56,7 @@ private:
     void type(const QString &typed);
     void showTyped();
     void showValue();
-    void take(const QDateTime &value);
-    void cancel();
+    bool take(const QDateTime &value);
     void watchCalendar();
     void openCalendarAtToday();
 
@@ -66,5 +68,9 @@ private:
 
 // Attaches the typing to a date box once (a child of the box).
 DateTyping *typeDates(QDateTimeEdit *edit);
+
+// Takes the dates still being typed in the boxes inside `widget`, for a button that takes no
+// focus and reads them; false when one of them is no date (reported to the clerk).
+bool finishTyping(QWidget *widget);
 
 } // namespace ui

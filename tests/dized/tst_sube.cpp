@@ -39,6 +39,18 @@ class tst_Sube : public QObject
         return w;
     }
 
+    static inline const QString LockRefusal =
+        QStringLiteral("Şube kilitli, öğrenci başka şubeye aktarılamaz: 0388101 / 2024 / 1");
+
+    // Section 1 is locked; the clerk holds every StudentDesk right but 50, the section lock's
+    // switch.
+    static void lockSectionOneWithoutRight50()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.sube SET kilit = 1 WHERE dersno = '0388101' AND yil = 2024 AND subeno = 1;"
+            "INSERT INTO belvokogr.kullanicihak VALUES (2, 1, '3FFDFFFFFFFC00FF')")));
+    }
+
     static int sectionOf(const QString &ogrno)
     {
         return TestDb::scalar(QStringLiteral("SELECT subeno FROM belvokogr.tderskaydi"
@@ -134,35 +146,75 @@ private slots:
         QCOMPARE(sectionOf("2403880001"), 1);
         QCOMPARE(w->Drs->state(), data::DataSet::Edit);
         QCOMPARE(w->Drs->currentRow(), 0);
-        // Mended, it is written.
-        w->Drs->setField("SUBENO", 3);
-        w->findChild<QToolButton *>("SpeedButton2")->click();
+        // Mended, it is written when the row is left.
+        typeSection(*w, 0, "3");
+        QCOMPARE(dialogs->texts().size(), 1);
         QCOMPARE(sectionOf("2403880001"), 3);
-        QVERIFY(w->isHidden());
-        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(w->Drs->currentRow(), 1);
     }
 
     void aMoveOutOfALockedSectionNeedsTheLocksRight()
     {
-        // Section 1 is locked; the clerk holds every StudentDesk right but 50, the section
-        // lock's switch.
-        QVERIFY(TestDb::exec(QStringLiteral(
-            "UPDATE belvokogr.sube SET kilit = 1 WHERE dersno = '0388101' AND yil = 2024 AND subeno = 1;"
-            "INSERT INTO belvokogr.kullanicihak VALUES (2, 1, '3FFDFFFFFFFC00FF')")));
+        lockSectionOneWithoutRight50();
         ui::ScriptedDialogsScope dialogs;
         auto w = listed("0388101", 2024);
         QVERIFY(w);
         typeSection(*w, 0, "2");
-        QCOMPARE(dialogs->texts(),
-                 QStringList{"Şube kilitli, öğrenci başka şubeye aktarılamaz: 0388101 / 2024 / 1"});
+        QCOMPARE(dialogs->texts(), QStringList{LockRefusal});
         QCOMPARE(sectionOf("2403880001"), 1);
         QCOMPARE(w->Drs->state(), data::DataSet::Edit);
         QCOMPARE(w->Drs->currentRow(), 0);
-        // With right 50 the same move is written.
+        // With right 50 the same move is written when the row is left.
         QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM belvokogr.kullanicihak WHERE userno = 1 AND programid = 2")));
-        w->findChild<QToolButton *>("SpeedButton2")->click();
+        QTest::keyClick(w->findChild<QTableView *>("Gr"), Qt::Key_Down);
         QCOMPARE(dialogs->texts().size(), 1);
         QCOMPARE(sectionOf("2403880001"), 2);
+        QCOMPARE(w->Drs->currentRow(), 1);
+    }
+
+    // After the refusal nothing tries the post again: Escape gives the edit up, "Listele"
+    // reads the list again, "Çıkış" and the title bar's close hide the window.
+    void aRefusedRowNeverTrapsTheClerk_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Listele") << "SpeedButton3";
+        QTest::newRow("Çıkış") << "SpeedButton2";
+        QTest::newRow("title bar") << "close";
+    }
+    void aRefusedRowNeverTrapsTheClerk()
+    {
+        QFETCH(QString, way);
+        lockSectionOneWithoutRight50();
+        ui::ScriptedDialogsScope dialogs;
+        auto w = listed("0388101", 2024);
+        QVERIFY(w);
+        typeSection(*w, 0, "2");
+        QCOMPARE(dialogs->texts(), QStringList{LockRefusal});
+        QCOMPARE(w->Drs->state(), data::DataSet::Edit);
+        auto *grid = w->findChild<QTableView *>("Gr");
+        if (way == u"escape") {
+            QTest::keyClick(grid, Qt::Key_Escape);
+        } else if (way == u"close") {
+            QVERIFY(w->close());
+        } else {
+            auto *button = w->findChild<QToolButton *>(way);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        }
+        QCOMPARE(dialogs->texts().size(), 1);
+        QCOMPARE(sectionOf("2403880001"), 1);
+        const bool leaves = way == u"SpeedButton2" || way == u"close";
+        QCOMPARE(w->isHidden(), leaves);
+        if (leaves) {
+            QCOMPARE(w->result(), int(QDialog::Accepted));
+            return;
+        }
+        // The stored value shows again, in the data set and in the grid.
+        QCOMPARE(w->Drs->state(), data::DataSet::Browse);
+        QCOMPARE(w->Drs->recordCount(), 12);
+        const QModelIndex cell = w->Drs->index(0, w->Drs->fieldIndex("SUBENO"));
+        QCOMPARE(w->Drs->data(cell).toInt(), 1);
+        QCOMPARE(grid->model()->data(cell).toInt(), 1);
     }
 };
 

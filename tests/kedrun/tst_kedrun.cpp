@@ -894,6 +894,18 @@ private slots:
         QCOMPARE(f->IZINLER->recordCount(), 2);
         f->SpeedButton6Click();
         QCOMPARE(dialogs->texts(), QStringList { "Başlama tarihi \"\" geçerli bir tarih değildir (gg.aa.yyyy)." });
+
+        // The save button takes no focus: a date still being typed is read as the box shows
+        // it, half a date refused before anything is sent.
+        dialogs->clear();
+        const QString all = QStringLiteral("SELECT count(*) FROM belvokogr.tizin WHERE ogrno = '%1'").arg(Elif);
+        const int before = count(all);
+        from->setDate(QDate(2023, 11, 1));
+        to->setFocus();
+        QTest::keyClicks(to, QStringLiteral("05.11"));
+        c<QToolButton>(f, "SpeedButton6")->click();
+        QCOMPARE(dialogs->texts(), QStringList { "'05.11' geçerli bir tarih değildir." });
+        QCOMPARE(count(all), before);
     }
 
     // A row typed into the grid's new row is stored for the student in 2023, term 1; a new

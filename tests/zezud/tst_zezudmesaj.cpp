@@ -299,6 +299,54 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT count(*) FROM belvokogr.bolmesaj WHERE bolumsirano = 101").toInt(), 3);
     }
 
+    // The navigator's post takes no focus: what the date box shows is posted, or the post is
+    // refused at once with nothing written (an emptied required date, a text that is no date).
+    void postTakesWhatTheDateBoxShows_data()
+    {
+        QTest::addColumn<QString>("typed"); // "<Del>": the box emptied
+        QTest::addColumn<QString>("stored"); // empty: unchanged
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a date typed") << "15.12.2026" << "2026-12-15" << QString();
+        QTest::newRow("emptied") << "<Del>" << QString() << "'TARIH' alanı boş bırakılamaz.";
+        QTest::newRow("half a date") << "15.12" << QString() << "'15.12' geçerli bir tarih değildir.";
+    }
+    void postTakesWhatTheDateBoxShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        ui::ScriptedDialogsScope dialogs;
+        const QString rowid = TestDb::scalar("SELECT min(rowid) FROM belvokogr.bolmesaj "
+                                             "WHERE bolumsirano = 101").toString();
+        const QString dateOf = QStringLiteral("SELECT tarih::text FROM belvokogr.bolmesaj WHERE rowid = ") + rowid;
+        const QString before = TestDb::scalar(dateOf).toString();
+        {
+            Clerk c(QStringLiteral("tozel"), QStringLiteral("Ozel.1"));
+            QVERIFY(c.connected());
+            dialogs->clear();
+            TBolMes bol(c.w.Ses, c.w.Sec, &c.w);
+            bol.show();
+            QVERIFY(bol.Mes->locate("ROWID", rowid));
+            click(navButton(&bol, N::Edit));
+            QCOMPARE(bol.Mes->state(), data::DataSet::Edit);
+            auto *date = child<QDateEdit>(&bol, "DBDateEdit1");
+            date->setFocus();
+            if (typed == QLatin1String("<Del>"))
+                QTest::keyClick(date, Qt::Key_Delete);
+            else
+                QTest::keyClicks(date, typed);
+            click(navButton(&bol, N::Post));
+            QCOMPARE(dialogs->texts(), message.isEmpty() ? QStringList() : QStringList { message });
+            QCOMPARE(TestDb::scalar(dateOf).toString(), stored.isEmpty() ? before : stored);
+            // Refused, the row stays in edit showing its date; posted, it is stored as shown.
+            QCOMPARE(bol.Mes->state(), message.isEmpty() ? data::DataSet::Browse : data::DataSet::Edit);
+            QCOMPARE(date->date().toString(Qt::ISODate), stored.isEmpty() ? before : stored);
+            click(child<QToolButton>(&bol, "SpeedButton2"));
+        }
+        QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.bolmesaj SET tarih = '%1' WHERE rowid = %2")
+                                 .arg(before, rowid)));
+    }
+
     void emptyPickerOffersNoInsert()
     {
         ui::ScriptedDialogsScope dialogs;

@@ -218,31 +218,65 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList());
     }
 
-    void pendingCorrectionRunsBeforeLeaving_data()
+    void pendingCorrectionRunsBeforeAnotherSection()
     {
-        QTest::addColumn<bool>("close");
-        QTest::newRow("closing the window") << true;
-        QTest::newRow("loading another section") << false;
-    }
-    void pendingCorrectionRunsBeforeLeaving()
-    {
-        QFETCH(bool, close);
         ui::ScriptedDialogsScope dialogs;
         open();
         load("0305501", 2);
         m_w->KilitA1Click();
         calls();
         type(0, "VIZE1", "90"); // still being typed in the row
-        if (close)
-            m_w->findChild<QToolButton *>("SpeedButton8")->click();
-        else
-            load("0305503", 1);
+        load("0305503", 1);
         QCOMPARE(calls().mid(0, 2), QStringList({ "ogrduzelt(0305501,2,2023,2303050006)",
                                                   "notkilidi(0305501,2023,2303050006,1)" }));
         QCOMPARE(text("SELECT concat_ws('/', vize1, kilit) FROM belvokogr.tderskaydi "
                       "WHERE ogrno = '2303050006' AND dersno = '0305501'"),
                  QStringLiteral("90/1"));
-        QCOMPARE(m_w->isVisible(), !close);
+        QVERIFY(m_w->isVisible());
+    }
+
+    // "Çıkış" and the title bar's close only hide: a row still in edit is not posted, stays in
+    // edit for the next opening, and Escape in the grid gives it up.
+    void leavingPostsNothing_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("Çıkış") << false;
+        QTest::newRow("title bar") << true;
+    }
+    void leavingPostsNothing()
+    {
+        QFETCH(bool, titleBar);
+        ui::ScriptedDialogsScope dialogs;
+        open();
+        load("0305501", 2);
+        m_w->KilitA1Click();
+        const QString before = text("SELECT concat_ws('/', vize1, kilit) FROM belvokogr.tderskaydi "
+                                    "WHERE ogrno = '2303050006' AND dersno = '0305501'");
+        QVERIFY(m_w->Der->setCurrentRow(0));
+        const QVariant stored = m_w->Der->field("VIZE1");
+        QVERIFY(stored.toDouble() != 90.0);
+        calls();
+        type(0, "VIZE1", "90");
+        if (titleBar)
+            QVERIFY(m_w->close());
+        else
+            QTest::mouseClick(m_w->findChild<QToolButton *>("SpeedButton8"), Qt::LeftButton);
+        QVERIFY(m_w->isHidden());
+        QCOMPARE(m_w->result(), int(QDialog::Accepted));
+        QCOMPARE(calls(), QStringList());
+        QCOMPARE(text("SELECT concat_ws('/', vize1, kilit) FROM belvokogr.tderskaydi "
+                      "WHERE ogrno = '2303050006' AND dersno = '0305501'"),
+                 before);
+        QCOMPARE(m_w->Der->state(), data::DataSet::Edit);
+        QCOMPARE(m_w->Der->number("VIZE1"), 90.0);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QCOMPARE(m_w->Der->state(), data::DataSet::Browse);
+        QCOMPARE(m_w->Der->field("VIZE1").isNull(), stored.isNull());
+        QCOMPARE(m_w->Der->field("VIZE1").toDouble(), stored.toDouble());
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
     }
 
     void reEvaluationUsesTheCurrentRow()

@@ -135,6 +135,59 @@ private slots:
                  QStringLiteral("1/2025/01-9/Not"));
     }
 
+    // The navigator's post takes no focus: it posts what the date box shows, an emptied
+    // nullable date as NULL; a text that is no date is refused with nothing written. "Çıkış"
+    // posts nothing.
+    void postTakesWhatTheDateBoxShows_data()
+    {
+        QTest::addColumn<QString>("typed"); // "<Del>": the box emptied
+        QTest::addColumn<bool>("exit"); // "Çıkış" instead of the post
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptied") << "<Del>" << false << "" << QString();
+        QTest::newRow("a date typed") << "20.03.2023" << false << "2023-03-20" << QString();
+        QTest::newRow("half a date") << "20.03" << false << "2023-03-15"
+                                     << "'20.03' geçerli bir tarih değildir.";
+        QTest::newRow("emptied, then Çıkış") << "<Del>" << true << "2023-03-15" << QString();
+    }
+    void postTakesWhatTheDateBoxShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, exit);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        QVERIFY(TestDb::exec("UPDATE belvokogr.tceza SET bittar = '2023-03-15' WHERE ogrno = '2303050001'"));
+        ui::ScriptedDialogsScope dialogs;
+        Sec s(makeUser({ 2, 30, 36, 55 }, { 105 }));
+        TKarar w;
+        w.openFor(s.session(), &s.sec, "2303050001");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *nav = w.findChild<data::Navigator *>("DBNavigator1");
+        auto click = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); };
+        click(nav->button(data::Navigator::Edit));
+        QCOMPARE(w.Cez->state(), data::DataSet::Edit);
+        auto *bitis = w.findChild<QDateEdit *>("DBDateEdit3");
+        bitis->setFocus();
+        if (typed == QLatin1String("<Del>"))
+            QTest::keyClick(bitis, Qt::Key_Delete);
+        else
+            QTest::keyClicks(bitis, typed);
+        QCOMPARE(bitis->text().trimmed(), typed == QLatin1String("<Del>") ? QString() : typed);
+        click(exit ? w.findChild<QToolButton *>("SpeedButton8") : nav->button(data::Navigator::Post));
+        QCOMPARE(dialogs->texts(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(text("SELECT coalesce(bittar::text, '') FROM belvokogr.tceza WHERE ogrno = '2303050001'"),
+                 stored);
+        if (exit) {
+            QVERIFY(w.isHidden());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(w.Cez->state(), message.isEmpty() ? data::DataSet::Browse : data::DataSet::Edit);
+            QCOMPARE(bitis->text().trimmed(),
+                     stored.isEmpty() ? QString() : QDate::fromString(stored, Qt::ISODate).toString("dd.MM.yyyy"));
+        }
+    }
+
     void upload_data()
     {
         QTest::addColumn<int>("bytes");

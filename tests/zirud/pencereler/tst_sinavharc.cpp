@@ -245,6 +245,104 @@ private slots:
             QCOMPARE(inDb.toDateTime(), stored);
     }
 
+    // The post button and "Çıkış" take no focus: "Kaydet" clicked with the cell's editor still
+    // open writes what the cell shows (or refuses a text that is no date, writing nothing);
+    // "Çıkış" only hides the window.
+    void examDatePostedWithTheEditorOpen_data()
+    {
+        QTest::addColumn<QString>("typed"); // "<Del>": the cell emptied
+        QTest::addColumn<QVariant>("stored"); // NULL: emptied; invalid: unchanged
+        QTest::addColumn<QString>("message");
+        QTest::newRow("date and time") << "16.12.2026 11:00"
+                                       << QVariant(QDateTime(QDate(2026, 12, 16), QTime(11, 0)))
+                                       << QString();
+        QTest::newRow("the date alone") << "16.12.2026"
+                                        << QVariant(QDateTime(QDate(2026, 12, 16), QTime(0, 0)))
+                                        << QString();
+        QTest::newRow("emptied") << "<Del>" << QVariant(QMetaType(QMetaType::QDateTime)) << QString();
+        QTest::newRow("no date") << "16.12.20" << QVariant()
+                                 << "'16.12.20' geçerli bir tarih değildir.";
+    }
+    void examDatePostedWithTheEditorOpen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, message);
+        ui::ScriptedDialogsScope dialogs;
+        const QString cond = QStringLiteral(" WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1");
+        const QString where = QStringLiteral(" FROM belvokogr.sube") + cond;
+        const QVariant original = TestDb::scalar(QStringLiteral("SELECT v2tarih::text") + where);
+        auto restore = qScopeGuard([cond, original] {
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v2tarih = ")
+                         + (original.isNull() ? QStringLiteral("NULL")
+                                              : QLatin1Char('\'') + original.toString() + QLatin1Char('\''))
+                         + cond);
+        });
+        QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v2tarih = '2022-12-05 09:00'")
+                             + cond));
+        Sinav s(0);
+        QVERIFY(QTest::qWaitForWindowActive(&s.f));
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        const QModelIndex v2 = s.f.Sb->index(0, s.f.Sb->fieldIndex(QStringLiteral("V2TARIH")));
+        gr->setFocus();
+        gr->setCurrentIndex(v2);
+        gr->edit(v2);
+        auto *cell = gr->viewport()->findChild<DateCellEditor *>();
+        QVERIFY(cell);
+        QDateTimeEdit *box = cell->edit();
+        box->setFocus();
+        if (typed == QLatin1String("<Del>"))
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, typed);
+        auto *kaydet = s.get<QToolButton>("B2");
+        QTest::mouseClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
+        QCOMPARE(dialogs->texts(), message.isEmpty() ? QStringList() : QStringList { message });
+        const QVariant inDb = TestDb::scalar(QStringLiteral("SELECT v2tarih") + where);
+        if (!stored.isValid()) {
+            QCOMPARE(inDb.toDateTime(), QDateTime(QDate(2022, 12, 5), QTime(9, 0)));
+        } else {
+            QCOMPARE(s.f.Sb->state(), data::DataSet::Browse);
+            QCOMPARE(inDb.isNull(), stored.isNull());
+            if (!stored.isNull())
+                QCOMPARE(inDb.toDateTime(), stored.toDateTime());
+            // The cell shows what was stored, its editor closed.
+            QVERIFY(!gr->indexWidget(v2));
+        }
+        auto *cikis = s.get<QToolButton>("SpeedButton2");
+        QTest::mouseClick(cikis, Qt::LeftButton, {}, cikis->rect().center());
+        QVERIFY(s.f.isHidden());
+        QCOMPARE(s.f.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogs->texts().size(), message.isEmpty() ? 0 : 1);
+    }
+
+    // "Çıkış" with a date typed but not saved writes nothing.
+    void exitPostsNothing()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        const QString where = QStringLiteral(
+            " FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1");
+        const QVariant before = TestDb::scalar(QStringLiteral("SELECT v2tarih") + where);
+        Sinav s(0);
+        QVERIFY(QTest::qWaitForWindowActive(&s.f));
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        const QModelIndex v2 = s.f.Sb->index(0, s.f.Sb->fieldIndex(QStringLiteral("V2TARIH")));
+        gr->setFocus();
+        gr->setCurrentIndex(v2);
+        gr->edit(v2);
+        auto *cell = gr->viewport()->findChild<DateCellEditor *>();
+        QVERIFY(cell);
+        cell->edit()->setFocus();
+        QTest::keyClicks(cell->edit(), "17.12.2026 10:30");
+        auto *cikis = s.get<QToolButton>("SpeedButton2");
+        QTest::mouseClick(cikis, Qt::LeftButton, {}, cikis->rect().center());
+        QVERIFY(s.f.isHidden());
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT v2tarih") + where), before);
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(u'|')));
+    }
+
     void modeOneShowsTheAnnouncedDatesReadOnly()
     {
         ui::ScriptedDialogsScope dialogs;
