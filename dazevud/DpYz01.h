@@ -89,7 +89,7 @@ public:
     // Where the window capture goes (the per-user data folder).
     static QString ekranGoruntusuDosyasi();
 
-    // The fill of the current row, as Part of the print (also sets the titles and sagbak).
+    // The fill of the current row, as a print does it (also sets the titles and sagbak).
     QByteArray DiplomaDoldur();
     QByteArray DiplomaDoldur2();
     DiplomaSatiri satir() const;
