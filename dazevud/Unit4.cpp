@@ -222,11 +222,12 @@ bool TOnurYAz::sigiyor(const report::PageModel &model, const QString &sonuc)
     // The text by its name, a signature by the button that edits it.
     QStringList adlar;
     for (const QString &oge : sigmayan) {
-        const QString imza = imzaTanimi(*m_rep, oge);
-        if (oge.compare(Metin, Qt::CaseInsensitive) == 0)
+        if (oge.compare(Metin, Qt::CaseInsensitive) == 0) {
             adlar.append(QStringLiteral("onur belgesi metni"));
-        else
-            adlar.append(imza.isEmpty() ? oge : imza);
+            continue;
+        }
+        const QString imza = imzaTanimi(*m_rep, oge);
+        adlar.append(imza.isEmpty() ? oge : imza);
     }
     const QString bolum = bolumAdi(Dip->text(QStringLiteral("BOLUMU")), Dip->field(QStringLiteral("BOLUMSRNO")));
     ui::dialogs().warning(sigmayanMetinMesaji(bolum, adlarListesi(adlar), sonuc));
