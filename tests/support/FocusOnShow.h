@@ -58,7 +58,9 @@ inline QMap<QString, QString> focusOnShow(QWidget *main, shell::TPrgSecurity *se
         if (auto *sc = w->findChild<shell::TSecClient *>(QString(), Qt::FindDirectChildrenOnly))
             sc->setSecurity(sec);
         w->show();
-        QTest::qWaitForWindowExposed(w);
+        // A window never exposed still reports where its focus went.
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("%s was not exposed", w->metaObject()->className());
         out.insert(QString::fromLatin1(w->metaObject()->className()), focusedName(w));
         w->hide();
     }
