@@ -33,9 +33,11 @@ std::unique_ptr<report::Report> yerlesikSekil(const QString &fileName)
 }
 
 Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent,
-                 const BelgeDenetimi &denetim)
+                 const BelgeDenetimi &denetim, const QString &ogrno)
 {
-    const report::PageModel model = report::layout(report);
+    report::PageModel model = report::layout(report);
+    if (!ogrno.isEmpty())
+        model.title = QStringLiteral("%1 %2").arg(model.title, ogrno);
     if (model.readFailed)
         return Cikis::Okunamadi;
     if (!model.error.isEmpty()) {
@@ -65,6 +67,45 @@ QStringList sigmayanMetinler(const report::PageModel &model, const QStringList &
         qInfo("%s", qPrintable(problems.join(u'\n')));
     }
     return sigmayan;
+}
+
+QStringList diplomaImzalari()
+{
+    return {QStringLiteral("Imz1"), QStringLiteral("imz3"), QStringLiteral("sagbak")};
+}
+
+QStringList ornekImzalari()
+{
+    return {QStringLiteral("ppDBRichText1"), QStringLiteral("ppDBRichText2"),
+            QStringLiteral("ppDBRichText3")};
+}
+
+QStringList onurImzalari()
+{
+    return diplomaImzalari();
+}
+
+QString imzaTanimi(const report::Report &report, const QString &oge)
+{
+    const report::Item *i = report.item(oge);
+    if (!i)
+        return {};
+    const QString field = i->field.toUpper();
+    if (field == QLatin1String("DIPIMZA1"))
+        return QStringLiteral("Dekan İmza Tanımı");
+    if (field == QLatin1String("DIPIMZA2"))
+        return QStringLiteral("Rektör İmza Tanımı");
+    if (field == QLatin1String("DIPIMZA3"))
+        return QStringLiteral("Bakan İmza Tanımı");
+    return {};
+}
+
+QString adlarListesi(const QStringList &adlar)
+{
+    if (adlar.size() < 2)
+        return adlar.value(0);
+    return adlar.mid(0, adlar.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ve ")
+        + adlar.last();
 }
 
 QString sigmayanMetinMesaji(const QString &bolum, const QString &metin, const QString &sonuc)

@@ -43,14 +43,29 @@ using BelgeDenetimi = std::function<bool(const report::PageModel &)>;
 
 // Lays the report out and shows it in the preview (screen) or prints it, with or without the
 // print dialog. Okunamadi also when the document could not be laid out whole (a text refused:
-// the clerk gets the reason; nothing is shown or printed).
+// the clerk gets the reason; nothing is shown or printed). ogrno: the student the document is
+// for, named in its title so that a file it is printed to is his alone.
 Cikis belgeCikis(report::Report &report, bool yaziciya, bool diyalog, QWidget *parent,
-                 const BelgeDenetimi &denetim = {});
+                 const BelgeDenetimi &denetim = {}, const QString &ogrno = {});
 
-// Those of the named filled texts of a laid-out document that do not fit as the loaded layout
-// sets them: a written line past the text's box, or meeting anything else drawn (the name a
-// layout sets in a text's blank lines does not count). Empty when they all fit.
+// Those of the named filled texts and signature blocks of a laid-out document that do not fit
+// as the loaded layout sets them: a written line past the element's box, or meeting anything
+// else drawn (the name a layout sets in a text's blank lines does not count). An element the
+// document does not print (hidden) is not looked at. Empty when they all fit.
 QStringList sigmayanMetinler(const report::PageModel &model, const QStringList &metinler);
+
+// The signature blocks of a document, by the elements of its layouts.
+QStringList diplomaImzalari();
+QStringList ornekImzalari();
+QStringList onurImzalari();
+
+// The button of "Dazevud Şekil Tanımlama" that edits the signature an element of the loaded
+// layout prints ("Dekan İmza Tanımı" for DIPIMZA1, "Rektör İmza Tanımı" for DIPIMZA2, "Bakan
+// İmza Tanımı" for DIPIMZA3); empty for an element that prints none.
+QString imzaTanimi(const report::Report &report, const QString &oge);
+
+// Names in a sentence: "a", "a ve b", "a, b ve c".
+QString adlarListesi(const QStringList &adlar);
 
 // The clerk's sentence for a department's text that does not fit: which department, which
 // text, and what became of the document(s).

@@ -105,13 +105,27 @@ const QStringList Metinler = {QStringLiteral("txt"), QStringLiteral("txt2")};
 const QString OrnekMetni = QStringLiteral("ppRichText1");
 const QString OrnekSonucu = QStringLiteral("örnek olduğu gibi çıkıyor");
 
-QString metinAdi(const QStringList &sigmayan)
+// What does not fit as the clerk knows it: the diploma texts by their language, a signature by
+// the button that edits it.
+QString metinAdi(const report::Report &r, const QStringList &sigmayan)
 {
-    if (sigmayan.size() > 1)
-        return QStringLiteral("Türkçe ve İngilizce diploma metinleri");
-    return sigmayan.value(0).compare(QStringLiteral("txt2"), Qt::CaseInsensitive) == 0
-        ? QStringLiteral("İngilizce diploma metni")
-        : QStringLiteral("Türkçe diploma metni");
+    const bool turkce = sigmayan.contains(QStringLiteral("txt"), Qt::CaseInsensitive)
+        || sigmayan.contains(OrnekMetni, Qt::CaseInsensitive);
+    const bool ingilizce = sigmayan.contains(QStringLiteral("txt2"), Qt::CaseInsensitive);
+    QStringList adlar;
+    if (turkce && ingilizce)
+        adlar.append(QStringLiteral("Türkçe ve İngilizce diploma metinleri"));
+    else if (turkce)
+        adlar.append(QStringLiteral("Türkçe diploma metni"));
+    else if (ingilizce)
+        adlar.append(QStringLiteral("İngilizce diploma metni"));
+    for (const QString &oge : sigmayan) {
+        if (Metinler.contains(oge, Qt::CaseInsensitive) || oge.compare(OrnekMetni, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString imza = imzaTanimi(r, oge);
+        adlar.append(imza.isEmpty() ? oge : imza);
+    }
+    return adlarListesi(adlar);
 }
 
 QDate tarih(const QVariant &v)
@@ -441,26 +455,30 @@ QString TDpYz::bolum() const
     return bolumAdi(Dip->text(QStringLiteral("BOLUM_ADI")), Dip->field(QStringLiteral("BOLUMSIRANO")));
 }
 
-bool TDpYz::sigiyor(const report::PageModel &model, const QStringList &metinler, const QString &sonuc)
+bool TDpYz::sigiyor(const report::Report &r, const report::PageModel &model,
+                    const QStringList &metinler, const QString &sonuc)
 {
     const QStringList sigmayan = sigmayanMetinler(model, metinler);
     if (sigmayan.isEmpty())
         return true;
-    ui::dialogs().warning(sigmayanMetinMesaji(bolum(), metinAdi(sigmayan), sonuc));
+    ui::dialogs().warning(sigmayanMetinMesaji(bolum(), metinAdi(r, sigmayan), sonuc));
     return false;
 }
 
 Cikis TDpYz::cikis(report::Report &r, bool diyalog, const QString &sigmazsa, bool tut)
 {
     const bool yaziciya = P->isChecked();
-    return belgeCikis(r, yaziciya, diyalog, this, [&](const report::PageModel &model) {
-        if (&r == m_rep.get() && !sigiyor(model, Metinler, sigmazsa) && tut)
-            return false;
-        // The diploma's preview window is captured when it opens with the dialog flag on.
-        if (&r == m_rep.get() && !yaziciya && diyalog)
-            EkranGoruntusuAl();
-        return true;
-    });
+    return belgeCikis(
+        r, yaziciya, diyalog, this,
+        [&](const report::PageModel &model) {
+            if (&r == m_rep.get() && !sigiyor(r, model, Metinler + diplomaImzalari(), sigmazsa) && tut)
+                return false;
+            // The diploma's preview window is captured when it opens with the dialog flag on.
+            if (&r == m_rep.get() && !yaziciya && diyalog)
+                EkranGoruntusuAl();
+            return true;
+        },
+        Dip->text(QStringLiteral("OGRNO")));
 }
 
 bool TDpYz::kaydet(Cikis cikti)
@@ -561,10 +579,13 @@ void TDpYz::SpeedButton2Click()
         if (report::Item *i = m_rep2->item(QStringLiteral("ppDBRichText1")))
             i->rect.setWidth(DipHz->number(QStringLiteral("DIPIMZA1W")));
         // A sample is shown as it is, the clerk told when its text does not fit.
-        belgeCikis(*m_rep2, false, PDialog->isChecked(), this, [this](const report::PageModel &m) {
-            sigiyor(m, {OrnekMetni}, OrnekSonucu);
-            return true;
-        });
+        belgeCikis(
+            *m_rep2, false, PDialog->isChecked(), this,
+            [this](const report::PageModel &m) {
+                sigiyor(*m_rep2, m, QStringList{OrnekMetni} + ornekImzalari(), OrnekSonucu);
+                return true;
+            },
+            Dip->text(QStringLiteral("OGRNO")));
         return;
     }
     if (!sablonYukle() || !diplomaHazirla())

@@ -89,7 +89,7 @@ public:
     // Where the window capture goes (the per-user data folder).
     static QString ekranGoruntusuDosyasi();
 
-    // The fill of the current row, as Part of the print (also sets the titles and sagbak).
+    // The fill of the current row, as a print does it (also sets the titles and sagbak).
     QByteArray DiplomaDoldur();
     QByteArray DiplomaDoldur2();
     DiplomaSatiri satir() const;
@@ -121,11 +121,12 @@ private:
     bool diplomaHazirla();
     // The row's department for the clerk.
     QString bolum() const;
-    // False, the clerk told, when a named text of the laid-out document does not fit; sonuc says
-    // what becomes of the document then.
-    bool sigiyor(const report::PageModel &model, const QStringList &metinler, const QString &sonuc);
-    // The diploma is held back when its texts do not fit, unless tut is false (a sample: the
-    // clerk is told and it is made all the same).
+    // False, the clerk told, when a named text or signature of the laid-out document does not
+    // fit; sonuc says what becomes of the document then.
+    bool sigiyor(const report::Report &r, const report::PageModel &model, const QStringList &metinler,
+                 const QString &sonuc);
+    // The diploma is held back when its texts or signatures do not fit, unless tut is false (a
+    // sample: the clerk is told and it is made all the same).
     Cikis cikis(report::Report &report, bool diyalog, const QString &sigmazsa, bool tut = true);
     // Records the current row's diploma as printed; a failure after it went out names it.
     bool kaydet(Cikis cikti);

@@ -216,10 +216,21 @@ bool TOnurYAz::belgeHazirla()
 
 bool TOnurYAz::sigiyor(const report::PageModel &model, const QString &sonuc)
 {
-    if (sigmayanMetinler(model, {Metin}).isEmpty())
+    const QStringList sigmayan = sigmayanMetinler(model, QStringList{Metin} + onurImzalari());
+    if (sigmayan.isEmpty())
         return true;
+    // The text by its name, a signature by the button that edits it.
+    QStringList adlar;
+    for (const QString &oge : sigmayan) {
+        if (oge.compare(Metin, Qt::CaseInsensitive) == 0) {
+            adlar.append(QStringLiteral("onur belgesi metni"));
+            continue;
+        }
+        const QString imza = imzaTanimi(*m_rep, oge);
+        adlar.append(imza.isEmpty() ? oge : imza);
+    }
     const QString bolum = bolumAdi(Dip->text(QStringLiteral("BOLUMU")), Dip->field(QStringLiteral("BOLUMSRNO")));
-    ui::dialogs().warning(sigmayanMetinMesaji(bolum, QStringLiteral("onur belgesi metni"), sonuc));
+    ui::dialogs().warning(sigmayanMetinMesaji(bolum, adlarListesi(adlar), sonuc));
     return false;
 }
 
@@ -245,9 +256,12 @@ void TOnurYAz::SpeedButton1Click()
         return;
     // Marked whether or not the clerk printed from the preview, unless its reads failed or its
     // text does not fit; the list is not read again.
-    const Cikis cikti = belgeCikis(*m_rep, false, true, this, [this](const report::PageModel &m) {
-        return sigiyor(m, QStringLiteral("bu belge yazdırılmadı ve yazıldı olarak işaretlenmedi"));
-    });
+    const Cikis cikti = belgeCikis(
+        *m_rep, false, true, this,
+        [this](const report::PageModel &m) {
+            return sigiyor(m, QStringLiteral("bu belge yazdırılmadı ve yazıldı olarak işaretlenmedi"));
+        },
+        Dip->text(QStringLiteral("OGRNO")));
     if (cikti == Cikis::Okunamadi || cikti == Cikis::Durduruldu)
         return;
     isaretle(cikti);
@@ -270,10 +284,13 @@ void TOnurYAz::SpeedButton3Click()
             // A certificate that could not be read stops the batch on its row, unmarked.
             if (!sablonYukle() || !belgeHazirla())
                 return;
-            const Cikis cikti = belgeCikis(*m_rep, true, false, this, [this](const report::PageModel &m) {
-                return sigiyor(m, QStringLiteral("bu bölümün belgeleri bu yazdırmada yazdırılmıyor ve "
-                                                 "işaretlenmiyor, öteki bölümlerinkiler yazdırılıyor"));
-            });
+            const Cikis cikti = belgeCikis(
+                *m_rep, true, false, this,
+                [this](const report::PageModel &m) {
+                    return sigiyor(m, QStringLiteral("bu bölümün belgeleri bu yazdırmada yazdırılmıyor "
+                                                     "ve işaretlenmiyor, öteki bölümlerinkiler yazdırılıyor"));
+                },
+                Dip->text(QStringLiteral("OGRNO")));
             if (cikti == Cikis::Okunamadi)
                 return;
             if (cikti == Cikis::Durduruldu)

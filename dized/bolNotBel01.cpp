@@ -138,9 +138,12 @@ bool TBolNotBel::Yazdir()
 {
     if (!Ogrler->isActive() || Ogrler->currentRow() < 0)
         return false;
-    if (!Belge.hazirla(Ogrler->text(QStringLiteral("OGRNO"))))
+    const QString ogrno = Ogrler->text(QStringLiteral("OGRNO"));
+    if (!Belge.hazirla(ogrno))
         return false;
-    const report::PageModel model = Belge.sayfalar();
+    report::PageModel model = Belge.sayfalar();
+    // Each student's document under a name of its own: a run printed to PDF files keeps them all.
+    model.title = QStringLiteral("%1 %2").arg(model.title, ogrno);
     if (model.readFailed)
         return false; // the data layer has said why; the run stops at this student
     if (!model.error.isEmpty()) {

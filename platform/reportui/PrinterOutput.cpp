@@ -32,14 +32,6 @@ QPrinter::DuplexMode printerDuplex(Duplex duplex)
     return QPrinter::DuplexNone;
 }
 
-void preparePrinter(const PageModel &model, QPrinter &printer)
-{
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(model));
-    printer.setDocName(model.title);
-    printer.setDuplex(printerDuplex(model.duplex));
-}
-
 // The preview opens over most of the screen with the page as wide as the window, so that the
 // clerk reads it without zooming first.
 void readableAtOnce(QPrintPreviewDialog &dialog)
@@ -117,6 +109,30 @@ std::unique_ptr<PrintJob> printerJob(const PageModel &setup, bool showDialog, QW
 }
 
 } // namespace
+
+QString documentFileName(const QString &title)
+{
+    QString name = title;
+    for (QChar &c : name)
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'-';
+    while (!name.isEmpty() && (name.front().isSpace() || name.front() == u'.'))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back().isSpace() || name.back() == u'.'))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Belge") : name;
+}
+
+void preparePrinter(const PageModel &model, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(model));
+    // The dialog takes what follows the name's last dot for an extension and puts ".pdf" in
+    // its place; a name with a dot of its own gets the extension it may take away.
+    const QString name = documentFileName(model.title);
+    printer.setDocName(name.contains(u'.') ? name + QStringLiteral(".pdf") : name);
+    printer.setDuplex(printerDuplex(model.duplex));
+}
 
 void installPrinterOutput()
 {

@@ -167,6 +167,10 @@ private slots:
         w->findChild<QToolButton *>("B2")->click();
         QCOMPARE(numbers(cikti.basilan), students(13, 14));
         QCOMPARE(cikti.diyalog, QVector<bool>({false, false}));
+        // Each document under a title of its own, which the print dialog proposes as the PDF
+        // file's name: a run printed to files keeps every student's.
+        QCOMPARE(cikti.basilan.at(0).title, QStringLiteral("Not Durum Belgesi 2403880013"));
+        QCOMPARE(cikti.basilan.at(1).title, QStringLiteral("Not Durum Belgesi 2403880014"));
         QVERIFY(cikti.onizlenen.isEmpty());
         w->PrinterDialog()->trigger();
         QVERIFY(w->Ogrler->setCurrentRow(12));

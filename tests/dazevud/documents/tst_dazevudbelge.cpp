@@ -12,8 +12,10 @@
 #include "Unit4.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFontInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -61,6 +63,98 @@ bool uzat(int bolum, int tip, const QString &sutun, int n)
             .arg(n)
             .arg(bolum)
             .arg(tip));
+}
+
+// A word as the PDF prints it: its text and its box in millimetres on the page.
+struct Kelime
+{
+    QString yazi;
+    QRectF kutu;
+};
+
+// The words of the document's first page, read back from its PDF.
+QVector<Kelime> basilanKelimeler(const report::PageModel &m, const QString &pdf)
+{
+    QString error;
+    if (!report::exportPdf(m, pdf, &error)) {
+        qWarning("%s", qPrintable(error));
+        return {};
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    constexpr double mm = 25.4 / 72; // PDF points
+    QVector<Kelime> kelimeler;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = word.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        const QPointF from(w.captured(1).toDouble() * mm, w.captured(2).toDouble() * mm);
+        const QPointF to(w.captured(3).toDouble() * mm, w.captured(4).toDouble() * mm);
+        kelimeler.append({w.captured(5), QRectF(from, to)});
+    }
+    return kelimeler;
+}
+
+// The paragraph uzat adds, its first and last words.
+const QString EkBasi = QStringLiteral("Bu");
+const QString EkSonu = QStringLiteral("satirdir.");
+
+// Judges from the printed PDF whether the n paragraphs grown at the end of the element print
+// whole: all n on the paper, each line of theirs inside the element's box and clear of the
+// pictures of the page. A line takes the room from its top to the next line's top (the pitch of
+// the printed lines), as lines are set one under the other. Empty when they do, else what is
+// wrong.
+QString kesikBasilan(const report::PageModel &m, const QString &oge, int n, const QString &pdf)
+{
+    const report::PageItem *i = oge.isEmpty() || m.pages.isEmpty() ? nullptr : m.pages.at(0).find(oge);
+    if (!i)
+        return QStringLiteral("%1 is not on the page").arg(oge);
+    // PDF positions are written to a thousandth of a point.
+    constexpr double pay = 0.02;
+    const QRectF kutu = i->rect;
+    QVector<QRectF> resimler;
+    for (const report::PageItem &r : m.pages.at(0).items)
+        if (r.kind == report::ItemKind::Image && !r.image.isNull())
+            resimler.append(r.rect);
+    // The element's column, from its top down: the paragraphs' words are nowhere else.
+    QVector<Kelime> ekler;
+    QList<double> ustler;
+    for (const Kelime &k : basilanKelimeler(m, pdf)) {
+        if (k.kutu.center().x() < kutu.left() || k.kutu.center().x() > kutu.right()
+            || k.kutu.top() < kutu.top() - 0.5 || (k.yazi != EkBasi && k.yazi != EkSonu))
+            continue;
+        ekler.append(k);
+        ustler.append(k.kutu.top());
+    }
+    std::sort(ustler.begin(), ustler.end());
+    double aralik = 0;
+    for (int j = 1; j < ustler.size(); ++j)
+        if (ustler.at(j) - ustler.at(j - 1) > 0.5 && (aralik == 0 || ustler.at(j) - ustler.at(j - 1) < aralik))
+            aralik = ustler.at(j) - ustler.at(j - 1);
+    int sonlar = 0;
+    QStringList sorunlar;
+    for (const Kelime &k : std::as_const(ekler)) {
+        if (k.yazi == EkSonu)
+            ++sonlar;
+        const double alt = k.kutu.top() + qMax(aralik, k.kutu.height());
+        if (alt > kutu.bottom() + pay || k.kutu.right() > kutu.right() + pay)
+            sorunlar.append(QStringLiteral("\"%1\" at %2-%3 mm past the box's bottom at %4 mm")
+                                .arg(k.yazi)
+                                .arg(k.kutu.top(), 0, 'f', 3)
+                                .arg(alt, 0, 'f', 3)
+                                .arg(kutu.bottom(), 0, 'f', 3));
+        for (const QRectF &r : std::as_const(resimler))
+            if (k.kutu.intersects(r))
+                sorunlar.append(QStringLiteral("\"%1\" over a picture").arg(k.yazi));
+    }
+    if (sonlar != n)
+        sorunlar.append(QStringLiteral("%1 of %2 paragraphs printed").arg(sonlar).arg(n));
+    return sorunlar.join(QStringLiteral("; "));
 }
 
 const QString Fakulte = uzun(QStringLiteral("Uluslararası Diş Hekimliği ve Ağız Sağlığı Fakültesi "), 50);
@@ -251,34 +345,55 @@ private slots:
         uygun(c.onizlenen.at(0), "certificate");
     }
 
-    // A text grown paragraph by paragraph at its end prints while its last written line stays in
-    // its box and clear of everything else drawn (the QR picture in the English column); one
-    // paragraph more and the clerk is told which department's text it is, nothing is printed and
-    // nothing recorded. The longest values the columns allow.
+    // A text or signature grown paragraph by paragraph at its end prints while its last written
+    // line stays in its box and clear of everything else drawn (the QR picture in the English
+    // column); one paragraph more and the clerk is told which department's text it is (a
+    // signature by the button that edits it), nothing is printed and nothing recorded. Both are
+    // judged from the PDF: what went out prints whole, what was held back would have been cut.
+    // The longest values the columns allow.
     void aTextOneParagraphTooLongIsRefused_data()
     {
         QTest::addColumn<int>("tip");
         QTest::addColumn<QString>("sutun");
+        QTest::addColumn<QString>("oge");
+        QTest::addColumn<bool>("bakanlik");
         QTest::addColumn<QString>("mesaj");
         const QString bolum = QStringLiteral("Bilgisayar Mühendisliği (101)");
+        const QString diploma = QStringLiteral("bu diploma yazdırılmadı ve kaydedilmedi");
+        const QString onur = QStringLiteral("bu belge yazdırılmadı ve yazıldı olarak işaretlenmedi");
+        const QString onurBolum = Bolum.trimmed() + QStringLiteral(" (101)");
         QTest::newRow("Turkish diploma text")
-            << int(TipDiploma) << "diptext1"
-            << sigmiyor(bolum, QStringLiteral("Türkçe diploma metni"),
-                        QStringLiteral("bu diploma yazdırılmadı ve kaydedilmedi"));
+            << int(TipDiploma) << "diptext1" << "txt" << false
+            << sigmiyor(bolum, QStringLiteral("Türkçe diploma metni"), diploma);
         QTest::newRow("English diploma text")
-            << int(TipDiploma) << "diptext2"
-            << sigmiyor(bolum, QStringLiteral("İngilizce diploma metni"),
-                        QStringLiteral("bu diploma yazdırılmadı ve kaydedilmedi"));
+            << int(TipDiploma) << "diptext2" << "txt2" << false
+            << sigmiyor(bolum, QStringLiteral("İngilizce diploma metni"), diploma);
+        QTest::newRow("diploma: dean's signature")
+            << int(TipDiploma) << "dipimza1" << "Imz1" << false
+            << sigmiyor(bolum, QStringLiteral("Dekan İmza Tanımı"), diploma);
+        QTest::newRow("diploma: rector's signature")
+            << int(TipDiploma) << "dipimza2" << "imz3" << false
+            << sigmiyor(bolum, QStringLiteral("Rektör İmza Tanımı"), diploma);
+        QTest::newRow("diploma: minister's signature shown")
+            << int(TipDiploma) << "dipimza3" << "sagbak" << true
+            << sigmiyor(bolum, QStringLiteral("Bakan İmza Tanımı"), diploma);
         QTest::newRow("honour certificate text")
-            << int(TipOnur) << "diptext1"
-            << sigmiyor(Bolum.trimmed() + QStringLiteral(" (101)"), QStringLiteral("onur belgesi metni"),
-                        QStringLiteral("bu belge yazdırılmadı ve yazıldı olarak işaretlenmedi"));
+            << int(TipOnur) << "diptext1" << "txt" << false
+            << sigmiyor(onurBolum, QStringLiteral("onur belgesi metni"), onur);
+        QTest::newRow("honour certificate: minister's signature at the dean's width")
+            << int(TipOnur) << "dipimza3" << "Imz1" << false
+            << sigmiyor(onurBolum, QStringLiteral("Bakan İmza Tanımı"), onur);
+        QTest::newRow("honour certificate: dean's signature")
+            << int(TipOnur) << "dipimza1" << "imz3" << false
+            << sigmiyor(onurBolum, QStringLiteral("Dekan İmza Tanımı"), onur);
     }
 
     void aTextOneParagraphTooLongIsRefused()
     {
         QFETCH(int, tip);
         QFETCH(QString, sutun);
+        QFETCH(QString, oge);
+        QFETCH(bool, bakanlik);
         QFETCH(QString, mesaj);
         ui::ScriptedDialogsScope dialogs;
         Cikti c;
@@ -297,11 +412,14 @@ private slots:
             dip = dpyz(tip, 1);
             QVERIFY(dip);
             QVERIFY(dip->Dip->locate(QStringLiteral("OGRNO"), ogrno));
+            if (bakanlik)
+                dip->Sb->trigger();
         }
         const auto geriAl = qScopeGuard([&] {
             uzat(101, tip, sutun, 0);
             TestDb::exec(QStringLiteral("UPDATE belvokogr.yonurbelgesi SET yazildi = 0"));
         });
+        const QString pdf = m_dir.filePath(QStringLiteral("uzayan.pdf"));
         int fazla = 0;
         for (;; ++fazla) {
             QVERIFY2(fazla <= 40, "the text never stopped fitting");
@@ -317,7 +435,8 @@ private slots:
                 onur.SpeedButton1Click();
             if (c.onizlenen.size() > cikan) {
                 QCOMPARE(dialogs->texts(), QStringList());
-                uygun(c.onizlenen.last(), "the text grown by a paragraph less");
+                const QString kesik = kesikBasilan(c.onizlenen.last(), oge, fazla, pdf);
+                QVERIFY2(kesik.isEmpty(), qPrintable(QStringLiteral("%1 paragraphs more: %2").arg(fazla).arg(kesik)));
                 QVERIFY(TestDb::scalar(kayit) != once);
                 continue;
             }
@@ -325,26 +444,131 @@ private slots:
             QCOMPARE(c.yazdirilan.size(), 0);
             QCOMPARE(dialogs->texts(), QStringList{mesaj});
             QCOMPARE(TestDb::scalar(kayit), once);
+            // Held back for a reason: printed as it was filled, it would have been cut.
+            const report::PageModel tutulan = report::layout(dip ? dip->Rep() : onur.Rep());
+            QVERIFY(!kesikBasilan(tutulan, oge, fazla, pdf).isEmpty());
             break;
         }
         // The fixture's text fits with room to spare.
         QVERIFY2(fazla > 1, qPrintable(QString::number(fazla)));
     }
 
-    // In a batch the documents of a department whose text does not fit are left out, the clerk
-    // told once; the other departments' are printed and recorded.
-    void aBatchLeavesOutTheDepartmentThatDoesNotFit()
+    // A signature the document does not show is not measured: the minister's on a diploma
+    // without "Bakanlık İmzası Yazdır", the rector's on an honour certificate.
+    void aHiddenSignatureIsNotMeasured_data()
     {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("sutun");
+        QTest::newRow("diploma: minister's") << int(TipDiploma) << "dipimza3";
+        QTest::newRow("honour certificate: rector's") << int(TipOnur) << "dipimza2";
+    }
+
+    void aHiddenSignatureIsNotMeasured()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, sutun);
         ui::ScriptedDialogsScope dialogs;
         Cikti c;
         CiktiKaydi kayitci(c);
-        const auto geriAl = qScopeGuard([] {
-            uzat(101, TipDiploma, QStringLiteral("diptext1"), 0);
-            uzat(101, TipOnur, QStringLiteral("diptext1"), 0);
+        const auto geriAl = qScopeGuard([&] {
+            uzat(101, tip, sutun, 0);
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.yonurbelgesi SET yazildi = 0"));
         });
-        QVERIFY(uzat(101, TipDiploma, QStringLiteral("diptext1"), 40));
-        QVERIFY(uzat(101, TipOnur, QStringLiteral("diptext1"), 40));
-        QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.yonurbelgesi SET yazildi = 0")));
+        QVERIFY(uzat(101, tip, sutun, 40));
+        TOnurYAz onur;
+        std::unique_ptr<TDpYz> dip;
+        if (tip == TipOnur) {
+            QVERIFY(onurAc(onur));
+            QVERIFY(onur.Dip->locate(QStringLiteral("OGRNO"), QStringLiteral("2003010014")));
+            onur.SpeedButton1Click();
+        } else {
+            dip = dpyz(tip, 1);
+            QVERIFY(dip);
+            QVERIFY(dip->Dip->locate(QStringLiteral("OGRNO"), QStringLiteral("2001010077")));
+            dip->SpeedButton6Click();
+        }
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(c.onizlenen.size(), 1);
+        QVERIFY(!oge(c.onizlenen.at(0), QStringLiteral("sagbak")));
+        const QVector<Kelime> kelimeler =
+            basilanKelimeler(c.onizlenen.at(0), m_dir.filePath(QStringLiteral("gizli.pdf")));
+        QVERIFY(!kelimeler.isEmpty());
+        for (const Kelime &k : kelimeler)
+            QVERIFY2(k.yazi != EkSonu, "the hidden signature printed");
+    }
+
+    // A sample whose signature does not fit is shown all the same, the clerk told which.
+    void aSampleWarnsAndShows_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("sutun");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("diploma: rector's") << int(TipDiploma) << "dipimza2" << "Rektör İmza Tanımı";
+        QTest::newRow("minor programme: dean's") << int(TipYandal) << "dipimza1" << "Dekan İmza Tanımı";
+    }
+
+    void aSampleWarnsAndShows()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, sutun);
+        QFETCH(QString, ad);
+        ui::ScriptedDialogsScope dialogs;
+        Cikti c;
+        CiktiKaydi kayitci(c);
+        const auto geriAl = qScopeGuard([&] { uzat(101, tip, sutun, 0); });
+        QVERIFY(uzat(101, tip, sutun, 40));
+        auto w = dpyz(TipDiploma, 1);
+        QVERIFY(w);
+        QVERIFY(w->Dip->locate(QStringLiteral("OGRNO"), QStringLiteral("2001010077")));
+        w->DipHz->setVariable(QStringLiteral("tp"), tip);
+        w->anaTip = [tip] { return tip; };
+        const QVariant once = TestDb::scalar(QStringLiteral("SELECT tarih FROM belvokogr.dazevud WHERE ogrno = '2001010077'"));
+        w->SpeedButton2Click();
+        QCOMPARE(c.onizlenen.size(), 1);
+        QCOMPARE(dialogs->texts(),
+                 QStringList{sigmiyor(QStringLiteral("Bilgisayar Mühendisliği (101)"), ad,
+                                      QStringLiteral("örnek olduğu gibi çıkıyor"))});
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT tarih FROM belvokogr.dazevud WHERE ogrno = '2001010077'")), once);
+    }
+
+    // In a batch the documents of a department whose text or signature does not fit are left
+    // out, the clerk told once; the other departments' are printed and recorded.
+    void aBatchLeavesOutTheDepartmentThatDoesNotFit_data()
+    {
+        QTest::addColumn<QString>("sutun");
+        QTest::addColumn<QString>("diplomada");
+        QTest::addColumn<QString>("belgede");
+        QTest::newRow("text") << "diptext1" << "Türkçe diploma metni" << "onur belgesi metni";
+        QTest::newRow("dean's signature") << "dipimza1" << "Dekan İmza Tanımı" << "Dekan İmza Tanımı";
+    }
+
+    void aBatchLeavesOutTheDepartmentThatDoesNotFit()
+    {
+        QFETCH(QString, sutun);
+        QFETCH(QString, diplomada);
+        QFETCH(QString, belgede);
+        ui::ScriptedDialogsScope dialogs;
+        Cikti c;
+        CiktiKaydi kayitci(c);
+        const QString bolumu =
+            TestDb::scalar(QStringLiteral("SELECT bolumu FROM belvokogr.yonurbelgesi WHERE ogrno = '2003010012'")).toString();
+        const int bolumsrno =
+            TestDb::scalar(QStringLiteral("SELECT bolumsrno FROM belvokogr.yonurbelgesi WHERE ogrno = '2003010012'")).toInt();
+        const auto geriAl = qScopeGuard([&] {
+            uzat(101, TipDiploma, sutun, 0);
+            uzat(101, TipOnur, sutun, 0);
+            QSqlQuery q(TestDb::admin());
+            q.prepare(QStringLiteral("UPDATE belvokogr.yonurbelgesi SET bolumsrno = ?, bolumu = ? WHERE ogrno = '2003010012'"));
+            q.addBindValue(bolumsrno);
+            q.addBindValue(bolumu);
+            q.exec();
+        });
+        QVERIFY(uzat(101, TipDiploma, sutun, 40));
+        QVERIFY(uzat(101, TipOnur, sutun, 40));
+        // Each row starts from the same unprinted diplomas and certificates.
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.yonurbelgesi SET yazildi = 0;"
+            "UPDATE belvokogr.dazevud SET yazildi = 0 WHERE ogrno IN ('2007010018', '2025010016', '2055010017')")));
         const QString yazilan = QStringLiteral(
             "SELECT string_agg(ogrno, ',' ORDER BY ogrno) FROM belvokogr.%1 WHERE yazildi = 1 AND %2");
 
@@ -355,7 +579,7 @@ private slots:
         w->SpeedButton5Click();
         QCOMPARE(dialogs->texts(),
                  QStringList{sigmiyor(QStringLiteral("Bilgisayar Mühendisliği (101)"),
-                                      QStringLiteral("Türkçe diploma metni"),
+                                      diplomada,
                                       QStringLiteral("bu bölümün diplomaları bu yazdırmada yazdırılmıyor ve "
                                                      "kaydedilmiyor, öteki bölümlerinkiler yazdırılıyor"))});
         QStringList basilan;
@@ -363,6 +587,12 @@ private slots:
             basilan.append(metin(m, QStringLiteral("ppDBText8")));
         basilan.sort();
         QCOMPARE(basilan, (QStringList{"EBRU SAY", "OSMAN KILIÇ", "YUSUF ERDEM"}));
+        // Each under a title of its own: printed to files, none takes another's name.
+        QStringList basliklar;
+        for (const report::PageModel &m : std::as_const(c.onizlenen))
+            basliklar.append(m.title);
+        basliklar.sort();
+        QCOMPARE(basliklar, (QStringList{"Dazevud 2007010018", "Dazevud 2025010016", "Dazevud 2055010017"}));
         QCOMPARE(TestDb::scalar(yazilan.arg(QStringLiteral("dazevud"), QStringLiteral("dyil = 2024"))).toString(),
                  once.toString() + QStringLiteral(",2007010018,2025010016,2055010017"));
 
@@ -379,11 +609,13 @@ private slots:
         onur.SpeedButton3Click();
         QCOMPARE(dialogs->texts(),
                  (QStringList{QStringLiteral("Yüksek Onur Belgesini Yazıcıya Yerleştiriniz.."),
-                              sigmiyor(QStringLiteral("Bilgisayar Mühendisliği (101)"), QStringLiteral("onur belgesi metni"),
+                              sigmiyor(QStringLiteral("Bilgisayar Mühendisliği (101)"), belgede,
                                        QStringLiteral("bu bölümün belgeleri bu yazdırmada yazdırılmıyor ve "
                                                       "işaretlenmiyor, öteki bölümlerinkiler yazdırılıyor")),
                               QStringLiteral("Onur Belgesini Yazıcıya Yerleştiriniz..")}));
         QCOMPARE(c.yazdirilan.size(), 2);
+        QCOMPARE(c.yazdirilan.at(0).title, QStringLiteral("Onur/Yüksek Onur Belgesi 2112010001"));
+        QCOMPARE(c.yazdirilan.at(1).title, QStringLiteral("Onur/Yüksek Onur Belgesi 2003010012"));
         QCOMPARE(TestDb::scalar(yazilan.arg(QStringLiteral("yonurbelgesi"), QStringLiteral("yil = 2025"))).toString(),
                  QStringLiteral("2003010012,2112010001"));
     }

@@ -126,7 +126,7 @@ void tst_MetinDoldur::ilkHarfBuyut_data()
     QTest::newRow("ş") << b(QStringLiteral("ş")) << 1 << QByteArray("\\b0\\f1\\fs34\\'de");
     QTest::newRow("ı") << b(QStringLiteral("ıx")) << 1 << QByteArray("Ix");
     QTest::newRow("other letter") << b(QStringLiteral("é")) << 1 << b(QStringLiteral("É"));
-    // Not letters: the Part's "c - 20h" would turn these into control bytes.
+    // Not letters: raising them by "c - 20h", as a letter is raised, would make control bytes.
     QTest::newRow("hyphen") << QByteArray("a - b") << 3 << QByteArray("a - b");
     QTest::newRow("blank") << QByteArray("a b") << 2 << QByteArray("a b");
     QTest::newRow("digit") << QByteArray("a 9") << 3 << QByteArray("a 9");

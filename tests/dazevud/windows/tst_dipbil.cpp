@@ -281,6 +281,13 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, width);
         QFETCH(QString, shown);
+        // The department's width back afterwards: its diplomas print in later tests.
+        const QVariant eski = TestDb::scalar(
+            QStringLiteral("SELECT %1 FROM belvokogr.bolumdiploma WHERE bolumsirano = 101 AND tip = 0").arg(width));
+        const auto geriAl = qScopeGuard([&] {
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.bolumdiploma SET %1 = %2 WHERE bolumsirano = 101 AND tip = 0")
+                             .arg(width, eski.toString()));
+        });
         TDipBil w;
         TForm2 f2(&w);
         w.Form2 = &f2;
