@@ -213,7 +213,8 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
         bool &visible = withUncertain ? s.visibleA : s.visibleB;
         const html::Applied *display = winner(applied, u"display", withUncertain);
         const QString d = keyword(display);
-        if (n.hasAttribute(u"hidden") || (display && (d == u"none" || uncertain(*display))))
+        // A value that cannot be read hides, but only in the decision with uncertain ones.
+        if (n.hasAttribute(u"hidden") || (display && (d == u"none" || !isKeywords(d))))
             displayed = false;
         const QString hide = keyword(winner(applied, u"mso-hide", withUncertain));
         if (hide == u"all" || hide == u"screen")
@@ -222,7 +223,7 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
         const QString v = keyword(visibility);
         if (v == u"visible" || v == u"initial")
             visible = true;
-        else if (v == u"hidden" || v == u"collapse" || (visibility && uncertain(*visibility)))
+        else if (v == u"hidden" || v == u"collapse" || (visibility && !isKeywords(v)))
             visible = false;
     }
     const bool write = writing && s.displayedA && s.displayedB;

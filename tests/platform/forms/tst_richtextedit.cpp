@@ -190,11 +190,12 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
         << QStringLiteral("Işık Öğrenci") + par + QStringLiteral("1.madde") << false << false;
     QTest::newRow("html rule that cannot be read: left out and said")
         << Offer{QStringLiteral("<style>.k7:hover { display: none } .k8 { display: var(--gizle) }"
-                                ".k9::before { display: none }</style>"
+                                ".k9::before { display: none } a:hover { display: inline-block }"
+                                ".k10 { display: none } span.k10:focus { display: inline }</style>"
                                 "<p>a<span class=\"k7\">BELKİ</span><i class=\"k8\">BELKİ</i>"
-                                "<i class=\"k9\">b</i>c</p>"),
+                                "<i class=\"k9\">b</i><a href=\"#\">c</a><span class=\"k10\">BELKİ</span>d</p>"),
                  {}, {}, false}
-        << QStringLiteral("abc") << false << true;
+        << QStringLiteral("abcd") << false << true;
     QTest::newRow("html rule that cannot be read and a picture: one message")
         << Offer{QStringLiteral("<style>@media screen and (min-width: 40em) { .k1 { display: none } }</style>"
                                 "<p>a<span class=\"k1\">BELKİ</span><img src=\"r.png\">b</p>"),
@@ -209,6 +210,11 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
                  QStringLiteral("düz"), false}
         << QStringLiteral("ab\tc") + par + QStringLiteral("Ad\tSoyad") + par + QStringLiteral("de") + par
         << true << false;
+    QTest::newRow("rtf beginning with a table")
+        << Offer{{}, QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Ad\\cell Soyad\\cell\\row"
+                                "\\pard Sonra}"),
+                 {}, false}
+        << QStringLiteral("Ad\tSoyad") + par + QStringLiteral("Sonra") << false << false;
     QTest::newRow("rtf object")
         << Offer{{}, QByteArray("{\\rtf1 a{\\object\\objemb{\\*\\objdata 01}{\\result b}}c}"), {}, false}
         << QStringLiteral("ac") << true << false;
