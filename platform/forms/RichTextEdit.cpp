@@ -20,7 +20,8 @@ QString RichTextEdit::objectsLeftOutMessage()
 
 QString RichTextEdit::unreadableLeftOutMessage()
 {
-    return QStringLiteral("Yapıştırılan metinde gizli olup olmadığı anlaşılamayan yazılar alınmadı.");
+    return QStringLiteral(
+        "Yapıştırılan metinde gizli olup olmadığı anlaşılamayan yazılar alınmadı.");
 }
 
 bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const

@@ -44,6 +44,11 @@ QStringList splitOnSpace(QStringView s)
 
 // ---- the parser ---------------------------------------------------------------------------
 
+QString utf8(const xmlChar *s)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(s));
+}
+
 // Builds our tree from the parser's events: they name elements as written ("o:p"), where the
 // parser's own tree would drop the prefix and make Word's <o:p> a paragraph.
 struct TreeBuilder
@@ -72,10 +77,10 @@ struct TreeBuilder
     {
         auto *b = static_cast<TreeBuilder *>(context);
         auto node = std::make_unique<Node>();
-        node->name = asciiLower(QString::fromUtf8(reinterpret_cast<const char *>(name)));
+        node->name = asciiLower(utf8(name));
         for (const xmlChar **a = attributes; a && a[0]; a += 2) {
-            const QString attribute = asciiLower(QString::fromUtf8(reinterpret_cast<const char *>(a[0])));
-            const QString value = a[1] ? QString::fromUtf8(reinterpret_cast<const char *>(a[1])) : QString();
+            const QString attribute = asciiLower(utf8(a[0]));
+            const QString value = a[1] ? utf8(a[1]) : QString();
             node->attributes.append({attribute, value});
         }
         node->classes = splitOnSpace(asciiLower(node->attribute(u"class")));
@@ -319,7 +324,9 @@ QVector<Declaration> parseDeclarations(QStringView css)
         d.property = asciiLower(declaration.left(colon).trimmed());
         QString value = declaration.mid(colon + 1).trimmed().toString();
         const qsizetype bang = value.lastIndexOf(u'!');
-        if (bang >= 0 && QStringView(value).mid(bang + 1).trimmed().compare(u"important", Qt::CaseInsensitive) == 0) {
+        if (bang >= 0
+            && QStringView(value).mid(bang + 1).trimmed().compare(u"important", Qt::CaseInsensitive)
+                == 0) {
             d.important = true;
             value = value.left(bang).trimmed();
         }
@@ -789,11 +796,29 @@ void StyleSheet::add(QStringView css, bool uncertain)
                     declarations += u';';
                     continue;
                 }
-                // A nested rule: what was read since the last ';' is its selector.
+                // A nested rule: what was read since the last ';' is its selector, read within
+                // this rule's ("&" stands for it).
                 const qsizetype semicolon = declarations.lastIndexOf(u';');
-                const QString nested = declarations.mid(semicolon + 1);
+                const QString nested = declarations.mid(semicolon + 1).trimmed();
                 declarations.truncate(semicolon + 1);
-                block(nested, true);
+                if (nested.startsWith(u'@')) {
+                    const bool media = nested.startsWith(u"@media", Qt::CaseInsensitive);
+                    if (media && !mediaApplies(QStringView(nested).mid(6)).first)
+                        in.skipBlock();
+                    else
+                        block(prelude, true);
+                    continue;
+                }
+                QStringList within;
+                for (QStringView outer : splitTopLevel(prelude, u','))
+                    for (QStringView inner : splitTopLevel(nested, u',')) {
+                        const QString o = outer.trimmed().toString();
+                        const QString n = inner.trimmed().toString();
+                        if (!o.isEmpty() && !n.isEmpty())
+                            within.append(n.contains(u'&') ? QString(n).replace(u'&', o)
+                                                           : o + u' ' + n);
+                    }
+                block(within.join(u", "), true);
             }
             const QVector<Declaration> parsed = parseDeclarations(declarations);
             if (parsed.isEmpty())

@@ -282,7 +282,8 @@ void HtmlCleaner::text(QStringView run, QString *out)
         else if (c != u' ' && c != u'\t')
             indent = false;
         if (c == u'\t')
-            *out += indent ? QStringLiteral(" ") : QStringLiteral("<span style=\"white-space:pre\">\t</span>");
+            *out += indent ? QStringLiteral(" ")
+                           : QStringLiteral("<span style=\"white-space:pre\">\t</span>");
         else if (c == u'&')
             *out += QLatin1String("&amp;");
         else if (c == u'<')

@@ -118,6 +118,14 @@ void tst_HtmlTree::displayThatApplies_data()
         "<span id=t>x</span>", none);
     row("nested rule", ".a { color: red; span { display: none } }",
         "<div class=a><span id=t>x</span></div>", none, true);
+    row("nested rule, elsewhere", ".a { color: red; span { display: none } }",
+        "<div class=b><span id=t>x</span></div>", QString());
+    row("nested rule with its parent", "span { &:hover { display: none } &.k1 { display: none } }",
+        "<span class=k2 id=t>x</span>", none, true);
+    row("nested rule with its parent, another element", "span { &:hover { display: none } }",
+        "<b id=t>x</b>", QString());
+    row("nested print media", "span { @media print { display: none } }", "<span id=t>x</span>",
+        QString());
     row("a part that cannot be read", "span$ { display: none }", "<span id=t>x</span>", none, true);
 }
 
