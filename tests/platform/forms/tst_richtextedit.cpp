@@ -65,6 +65,7 @@ private slots:
     void pasteKeepsWhatTheTextCarries_data();
     void pasteKeepsWhatTheTextCarries();
     void formatsOutsideTheTextAreDropped();
+    void styleSheetFormatsAreKept();
     void everyWayOfPastingFilters_data();
     void everyWayOfPastingFilters();
     void readOnlyTakesNothing();
@@ -278,6 +279,25 @@ void tst_RichTextEdit::formatsOutsideTheTextAreDropped()
     QVERIFY(!renkli.hasProperty(QTextFormat::BackgroundBrush));
     QVERIFY(!edit.document()->find(QStringLiteral("çizik")).charFormat().fontStrikeOut());
     QCOMPARE(storedRuns(edit), testsupport::textRuns(*edit.document()));
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+// The formats a style sheet gives reach the text as the element's own would.
+void tst_RichTextEdit::styleSheetFormatsAreKept()
+{
+    ui::ScriptedDialogsScope dialogs;
+    RichTextEdit edit;
+    edit.setFont(QFont(QStringLiteral("Tahoma"), 10));
+    edit.show();
+    QApplication::clipboard()->setMimeData(mimeData(Offer{QStringLiteral(
+        "<style>.kalin { font-weight: bold } p > span.egik { font-style: italic }"
+        "@media print { .egik { font-weight: bold } } .alti:hover { text-decoration: underline }"
+        "</style><p>düz <span class=\"kalin\">kalın</span> <span class=\"egik\">eğik</span> "
+        "<span class=\"alti\">üstü</span></p>"), {}, {}, false}));
+    edit.paste();
+    QCOMPARE(testsupport::textRuns(*edit.document()),
+             QStringList{QStringLiteral("[1]<Tahoma/10>düz <Tahoma/10b>kalın<Tahoma/10> "
+                                        "<Tahoma/10i>eğik<Tahoma/10> üstü")});
     QVERIFY(dialogs->shown.isEmpty());
 }
 
