@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "PastedText.h"
 
+#include <QStringList>
 #include <QTextCursor>
 
 namespace data {
@@ -15,6 +16,12 @@ RichTextEdit::RichTextEdit(QWidget *parent)
 QString RichTextEdit::objectsLeftOutMessage()
 {
     return QStringLiteral("Yapıştırılan metindeki resimler ve nesneler alınmadı.");
+}
+
+QString RichTextEdit::unreadableLeftOutMessage()
+{
+    return QStringLiteral(
+        "Yapıştırılan metinde gizli olup olmadığı anlaşılamayan yazılar alınmadı.");
 }
 
 bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
@@ -39,8 +46,14 @@ void RichTextEdit::insertFromMimeData(const QMimeData *source)
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+    // One message for everything the paste left out.
+    QStringList leftOut;
     if (pasted.objectsLeftOut)
-        ui::dialogs().information(objectsLeftOutMessage());
+        leftOut.append(objectsLeftOutMessage());
+    if (pasted.unreadableLeftOut)
+        leftOut.append(unreadableLeftOutMessage());
+    if (!leftOut.isEmpty())
+        ui::dialogs().information(leftOut.join(u' '));
 }
 
 } // namespace data

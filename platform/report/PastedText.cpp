@@ -1,16 +1,17 @@
 #include "PastedText.h"
 
+#include "HtmlTree.h"
 #include "Rtf.h"
 
 #include <QFont>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QVector>
+#include <algorithm>
 #include <utility>
 
 namespace report {
@@ -68,325 +69,230 @@ const QSet<QString> &objectElements()
 const QSet<QString> &unshownElements()
 {
     static const QSet<QString> names = {
-        QStringLiteral("script"), QStringLiteral("template"), QStringLiteral("title"),
-        QStringLiteral("noscript"),
+        QStringLiteral("head"),     QStringLiteral("script"), QStringLiteral("style"),
+        QStringLiteral("template"), QStringLiteral("title"),  QStringLiteral("noscript"),
     };
     return names;
 }
 
-struct Declarations
+// Declarations that decide what shows; the cleaner applies them itself, so Qt's import never
+// sees them.
+bool decidesShowing(const QString &property)
 {
-    bool hides = false;
-    int tabs = 0; // a word processor's tab: the element stands for this many tabs
+    return property == u"display" || property == u"visibility" || property == u"mso-hide"
+        || property == u"mso-tab-count";
+}
+
+QString escaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QLatin1String("&amp;");
+        else if (c == u'<')
+            out += QLatin1String("&lt;");
+        else if (c == u'>')
+            out += QLatin1String("&gt;");
+        else if (c == u'"')
+            out += QLatin1String("&quot;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool isBlank(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// What the source shows of an element, decided twice: with every rule (A) and with only the
+// rules that could be read exactly (B). Text shows only where both show it; where they
+// differ, the paste leaves it out and says so.
+struct Showing
+{
+    bool displayedA = true;
+    bool displayedB = true;
+    bool visibleA = true;
+    bool visibleB = true;
+
+    bool shownA() const { return displayedA && visibleA; }
+    bool shownB() const { return displayedB && visibleB; }
 };
 
-Declarations readDeclarations(const QString &css)
-{
-    Declarations d;
-    for (const QString &declaration : css.split(u';')) {
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon < 0)
-            continue;
-        const QString name = declaration.left(colon).trimmed().toLower();
-        QString value = declaration.mid(colon + 1).toLower();
-        value.remove(QLatin1String("!important"));
-        value = value.trimmed();
-        if ((name == u"display" && value == u"none")
-            || (name == u"visibility" && (value == u"hidden" || value == u"collapse"))
-            || (name == u"mso-hide" && value == u"all"))
-            d.hides = true;
-        else if (name == u"mso-tab-count")
-            d.tabs = std::max(1, std::min(value.section(u' ', 0, 0).toInt(), 64));
-    }
-    return d;
-}
-
-struct Tag
-{
-    QString name; // lower case
-    bool closing = false;
-    bool selfClosing = false;
-    QHash<QString, QString> attributes; // names in lower case
-    qsizetype end = 0; // just past the '>'
-};
-
-bool isNameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
-}
-
-// The tag starting at `at` ('<' and a letter or '/').
-Tag readTag(const QString &in, qsizetype at)
-{
-    Tag t;
-    const qsizetype n = in.size();
-    qsizetype i = at + 1;
-    if (i < n && in.at(i) == u'/') {
-        t.closing = true;
-        ++i;
-    }
-    const qsizetype nameStart = i;
-    while (i < n && isNameChar(in.at(i)))
-        ++i;
-    t.name = in.mid(nameStart, i - nameStart).toLower();
-    while (i < n && in.at(i) != u'>') {
-        const QChar c = in.at(i);
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        if (c == u'/') {
-            t.selfClosing = i + 1 < n && in.at(i + 1) == u'>';
-            ++i;
-            continue;
-        }
-        const qsizetype a = i;
-        while (i < n && !in.at(i).isSpace() && in.at(i) != u'=' && in.at(i) != u'>'
-               && in.at(i) != u'/')
-            ++i;
-        const QString attribute = in.mid(a, i - a).toLower();
-        while (i < n && in.at(i).isSpace())
-            ++i;
-        QString value;
-        if (i < n && in.at(i) == u'=') {
-            ++i;
-            while (i < n && in.at(i).isSpace())
-                ++i;
-            if (i < n && (in.at(i) == u'"' || in.at(i) == u'\'')) {
-                const QChar quote = in.at(i);
-                const qsizetype close = in.indexOf(quote, i + 1);
-                const qsizetype stop = close < 0 ? n : close;
-                value = in.mid(i + 1, stop - i - 1);
-                i = std::min(n, stop + 1);
-            } else {
-                const qsizetype v = i;
-                while (i < n && !in.at(i).isSpace() && in.at(i) != u'>')
-                    ++i;
-                value = in.mid(v, i - v);
-            }
-        }
-        if (attribute.isEmpty())
-            ++i; // a stray character ('=' or a quote): read on
-        else if (!t.attributes.contains(attribute))
-            t.attributes.insert(attribute, value);
-    }
-    t.end = std::min(n, i + 1);
-    return t;
-}
-
-// The HTML with what a browser would not show taken out, and tabs written so that the HTML
-// import keeps them. The rest goes to Qt's import as it came.
+// The HTML with what a browser would not show taken out, tabs written so that Qt's import
+// keeps them, and the style sheets' formats written on each element (the sheets themselves
+// do not reach the import).
 class HtmlCleaner
 {
 public:
     explicit HtmlCleaner(const QString &html)
-        : m_in(html)
+        : m_root(html::parse(html))
+        , m_sheet(html::StyleSheet::fromDocument(*m_root))
     {
-        readStyleSheets();
     }
 
-    QString run();
+    QString run()
+    {
+        QString out;
+        for (const auto &child : m_root->children)
+            node(*child, Showing(), true, &out);
+        return out;
+    }
     bool objectsLeftOut() const { return m_objects; }
+    bool unreadableLeftOut() const { return m_unreadable; }
 
 private:
-    void readStyleSheets();
-    bool hidden(const Tag &tag, const Declarations &style) const;
-    void openTag(const Tag &tag, qsizetype start);
-    void closeTag(const Tag &tag, qsizetype start);
-    void rawText(const Tag &tag, qsizetype start);
-    void text(QString run);
-    bool shown() const { return m_hiddenFrom < 0 && m_headDepth < 0; }
+    bool node(const html::Node &n, const Showing &parent, bool writing, QString *out);
+    void text(QStringView run, QString *out);
 
-    const QString m_in;
-    QString m_out;
-    qsizetype m_i = 0;
-    QVector<QString> m_open; // the elements open where the reading is
-    qsizetype m_hiddenFrom = -1; // the first open element that is not shown
-    qsizetype m_headDepth = -1; // where <head> is open: its text is never shown
+    std::unique_ptr<html::Node> m_root;
+    html::StyleSheet m_sheet;
     bool m_objects = false;
-    // Simple selectors of style sheet rules that hide: "span", ".c", "span.c", "#i".
-    QSet<QString> m_hidingSelectors;
+    bool m_unreadable = false;
 };
 
-void HtmlCleaner::readStyleSheets()
+QString keyword(const html::Applied *a)
 {
-    static const QRegularExpression sheet(
-        QStringLiteral("<style[^>]*>(.*?)</style"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
-    static const QRegularExpression simple(
-        QStringLiteral("^[a-z][\\w-]*$|^([a-z][\\w-]*)?[.#][\\w-]+$"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (auto s = sheet.globalMatch(m_in); s.hasNext();) {
-        QString css = s.next().captured(1);
-        css.remove(comment);
-        for (auto r = rule.globalMatch(css); r.hasNext();) {
-            const auto m = r.next();
-            if (!readDeclarations(m.captured(2)).hides)
-                continue;
-            for (const QString &selector : m.captured(1).split(u',')) {
-                const QString trimmed = selector.trimmed();
-                if (simple.match(trimmed).hasMatch())
-                    m_hidingSelectors.insert(trimmed.toLower());
-            }
-        }
-    }
+    return a ? a->declaration.value.trimmed().toLower() : QString();
 }
 
-bool HtmlCleaner::hidden(const Tag &tag, const Declarations &style) const
+// "none", "block", "table-cell", "hidden": what a display or visibility value is when it can
+// be read ("var(--x)" cannot).
+bool isKeywords(const QString &value)
 {
-    if (style.hides || tag.attributes.contains(QStringLiteral("hidden"))
-        || unshownElements().contains(tag.name))
-        return true;
-    if (m_hidingSelectors.isEmpty())
+    if (value.isEmpty())
         return false;
-    if (m_hidingSelectors.contains(tag.name))
-        return true;
-    const QString id = tag.attributes.value(QStringLiteral("id")).toLower();
-    if (!id.isEmpty()
-        && (m_hidingSelectors.contains(u'#' + id) || m_hidingSelectors.contains(tag.name + u'#' + id)))
-        return true;
-    const QStringList classes = tag.attributes.value(QStringLiteral("class"))
-                                    .toLower()
-                                    .split(QRegularExpression(QStringLiteral("\\s+")),
-                                           Qt::SkipEmptyParts);
-    for (const QString &c : classes)
-        if (m_hidingSelectors.contains(u'.' + c) || m_hidingSelectors.contains(tag.name + u'.' + c))
-            return true;
-    return false;
+    for (const QChar c : value)
+        if (!((c >= u'a' && c <= u'z') || c == u'-' || c == u' '))
+            return false;
+    return true;
 }
 
-void HtmlCleaner::openTag(const Tag &tag, qsizetype start)
+// A display or visibility whose value cannot be read is as uncertain as a rule that cannot.
+bool uncertain(const html::Applied &a)
 {
-    const bool isVoid = voidElements().contains(tag.name) || tag.selfClosing;
-    const Declarations style = readDeclarations(tag.attributes.value(QStringLiteral("style")));
-    bool hideContents = false;
-    if (shown()) {
-        if (hidden(tag, style)) {
-            hideContents = true;
-        } else if (objectElements().contains(tag.name)) {
+    const QString &p = a.declaration.property;
+    return a.uncertain
+        || ((p == u"display" || p == u"visibility") && !isKeywords(keyword(&a)));
+}
+
+// The declaration of a property that wins, with or without the uncertain ones.
+const html::Applied *winner(const QVector<html::Applied> &applied, QStringView property,
+                            bool withUncertain)
+{
+    for (auto it = applied.crbegin(); it != applied.crend(); ++it)
+        if (it->declaration.property == property && (withUncertain || !uncertain(*it)))
+            return &*it;
+    return nullptr;
+}
+
+// Writes a node (when `writing`) and tells whether it wrote text that shows.
+bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing, QString *out)
+{
+    if (n.isText()) {
+        const bool shownA = parent.shownA();
+        const bool shownB = parent.shownB();
+        if (shownA != shownB && !isBlank(n.text))
+            m_unreadable = true;
+        if (!(writing && shownA && shownB))
+            return false;
+        text(n.text, out);
+        return !isBlank(n.text);
+    }
+    if (unshownElements().contains(n.name))
+        return false;
+    const QVector<html::Applied> applied = m_sheet.cascade(n);
+    Showing s = parent;
+    for (const bool withUncertain : {true, false}) {
+        bool &displayed = withUncertain ? s.displayedA : s.displayedB;
+        bool &visible = withUncertain ? s.visibleA : s.visibleB;
+        const html::Applied *display = winner(applied, u"display", withUncertain);
+        const QString d = keyword(display);
+        // A value that cannot be read hides, but only in the decision with uncertain ones.
+        if (n.hasAttribute(u"hidden") || (display && (d == u"none" || !isKeywords(d))))
+            displayed = false;
+        const QString hide = keyword(winner(applied, u"mso-hide", withUncertain));
+        if (hide == u"all" || hide == u"screen")
+            displayed = false;
+        const html::Applied *visibility = winner(applied, u"visibility", withUncertain);
+        const QString v = keyword(visibility);
+        if (v == u"visible" || v == u"initial")
+            visible = true;
+        else if (v == u"hidden" || v == u"collapse" || (visibility && !isKeywords(v)))
+            visible = false;
+    }
+    const bool write = writing && s.displayedA && s.displayedB;
+    const bool shown = s.shownA() && s.shownB();
+    if (objectElements().contains(n.name)) {
+        if (write && shown)
             m_objects = true;
-            hideContents = true;
-        } else if (style.tabs > 0) {
-            // Word writes a tab as blanks in a span that counts the tabs.
-            m_out += QStringLiteral("<span style=\"white-space:pre\">") + QString(style.tabs, u'\t')
+        return false;
+    }
+    if (const html::Applied *tab = winner(applied, u"mso-tab-count", false)) {
+        // Word writes a tab as blanks in a span that counts the tabs.
+        const int tabs = std::clamp(keyword(tab).section(u' ', 0, 0).toInt(), 1, 64);
+        if (write && shown)
+            *out += QStringLiteral("<span style=\"white-space:pre\">") + QString(tabs, u'\t')
                 + QStringLiteral("</span>");
-            hideContents = true;
-        } else {
-            m_out += m_in.mid(start, tag.end - start);
-        }
+        return false;
     }
-    if (tag.name == u"body" && m_headDepth >= 0) {
-        m_open.resize(m_headDepth); // a body ends an unclosed head
-        if (m_hiddenFrom >= m_headDepth)
-            m_hiddenFrom = -1;
-        m_headDepth = -1;
+    QString inner;
+    bool wroteText = false;
+    for (const auto &child : n.children)
+        wroteText = node(*child, s, write, &inner) || wroteText;
+    // What does not show is left out whole, unless something inside it shows.
+    if (!write || (!shown && !wroteText))
+        return false;
+    *out += u'<' + n.name;
+    for (const auto &[name, value] : n.attributes)
+        if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
+            *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
+    QString style;
+    for (const html::Applied &a : applied) {
+        if (uncertain(a) || decidesShowing(a.declaration.property))
+            continue;
+        style += a.declaration.property + u':' + a.declaration.value + u';';
     }
-    if (isVoid)
-        return;
-    m_open.append(tag.name);
-    if (hideContents && m_hiddenFrom < 0)
-        m_hiddenFrom = m_open.size() - 1;
-    if (tag.name == u"head" && m_headDepth < 0)
-        m_headDepth = m_open.size() - 1;
-}
-
-void HtmlCleaner::closeTag(const Tag &tag, qsizetype start)
-{
-    const qsizetype at = m_open.lastIndexOf(tag.name);
-    if (at < 0) {
-        if (shown())
-            m_out += m_in.mid(start, tag.end - start);
-        return;
-    }
-    // The element's own start tag was written only where it was shown.
-    const bool wasShown = (m_hiddenFrom < 0 || at < m_hiddenFrom);
-    m_open.resize(at);
-    if (m_hiddenFrom >= at)
-        m_hiddenFrom = -1;
-    if (m_headDepth >= at)
-        m_headDepth = -1;
-    if (wasShown && shown())
-        m_out += m_in.mid(start, tag.end - start);
-}
-
-// <script> and <style> hold text that is not HTML up to their end tag.
-void HtmlCleaner::rawText(const Tag &tag, qsizetype start)
-{
-    const qsizetype close =
-        m_in.indexOf(QStringLiteral("</") + tag.name, tag.end, Qt::CaseInsensitive);
-    const qsizetype closeEnd = close < 0 ? m_in.size() : m_in.indexOf(u'>', close);
-    const qsizetype end = closeEnd < 0 ? m_in.size() : closeEnd + 1;
-    if (tag.name == u"style" && m_hiddenFrom < 0)
-        m_out += m_in.mid(start, end - start); // its formats apply; its text never shows
-    m_i = end;
+    const html::Applied *display = winner(applied, u"display", false);
+    if (display && keyword(display) != u"none")
+        style += QStringLiteral("display:") + keyword(display) + u';';
+    if (!style.isEmpty())
+        *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
+    *out += u'>';
+    if (voidElements().contains(n.name))
+        return wroteText;
+    *out += inner;
+    *out += QStringLiteral("</") + n.name + u'>';
+    return wroteText;
 }
 
 // A tab in the text is a tab; one that indents a line of the source after a line break is
 // the source's layout, which HTML collapses.
-void HtmlCleaner::text(QString run)
+void HtmlCleaner::text(QStringView run, QString *out)
 {
-    if (!shown())
-        return;
-    for (const char *tab : {"&#9;", "&#09;", "&#x9;", "&#x09;", "&Tab;"})
-        run.replace(QLatin1String(tab), QStringLiteral("\t"), Qt::CaseInsensitive);
     bool indent = false;
-    for (const QChar c : std::as_const(run)) {
+    for (const QChar c : run) {
         if (c == u'\n' || c == u'\r')
             indent = true;
         else if (c != u' ' && c != u'\t')
             indent = false;
-        if (c != u'\t')
-            m_out += c;
-        else if (indent)
-            m_out += u' ';
+        if (c == u'\t')
+            *out += indent ? QStringLiteral(" ")
+                           : QStringLiteral("<span style=\"white-space:pre\">\t</span>");
+        else if (c == u'&')
+            *out += QLatin1String("&amp;");
+        else if (c == u'<')
+            *out += QLatin1String("&lt;");
+        else if (c == u'>')
+            *out += QLatin1String("&gt;");
         else
-            m_out += QStringLiteral("<span style=\"white-space:pre\">\t</span>");
+            *out += c;
     }
-}
-
-QString HtmlCleaner::run()
-{
-    const qsizetype n = m_in.size();
-    while (m_i < n) {
-        const qsizetype lt = m_in.indexOf(u'<', m_i);
-        if (lt < 0) {
-            text(m_in.mid(m_i));
-            break;
-        }
-        if (lt > m_i)
-            text(m_in.mid(m_i, lt - m_i));
-        m_i = lt;
-        const QChar next = lt + 1 < n ? m_in.at(lt + 1) : QChar();
-        if (m_in.mid(lt, 4) == QLatin1String("<!--")) {
-            const qsizetype close = m_in.indexOf(QLatin1String("-->"), lt + 4);
-            const qsizetype end = close < 0 ? n : close + 3;
-            if (shown())
-                m_out += m_in.mid(lt, end - lt);
-            m_i = end;
-        } else if (next == u'!' || next == u'?') {
-            const qsizetype close = m_in.indexOf(u'>', lt);
-            const qsizetype end = close < 0 ? n : close + 1;
-            if (shown())
-                m_out += m_in.mid(lt, end - lt);
-            m_i = end;
-        } else if (next.isLetter() || next == u'/') {
-            const Tag tag = readTag(m_in, lt);
-            m_i = tag.end;
-            if (tag.closing)
-                closeTag(tag, lt);
-            else if (tag.name == u"script" || tag.name == u"style")
-                rawText(tag, lt);
-            else
-                openTag(tag, lt);
-        } else {
-            text(QStringLiteral("&lt;"));
-            m_i = lt + 1;
-        }
-    }
-    return m_out;
 }
 
 // A run's format as the subset carries it: font, size, bold, italic, underline.
@@ -433,6 +339,9 @@ void flatten(const QTextDocument &from, QTextDocument *to, bool fromHtml, bool *
         } else if (lastTable && b.text().isEmpty()) {
             lastTable = nullptr; // the paragraph a table always ends with
             continue;
+        } else if (first && b.text().isEmpty() && b.next().isValid()
+                   && QTextCursor(b.next()).currentTable()) {
+            continue; // the paragraph before a table that opens the document
         }
         QTextBlockFormat block;
         if (b.blockFormat().hasProperty(QTextFormat::BlockAlignment))
@@ -507,6 +416,7 @@ PastedText pastedText(const QMimeData *source, const QFont &font)
         HtmlCleaner cleaner(source->html());
         imported.setHtml(cleaner.run());
         p.objectsLeftOut = cleaner.objectsLeftOut();
+        p.unreadableLeftOut = cleaner.unreadableLeftOut();
         rich = true;
     }
     if (rich) {

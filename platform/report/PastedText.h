@@ -9,8 +9,10 @@ class QMimeData;
 // What a paste into an editor of RTF texts takes from the clipboard: the offered RTF through
 // our reader, otherwise the HTML or the plain text, cut down to what the RTF subset carries
 // (Rtf.h), so that what the editor shows after a paste is what is stored and printed. Hidden
-// text is left out, a table becomes paragraphs of tab-separated cells, tabs are kept, and
-// pictures and embedded objects are left out (said in `objectsLeftOut`).
+// text is left out (HTML as a browser shows it: its parser's tree and its style sheets on
+// screen), a table becomes paragraphs of tab-separated cells, tabs are kept, and pictures and
+// embedded objects are left out (said in `objectsLeftOut`). Text that a style rule we cannot
+// read may hide is left out too (said in `unreadableLeftOut`).
 namespace report {
 
 struct PastedText
@@ -21,6 +23,7 @@ struct PastedText
     QString text;
     QTextDocumentFragment fragment;
     bool objectsLeftOut = false;
+    bool unreadableLeftOut = false;
 };
 
 // Whether the data holds anything a paste takes (or a picture it leaves out and says so).

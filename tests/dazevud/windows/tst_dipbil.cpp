@@ -52,15 +52,19 @@ QByteArray fontTable(const QByteArray &rtf)
     return QByteArray();
 }
 
-// A word processor's text with what the RTF texts do not carry: hidden text, a table, a tab
-// and a picture, as HTML and as RTF.
+// A word processor's text with what the RTF texts do not carry: hidden text (in the HTML also
+// by style rules of every selector form), a table, a tab and a picture, as HTML and as RTF.
 const QString yapistirilanHtml = QStringLiteral(
-    "<html><head><title>Başlık</title><style>.gizli { display: none }</style>"
-    "<script>var s = 'BETİK';</script></head><body style=\"font-size:8pt\">"
-    "<p>Bu belge<span style=\"display:none\">GİZLİMETİN</span> sahibine verilmiştir.</p>"
+    "<html><head><title>Başlık</title><style>.gizli { display: none } .k1 span { display: none }"
+    "div > span.k6 { display: none } span.k2.k3 { display: none } [class~=k5] { display: none }"
+    "</style><script>var s = 'BETİK';</script></head><body style=\"font-size:8pt\">"
+    "<p class=\"k1\">Bu belge<span style=\"display:none\">GİZLİMETİN</span> sahibine"
+    "<span>ALTSECICI</span> verilmiştir.</p>"
     "<table><tr><td>Ad</td><td>Soyad</td></tr><tr><td>Ayşe</td><td>Kaya</td></tr></table>"
-    "<p>Sekme:\tsonrası<img src=\"data:image/png;base64,iVBORw0KGgo=\"> bitti"
-    "<span hidden>SAKLI</span><span class=\"gizli\">SINIF</span></p></body></html>");
+    "<div><span class=\"k6\">COCUKSECICI</span>Sekme:\tsonrası"
+    "<img src=\"data:image/png;base64,iVBORw0KGgo=\"> bitti<span hidden>SAKLI</span>"
+    "<span class=\"gizli\">SINIF</span><span class=\"k3 k2\">BIRLESIK</span>"
+    "<span class=\"x k5\">NITELIK</span></div></body></html>");
 const QByteArray yapistirilanRtf =
     "{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fswiss\\fcharset162 Arial;}}\\f0\\fs16 "
     "Bu belge{\\v G\\'ddZL\\'ddMET\\'ddN} sahibine verilmi\\'fetir.\\par\r\n"
@@ -421,7 +425,8 @@ private slots:
         QVERIFY(report::readRtf(kayitli, &okunan));
         QCOMPARE(testsupport::textRuns(okunan), gorunen);
         QVERIFY(kayitli.contains("\\tab "));
-        for (const char *yok : {"\\u-4", "\\pict", "ZL\\'dd", "SAKLI", "SINIF", "BET", "Ba\\'fel"})
+        for (const char *yok : {"\\u-4", "\\pict", "ZL\\'dd", "SAKLI", "SINIF", "BET", "Ba\\'fel",
+                                "ALTSECICI", "COCUKSECICI", "BIRLESIK", "NITELIK"})
             QVERIFY2(!kayitli.contains(yok), yok);
 
         // As printed on the diploma of a student of the department.

@@ -65,6 +65,7 @@ private slots:
     void pasteKeepsWhatTheTextCarries_data();
     void pasteKeepsWhatTheTextCarries();
     void formatsOutsideTheTextAreDropped();
+    void styleSheetFormatsAreKept();
     void everyWayOfPastingFilters_data();
     void everyWayOfPastingFilters();
     void readOnlyTakesNothing();
@@ -75,6 +76,7 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
     QTest::addColumn<Offer>("offer");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("objects");
+    QTest::addColumn<bool>("unreadable"); // a rule that may hide text could not be read
 
     QTest::newRow("html hidden text")
         << Offer{QStringLiteral(
@@ -86,24 +88,120 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
                "<span style='display:none;mso-hide:all'><b>GİZLİ5</b><span>iç</span></span>"
                "<div style=\"display:none\"><p>GİZLİ6</p><img src=\"g.png\"></div>b</p></body></html>"),
                  {}, {}, false}
-        << QStringLiteral("ab") << false;
+        << QStringLiteral("a") + par + QStringLiteral("b") // the <div> ends the paragraph
+        << false << false;
     QTest::newRow("html table")
         << Offer{QStringLiteral("<p>Önce</p><table><tr><td>Ad</td><td>Soyad</td></tr>"
                                 "<tr><td>Ayşe</td><td></td><td>#09</td></tr></table><p>Sonra</p>"),
                  {}, {}, false}
         << QStringLiteral("Önce") + par + QStringLiteral("Ad\tSoyad") + par
             + QStringLiteral("Ayşe\t\t#09") + par + QStringLiteral("Sonra")
-        << false;
+        << false << false;
     QTest::newRow("html tabs")
         << Offer{QStringLiteral("<p>a\tb&#9;c<span style='mso-tab-count:2'>&nbsp;&nbsp; </span>d</p>\n"
                                 "\t\t<p>e</p>"),
                  {}, {}, false}
-        << QStringLiteral("a\tb\tc\t\td") + par + QStringLiteral("e") << false;
+        << QStringLiteral("a\tb\tc\t\td") + par + QStringLiteral("e") << false << false;
     QTest::newRow("html picture and object")
         << Offer{QStringLiteral("<p>a<img src=\"r.png\">b<object data=\"n.bin\"><p>yedek</p></object>"
                                 "c<svg><text>çizim</text></svg>d</p>"),
                  {}, QStringLiteral("a\ufffcb"), true}
-        << QStringLiteral("abcd") << true;
+        << QStringLiteral("abcd") << true << false;
+    QTest::newRow("html sheet, descendant selector")
+        << Offer{QStringLiteral("<style>.k1 span { display: none }</style>"
+                                "<p class=\"k1\">a<span>GİZLİ</span><b>b</b></p><p>c<span>d</span></p>"),
+                 {}, {}, false}
+        << QStringLiteral("ab") + par + QStringLiteral("cd") << false << false;
+    QTest::newRow("html sheet, child selector")
+        << Offer{QStringLiteral("<style>div > span.k6 { display: none }</style>"
+                                "<div>a<span class=\"k6\">GİZLİ</span><b><span class=\"k6\">b</span></b>"
+                                "<span>c</span></div>"),
+                 {}, {}, false}
+        << QStringLiteral("abc") << false << false;
+    QTest::newRow("html sheet, compound selector")
+        << Offer{QStringLiteral("<style>span.k2.k3 { display: none }</style>"
+                                "<p>a<span class=\"k3 k2\">GİZLİ</span><span class=\"k2\">b</span>"
+                                "<span class=\"k3\">c</span><b class=\"k2 k3\">d</b></p>"),
+                 {}, {}, false}
+        << QStringLiteral("abcd") << false << false;
+    QTest::newRow("html sheet, attribute selector")
+        << Offer{QStringLiteral("<style>[class~=k5] { display: none }</style>"
+                                "<p>a<span class=\"x k5\">GİZLİ</span><span class=\"k55\">b</span>"
+                                "<i class=\"k5\">GİZLİ</i></p>"),
+                 {}, {}, false}
+        << QStringLiteral("ab") << false << false;
+    QTest::newRow("html sheet, one rule for a list of selectors")
+        << Offer{QStringLiteral("<style>p.yok, .k1 span, div > span.k6 { display: none }</style>"
+                                "<div class=\"k1\">a<span class=\"k6\">GİZLİ</span></div>"
+                                "<div>b<span class=\"k6\">GİZLİ</span></div>"),
+                 {}, {}, false}
+        << QStringLiteral("a") + par + QStringLiteral("b") << false << false;
+    QTest::newRow("html a new p closes the hidden one")
+        << Offer{QStringLiteral("<p style=\"display:none\">gizli<p>açık</p><p>son</p>"), {}, {}, false}
+        << QStringLiteral("açık") + par + QStringLiteral("son") << false << false;
+    QTest::newRow("html a new li closes the hidden one")
+        << Offer{QStringLiteral("<ul><li style=\"display:none\">gizli<li>bir<li>iki</ul>"), {}, {}, false}
+        << QStringLiteral("bir") + par + QStringLiteral("iki") << false << false;
+    QTest::newRow("html media blocks: print hides nothing on screen")
+        << Offer{QStringLiteral("<style>@media print { .k1 { display: none } }"
+                                "@media screen { .k2 { display: none } }"
+                                "@media all { .k3 { display: none } }"
+                                "@media not print { .k4 { display: none } }</style>"
+                                "<style media=\"print\">.k5 { display: none }</style>"
+                                "<p>a<span class=\"k1\">b</span><span class=\"k2\">GİZLİ</span>"
+                                "<span class=\"k3\">GİZLİ</span><span class=\"k4\">GİZLİ</span>"
+                                "<span class=\"k5\">c</span></p>"),
+                 {}, {}, false}
+        << QStringLiteral("abc") << false << false;
+    QTest::newRow("html visible inside hidden")
+        << Offer{QStringLiteral("<style>.k1 { visibility: hidden } .k2 { visibility: visible }</style>"
+                                "<p>a<span style=\"visibility:hidden\">GİZLİ<b style=\"visibility:visible\">b"
+                                "</b>GİZLİ</span><span class=\"k1\">GİZLİ<i class=\"k2\">c</i></span>"
+                                "<span class=\"k1\">GİZLİ</span>d</p>"),
+                 {}, {}, false}
+        << QStringLiteral("abcd") << false << false;
+    QTest::newRow("html class names with Turkish letters")
+        << Offer{QStringLiteral("<style>.gizlı { display: none } .ŞİRİN span { display: none }</style>"
+                                "<p>a<span class=\"gizlı\">GİZLİ</span><span class=\"gizli\">b</span>"
+                                "<span class=\"ŞİRİN\">c<span>GİZLİ</span></span></p>"),
+                 {}, {}, false}
+        << QStringLiteral("abc") << false << false;
+    QTest::newRow("html beginning with a table")
+        << Offer{QStringLiteral("<table><tr><td>Ad</td><td>Soyad</td></tr>"
+                                "<tr><td>Ayşe</td><td>Kaya</td></tr></table><p>Sonra</p>"),
+                 {}, {}, false}
+        << QStringLiteral("Ad\tSoyad") + par + QStringLiteral("Ayşe\tKaya") + par + QStringLiteral("Sonra")
+        << false << false;
+    QTest::newRow("html blanks between inline elements")
+        << Offer{QStringLiteral("a <b>b</b> c"), {}, {}, false} << QStringLiteral("a b c") << false << false;
+    QTest::newRow("html word processor's page")
+        << Offer{QStringLiteral(
+               "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head>"
+               "<meta http-equiv=Content-Type content=\"text/html; charset=windows-1254\">"
+               "<!--[if gte mso 9]><xml><o:OfficeDocumentSettings>AYAR</o:OfficeDocumentSettings></xml>"
+               "<![endif]--><style><!--\n/* Style Definitions */\n"
+               "@font-face {font-family:Calibri;}\np.MsoNormal {margin:0cm; font-family:\"Calibri\",sans-serif;}\n"
+               "span.Gizli {display:none;}\n@page WordSection1 {size:595.3pt 841.9pt;}\n"
+               "div.WordSection1 {page:WordSection1;}\n@list l0:level1 {mso-level-text:\\F0B7;}\n--></style>"
+               "</head><body lang=TR><div class=WordSection1>"
+               "<p class=MsoNormal>Işık <span class=Gizli>GİZLİ</span>Öğrenci<o:p></o:p></p>"
+               "<p class=MsoNormal><![if !supportLists]>1.<![endif]>madde<o:p></o:p></p>"
+               "</div></body></html>"),
+                 {}, {}, false}
+        << QStringLiteral("Işık Öğrenci") + par + QStringLiteral("1.madde") << false << false;
+    QTest::newRow("html rule that cannot be read: left out and said")
+        << Offer{QStringLiteral("<style>.k7:hover { display: none } .k8 { display: var(--gizle) }"
+                                ".k9::before { display: none } a:hover { display: inline-block }"
+                                ".k10 { display: none } span.k10:focus { display: inline }</style>"
+                                "<p>a<span class=\"k7\">BELKİ</span><i class=\"k8\">BELKİ</i>"
+                                "<i class=\"k9\">b</i><a href=\"#\">c</a><span class=\"k10\">BELKİ</span>d</p>"),
+                 {}, {}, false}
+        << QStringLiteral("abcd") << false << true;
+    QTest::newRow("html rule that cannot be read and a picture: one message")
+        << Offer{QStringLiteral("<style>@media screen and (min-width: 40em) { .k1 { display: none } }</style>"
+                                "<p>a<span class=\"k1\">BELKİ</span><img src=\"r.png\">b</p>"),
+                 {}, {}, false}
+        << QStringLiteral("ab") << true << true;
     QTest::newRow("rtf hidden text, table, tab, picture")
         << Offer{QStringLiteral("<p>HTML</p>"),
                  QByteArray("{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 "
@@ -112,23 +210,28 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
                             "\\pard d{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict 00}}e\\par}"),
                  QStringLiteral("düz"), false}
         << QStringLiteral("ab\tc") + par + QStringLiteral("Ad\tSoyad") + par + QStringLiteral("de") + par
-        << true;
+        << true << false;
+    QTest::newRow("rtf beginning with a table")
+        << Offer{{}, QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Ad\\cell Soyad\\cell\\row"
+                                "\\pard Sonra}"),
+                 {}, false}
+        << QStringLiteral("Ad\tSoyad") + par + QStringLiteral("Sonra") << false << false;
     QTest::newRow("rtf object")
         << Offer{{}, QByteArray("{\\rtf1 a{\\object\\objemb{\\*\\objdata 01}{\\result b}}c}"), {}, false}
-        << QStringLiteral("ac") << true;
+        << QStringLiteral("ac") << true << false;
     QTest::newRow("rtf list bullet picture: not shown as one")
         << Offer{{}, QByteArray("{\\rtf1{\\*\\listtable{\\list{\\*\\listpicture{\\pict 00}}}}a}"), {}, false}
-        << QStringLiteral("a") << false;
+        << QStringLiteral("a") << false << false;
     QTest::newRow("rtf object replacement character")
-        << Offer{{}, QByteArray("{\\rtf1 a\\u-4?b}"), {}, false} << QStringLiteral("ab") << true;
+        << Offer{{}, QByteArray("{\\rtf1 a\\u-4?b}"), {}, false} << QStringLiteral("ab") << true << false;
     QTest::newRow("rtf over the limit: the html")
         << Offer{QStringLiteral("<p>yedek</p>"),
                  "{\\rtf1 " + QByteArray(report::maxRtfSize, 'x') + '}', {}, false}
-        << QStringLiteral("yedek") << false;
+        << QStringLiteral("yedek") << false << false;
     QTest::newRow("plain text")
         << Offer{{}, {}, QStringLiteral("a\tb\r\nc\ufffcd\u0007e"), false}
-        << QStringLiteral("a\tb") + par + QStringLiteral("cde") << true;
-    QTest::newRow("picture alone") << Offer{{}, {}, {}, true} << QString() << true;
+        << QStringLiteral("a\tb") + par + QStringLiteral("cde") << true << false;
+    QTest::newRow("picture alone") << Offer{{}, {}, {}, true} << QString() << true << false;
 }
 
 void tst_RichTextEdit::pasteKeepsWhatTheTextCarries()
@@ -136,6 +239,7 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries()
     QFETCH(Offer, offer);
     QFETCH(QString, text);
     QFETCH(bool, objects);
+    QFETCH(bool, unreadable);
     ui::ScriptedDialogsScope dialogs;
     RichTextEdit edit;
     edit.setFont(QFont(QStringLiteral("Tahoma"), 10));
@@ -146,7 +250,12 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries()
     QCOMPARE(edit.toPlainText(), text);
     QVERIFY(!edit.toPlainText().contains(QChar::ObjectReplacementCharacter));
     QCOMPARE(storedRuns(edit), testsupport::textRuns(*edit.document()));
-    QCOMPARE(dialogs->texts(), objects ? QStringList{RichTextEdit::objectsLeftOutMessage()} : QStringList());
+    QStringList leftOut;
+    if (objects)
+        leftOut.append(RichTextEdit::objectsLeftOutMessage());
+    if (unreadable)
+        leftOut.append(RichTextEdit::unreadableLeftOutMessage());
+    QCOMPARE(dialogs->texts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut.join(u' ')});
 }
 
 // Bold, italic, underline, font and size are kept; colours, backgrounds and the like are not.
@@ -170,6 +279,25 @@ void tst_RichTextEdit::formatsOutsideTheTextAreDropped()
     QVERIFY(!renkli.hasProperty(QTextFormat::BackgroundBrush));
     QVERIFY(!edit.document()->find(QStringLiteral("çizik")).charFormat().fontStrikeOut());
     QCOMPARE(storedRuns(edit), testsupport::textRuns(*edit.document()));
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+// The formats a style sheet gives reach the text as the element's own would.
+void tst_RichTextEdit::styleSheetFormatsAreKept()
+{
+    ui::ScriptedDialogsScope dialogs;
+    RichTextEdit edit;
+    edit.setFont(QFont(QStringLiteral("Tahoma"), 10));
+    edit.show();
+    QApplication::clipboard()->setMimeData(mimeData(Offer{QStringLiteral(
+        "<style>.kalin { font-weight: bold } p > span.egik { font-style: italic }"
+        "@media print { .egik { font-weight: bold } } .alti:hover { text-decoration: underline }"
+        "</style><p>düz <span class=\"kalin\">kalın</span> <span class=\"egik\">eğik</span> "
+        "<span class=\"alti\">üstü</span></p>"), {}, {}, false}));
+    edit.paste();
+    QCOMPARE(testsupport::textRuns(*edit.document()),
+             QStringList{QStringLiteral("[1]<Tahoma/10>düz <Tahoma/10b>kalın<Tahoma/10> "
+                                        "<Tahoma/10i>eğik<Tahoma/10> üstü")});
     QVERIFY(dialogs->shown.isEmpty());
 }
 
