@@ -32,8 +32,12 @@ BEGIN
     IF o.arsiv <> 0 THEN
         RAISE EXCEPTION 'Öğrenci arşivlenmiş, ders kaydı yapılamaz: %', p_ogrno;
     END IF;
+    -- The course row, and below the section's where it has one, are held until this
+    -- registration commits, so that a delete or renumber of either waits and then sees it; one
+    -- that committed first has taken the row away, and it is not found here.
     SELECT f.kilit, f.derstipi, f.bolumsirano, f.durumu, f.yazokulu INTO d FROM belvokogr.tders f
-     WHERE f.dersno = p_dersno AND f.yil = p_yil::integer;
+     WHERE f.dersno = p_dersno AND f.yil = p_yil::integer
+       FOR KEY SHARE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Ders bulunamadı: % / %', p_dersno, p_yil;
     END IF;
@@ -47,9 +51,10 @@ BEGIN
         RAISE EXCEPTION 'Şube numarası geçersiz: %', coalesce(p_subeno::text, '');
     END IF;
     sb := p_subeno::integer;
-    IF sb < 90 AND NOT EXISTS (SELECT 1 FROM belvokogr.sube s
-                                WHERE s.dersno = p_dersno AND s.yil = p_yil::integer
-                                  AND s.subeno = sb) THEN
+    PERFORM 1 FROM belvokogr.sube s
+      WHERE s.dersno = p_dersno AND s.yil = p_yil::integer AND s.subeno = sb
+        FOR KEY SHARE;
+    IF sb < 90 AND NOT FOUND THEN
         RAISE EXCEPTION 'Şube bulunamadı: % / % / %', p_dersno, p_yil, sb;
     END IF;
     IF EXISTS (SELECT 1 FROM belvokogr.tderskaydi k

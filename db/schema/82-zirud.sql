@@ -66,6 +66,25 @@ $$;
 CREATE TRIGGER tders_koru BEFORE DELETE OR UPDATE OF dersno, yil ON tders
     FOR EACH ROW EXECUTE FUNCTION belvokogr.tders_koru();
 
+-- A new section (or one moved to another course or year) holds its course's row until it
+-- commits, so that a delete or renumber of the course waits and then sees the section; a
+-- course that such a change took away first is not found. Runs as the owner: locking a row
+-- needs more than the clerk's reading of courses.
+CREATE FUNCTION belvokogr.sube_dersi() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF TG_OP = 'UPDATE' AND (NEW.dersno, NEW.yil) = (OLD.dersno, OLD.yil) THEN
+        RETURN NEW;
+    END IF;
+    PERFORM 1 FROM belvokogr.tders f WHERE f.dersno = NEW.dersno AND f.yil = NEW.yil
+        FOR KEY SHARE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Ders bulunamadı: % / %', NEW.dersno, NEW.yil;
+    END IF;
+    RETURN NEW;
+END
+$$;
+
 -- A section with registered students can be neither deleted nor given another number (or
 -- course and year): its registrations would be left pointing at a section without a row, which
 -- counts as open, and so out from under the section's lock.
@@ -94,5 +113,7 @@ END
 $$;
 CREATE TRIGGER sube_koru BEFORE DELETE OR UPDATE OF dersno, yil, subeno ON sube
     FOR EACH ROW EXECUTE FUNCTION belvokogr.sube_koru();
+CREATE TRIGGER sube_dersi BEFORE INSERT OR UPDATE OF dersno, yil ON sube
+    FOR EACH ROW EXECUTE FUNCTION belvokogr.sube_dersi();
 
 RESET ROLE;

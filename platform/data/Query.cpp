@@ -202,6 +202,16 @@ bool Query::exec()
 // Rows beyond which a statement is not kept prepared.
 static const int LargeResult = 1000;
 
+// Refusals for what the server waited on, not for the statement's form: a lock held past the
+// lock timeout, a statement timeout, a deadlock, a conflict. Another form of the statement
+// would meet the same after another wait.
+static bool waitedInVain(const QString &sqlState)
+{
+    static const QStringList states = { QStringLiteral("55P03"), QStringLiteral("57014"),
+                                        QStringLiteral("40P01"), QStringLiteral("40001") };
+    return states.contains(sqlState);
+}
+
 // The statement kept prepared for the text, made when there is none; false when the text
 // is not run that way (then nothing was sent).
 bool Query::execPrepared(QSqlDatabase &db)
@@ -221,7 +231,9 @@ bool Query::execPrepared(QSqlDatabase &db)
         if (!statement->prepare(text)) {
             const QSqlError e = statement->lastError();
             const QString error = m_session->noteError(e);
-            if (!m_session->isConnected()) {
+            // Refused for a lock or a timeout, the text would wait as long again before the
+            // same answer: that is the statement's answer, and it is prepared next time.
+            if (!m_session->isConnected() || waitedInVain(e.nativeErrorCode())) {
                 m_lastError = error;
                 reportError(m_lastError);
                 return true;
@@ -254,6 +266,11 @@ bool Query::execPrepared(QSqlDatabase &db)
                 again.bindValue(i, bindForm(m_vars.value(names.at(i))));
             *m_query = std::move(again);
             ok = m_query->exec();
+        } else {
+            // The clerk reads why preparing it again failed (a lock, say), not the stale plan.
+            m_lastError = m_session->noteError(again.lastError());
+            reportError(m_lastError);
+            return true;
         }
     }
     if (!ok) {

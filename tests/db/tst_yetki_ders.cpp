@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <libpq-fe.h>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -108,6 +110,7 @@ struct Adim
 };
 using Adimlar = QList<Adim>;
 Q_DECLARE_METATYPE(Adimlar)
+Q_DECLARE_METATYPE(Adim)
 
 class tst_YetkiDers : public QObject
 {
@@ -129,6 +132,8 @@ private slots:
     void yollar();
     void yaris_data();
     void yaris();
+    void subeYarisi_data();
+    void subeYarisi();
 };
 
 data::Session *tst_YetkiDers::oturum(const QString &katip)
@@ -711,6 +716,161 @@ void tst_YetkiDers::yollar()
         QCOMPARE(errors.lastText(), a.red);
     }
     QCOMPARE(TestDb::scalar(son).toString(), beklenen);
+}
+
+// A change of a section (or course) and a registration into it from two sessions at once: the
+// first is held open while the second runs; the second waits for it and then sees it, so that
+// no registration or section is left pointing at a section or course the other took away.
+// Course 0301150/2024 has the open section 1 (2103010002 registered) and the locked, empty
+// sections 5 and 93; course 0301160/2024 has neither sections nor registrations.
+void tst_YetkiDers::subeYarisi_data()
+{
+    QTest::addColumn<Adim>("ilk");    // passes, held open
+    QTest::addColumn<Adim>("ikinci"); // runs while the first is open, and must wait for it
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<QString>("beklenen");
+
+    const QString subeler = QStringLiteral(
+        "SELECT concat((SELECT string_agg(subeno::text, ',' ORDER BY subeno) FROM belvokogr.sube"
+        "                WHERE dersno = '0301150' AND yil = 2024), ' | ',"
+        "              (SELECT string_agg(ogrno || ':' || subeno, ',' ORDER BY ogrno) FROM belvokogr.tderskaydi"
+        "                WHERE dersno = '0301150' AND yil = 2024))");
+    const QString ders = QStringLiteral(
+        "SELECT concat((SELECT count(*) FROM belvokogr.tders WHERE dersno = '0301160' AND yil = 2024), ' | ',"
+        "              (SELECT count(*) FROM belvokogr.sube WHERE dersno = '0301160' AND yil = 2024), ' | ',"
+        "              (SELECT count(*) FROM belvokogr.tderskaydi WHERE dersno = '0301160' AND yil = 2024))");
+    auto kaydet = [](int sube, const char *dersno = "0301150") {
+        return Adim { QStringLiteral("kayit101"),
+                      QStringLiteral("SELECT derskay.derskayit('%1', 2024, '2003010001', 1, 1, %2, 0)").arg(QLatin1String(dersno)).arg(sube),
+                      {} };
+    };
+    auto tasi = [](int sube) {
+        return Adim { QStringLiteral("subeler"),
+                      QStringLiteral("UPDATE belvokogr.tderskaydi SET subeno = %1 WHERE ogrno = '2103010002'"
+                                     " AND dersno = '0301150' AND yil = 2024").arg(sube),
+                      {} };
+    };
+    auto sil = [](int sube) {
+        return Adim { QStringLiteral("zirud101"),
+                      QStringLiteral("DELETE FROM belvokogr.sube WHERE dersno = '0301150' AND yil = 2024 AND subeno = %1").arg(sube),
+                      {} };
+    };
+    auto numara = [](int sube, int yeni) {
+        return Adim { QStringLiteral("zirud101"),
+                      QStringLiteral("UPDATE belvokogr.sube SET subeno = %2 WHERE dersno = '0301150' AND yil = 2024"
+                                     " AND subeno = %1").arg(sube).arg(yeni),
+                      {} };
+    };
+    const Adim dersSil { QStringLiteral("zirud101"),
+                         QStringLiteral("DELETE FROM belvokogr.tders WHERE dersno = '0301160' AND yil = 2024"), {} };
+    const Adim subeEkle { QStringLiteral("zirud101"),
+                          QStringLiteral("INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube)"
+                                         " VALUES ('0301160', 2024, 1, 40, 1)"), {} };
+    auto red = [](Adim a, const char *metin) {
+        a.red = QString::fromUtf8(metin);
+        return a;
+    };
+    const char *silinemez5 = "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 5";
+    const char *silinemez93 = "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 93";
+    const char *degismez93 = "Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301150 / 2024 / 93";
+    const char *yok5 = "Şube bulunamadı: 0301150 / 2024 / 5";
+    const char *yok93 = "Şube bulunamadı: 0301150 / 2024 / 93";
+    const char *dersYok = "Ders bulunamadı: 0301160 / 2024";
+    const char *dersSilinemez = "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0301160 / 2024";
+    auto yol = [](const char *ad, const Adim &ilk, const Adim &ikinci, const QString &son, const char *beklenen) {
+        QTest::newRow(ad) << ilk << ikinci << son << QString::fromUtf8(beklenen);
+    };
+
+    // Below 90 a registration needs the section's row; from 90 on it needs none (summer school).
+    yol("section 5 deleted, then registered into", sil(5), red(kaydet(5), yok5), subeler, "1,93 | 2103010002:1");
+    yol("registered into section 5, then deleted", kaydet(5), red(sil(5), silinemez5), subeler,
+        "1,5,93 | 2003010001:5,2103010002:1");
+    yol("section 5 renumbered, then registered into", numara(5, 6), red(kaydet(5), yok5), subeler,
+        "1,6,93 | 2103010002:1");
+    yol("section 93 deleted, then registered into", sil(93), kaydet(93), subeler,
+        "1,5 | 2003010001:93,2103010002:1");
+    yol("registered into section 93, then deleted", kaydet(93), red(sil(93), silinemez93), subeler,
+        "1,5,93 | 2003010001:93,2103010002:1");
+    yol("registered into section 93, then renumbered", kaydet(93), red(numara(93, 94), degismez93), subeler,
+        "1,5,93 | 2003010001:93,2103010002:1");
+    // Dized's moves need the section's row, whatever its number.
+    yol("section 5 deleted, then moved into", sil(5), red(tasi(5), yok5), subeler, "1,93 | 2103010002:1");
+    yol("moved into section 5, then deleted", tasi(5), red(sil(5), silinemez5), subeler, "1,5,93 | 2103010002:5");
+    yol("section 93 renumbered, then moved into", numara(93, 94), red(tasi(93), yok93), subeler,
+        "1,5,94 | 2103010002:1");
+    yol("moved into section 93, then renumbered", tasi(93), red(numara(93, 94), degismez93), subeler,
+        "1,5,93 | 2103010002:93");
+    // The same one level up: a course and what points at it.
+    yol("course deleted, then registered into (99)", dersSil, red(kaydet(99, "0301160"), dersYok), ders, "0 | 0 | 0");
+    yol("registered into a course (99), then deleted", kaydet(99, "0301160"), red(dersSil, dersSilinemez), ders,
+        "1 | 0 | 1");
+    yol("course deleted, then given a section", dersSil, red(subeEkle, dersYok), ders, "0 | 0 | 0");
+    yol("course given a section, then deleted", subeEkle, red(dersSil, dersSilinemez), ders, "1 | 1 | 0");
+}
+
+void tst_YetkiDers::subeYarisi()
+{
+    QFETCH(Adim, ilk);
+    QFETCH(Adim, ikinci);
+    QFETCH(QString, son);
+    QFETCH(QString, beklenen);
+    m_oturum.clear();
+    QVERIFY(!TestDb::create().isEmpty());
+    m_yazildi = false;
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "SET ROLE belvokogr; SET search_path = belvokogr;"
+        "INSERT INTO tders (yil, dersno, bolumsirano, adi, teorik, pratik, donem, bolno, fakno, derstipi) VALUES"
+        "  (2024, '0301150', 101, 'Eşzamanlılık', 3, 0, 1, 1, 3, 0),"
+        "  (2024, '0301160', 101, 'Dağıtık Sistemler', 3, 0, 1, 1, 3, 0);"
+        "INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube) VALUES"
+        "  ('0301150', 2024, 1, 0, 40, 1), ('0301150', 2024, 5, 1, 40, 5), ('0301150', 2024, 93, 1, 40, 93);"
+        "INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, kilit, derstipi) VALUES"
+        "  ('2103010002', '0301150', 2024, 1, 1, 1, 0, 0);"
+        "RESET ROLE")));
+
+    data::Session *birinci = oturum(ilk.katip);
+    QVERIFY2(birinci && birinci->isConnected(), qPrintable(ilk.katip));
+    QVERIFY(oturum(ikinci.katip));
+    // The second clerk's own client, which waits for a lock as long as it takes: only the
+    // first session's commit may end the wait.
+    const QByteArray host = qgetenv("BELVOK_PGHOST"), port = qgetenv("BELVOK_PGPORT"),
+                     db = TestDb::name().toUtf8(), user = m_rol.value(ikinci.katip).toUtf8();
+    const char *keys[] = { "host", "port", "dbname", "user", "password", "options", nullptr };
+    const char *values[] = { host.constData(), port.constData(), db.constData(), user.constData(),
+                             "Katip.1", "-c lock_timeout=0", nullptr };
+    std::unique_ptr<PGconn, void (*)(PGconn *)> ikinciOturum(PQconnectdbParams(keys, values, 0), PQfinish);
+    PGconn *conn = ikinciOturum.get();
+    QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
+
+    QVERIFY(birinci->startTransaction());
+    {
+        data::ErrorCapture errors;
+        data::Query q(birinci, ilk.sql);
+        QVERIFY2(q.exec(), qPrintable(ilk.sql + QStringLiteral(" -> ") + errors.lastText()));
+    }
+    QVERIFY(PQsendQuery(conn, ikinci.sql.toUtf8().constData()));
+    const QString bekliyor = QStringLiteral(
+        "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(PQbackendPID(conn));
+    auto bitti = [conn] { return PQconsumeInput(conn) == 0 || PQisBusy(conn) == 0; };
+    QTRY_VERIFY_WITH_TIMEOUT(TestDb::scalar(bekliyor).toInt() == 1 || bitti(), 60000);
+    QVERIFY2(!bitti(), "the second statement did not wait for the first");
+    QVERIFY(birinci->commit());
+
+    QString okunan; // what the second clerk reads
+    bool gecti = false;
+    while (PGresult *r = PQgetResult(conn)) {
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK)
+            gecti = true;
+        else if (okunan.isEmpty())
+            okunan = data::refusalText(QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)),
+                                       QString::fromUtf8(PQresultErrorMessage(r)));
+        PQclear(r);
+    }
+    QVERIFY2(gecti == ikinci.red.isEmpty(), qPrintable(ikinci.sql + QStringLiteral(" -> ") + okunan));
+    QCOMPARE(okunan, ikinci.red);
+    QCOMPARE(TestDb::scalar(son).toString(), beklenen);
+    m_yazildi = true;
 }
 
 QTEST_GUILESS_MAIN(tst_YetkiDers)

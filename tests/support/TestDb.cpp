@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSqlDriver>
 #include <QDir>
 #include <QFile>
@@ -86,13 +87,13 @@ QString TestDb::create()
     {
         QSqlDatabase d = connectAdmin(QStringLiteral("testdb-create"), QStringLiteral("postgres"));
         QSqlQuery q(d);
-        // The template may be busy for a moment while another test clones it.
+        // The template may be busy for a moment while another test clones it (object in use,
+        // 55006); on a loaded machine that moment can be long, so only a generous bound ends it.
+        QDeadlineTimer deadline(300000);
         bool ok = false;
-        for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
-            ok = q.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(db, env("BELVOK_TEMPLATE_DB")));
-            if (!ok)
-                QTest::qWait(100);
-        }
+        while (!(ok = q.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(db, env("BELVOK_TEMPLATE_DB"))))
+               && q.lastError().nativeErrorCode() == QLatin1String("55006") && !deadline.hasExpired())
+            QTest::qWait(100);
         if (!ok) {
             qWarning("cannot create %s: %s", qPrintable(db), qPrintable(q.lastError().text()));
             return QString();

@@ -26,6 +26,7 @@ private slots:
     void statementsPreparedOnce();
     void unpreparableTextInTransaction();
     void tableChangedUnderStatement();
+    void lockTimeoutAnswersOnce();
 
 private:
     data::Session m_session;
@@ -264,6 +265,49 @@ void tst_Query::tableChangedUnderStatement()
     QCOMPARE(q.record().count(), 2);
     QCOMPARE(q.value(1).toString(), QStringLiteral("x"));
     QVERIFY(dialogs.texts.isEmpty());
+}
+
+void tst_Query::lockTimeoutAnswersOnce()
+{
+    // Another session holds the table: preparing the statement waits the lock timeout and is
+    // refused. The clerk reads the in-use sentence then; the statement is not sent again as text
+    // (a second wait as long), and once the table is free it is prepared as any other.
+    data::Session s;
+    QVERIFY(TestDb::logonOwner(s));
+    QVERIFY(TestDb::exec(QStringLiteral("SET ROLE belvokogr; CREATE TABLE tstpack.tutulan (a integer); "
+                                        "INSERT INTO tstpack.tutulan VALUES (1); RESET ROLE")));
+    data::Query pid(&s, QStringLiteral("select pg_backend_pid()"));
+    QVERIFY(pid.exec() && pid.next());
+    const int backend = pid.value(0).toInt();
+    // The answer is the same whatever the timeout: a short one keeps the test quick.
+    data::Query timeout(&s, QStringLiteral("set lock_timeout = '100ms'"));
+    QVERIFY(timeout.exec());
+
+    data::Session holder;
+    QVERIFY(TestDb::logonOwner(holder));
+    QVERIFY(holder.startTransaction());
+    data::Query lock(&holder, QStringLiteral("lock table tstpack.tutulan in access exclusive mode"));
+    QVERIFY(lock.exec());
+
+    const QString text = QStringLiteral("select a as held_marker from tstpack.tutulan where a = :a");
+    data::ErrorCapture dialogs;
+    data::Query q(&s, text);
+    q.setVariable(QStringLiteral("a"), 1);
+    QVERIFY(!q.exec());
+    QCOMPARE(q.lastErrorText(), data::recordInUseText());
+    QCOMPARE(dialogs.texts, QStringList { data::recordInUseText() });
+    QVERIFY(s.isConnected());
+    QVERIFY(holder.rollback());
+    // The last statement the server had from the session is the refused one, with its
+    // placeholder: nothing followed it.
+    const QString last = TestDb::scalar(QStringLiteral("select query from pg_stat_activity where pid = %1").arg(backend)).toString();
+    QVERIFY2(last.contains(QLatin1String("held_marker")) && last.contains(QLatin1String("$1")), qPrintable(last));
+
+    QVERIFY2(q.exec(), qPrintable(q.lastErrorText()));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QCOMPARE(prepared(s, QStringLiteral("held_marker")), 1);
+    QCOMPARE(dialogs.texts.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Query)

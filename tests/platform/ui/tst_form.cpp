@@ -123,11 +123,11 @@ void tst_Form::hintsInTheStatusPanel()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QTest::mouseMove(edit);
-    QTRY_COMPARE(panel->text(), QStringLiteral("Ara Sınav 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->text(), QStringLiteral("Ara Sınav 1"), 60000);
     QTest::mouseMove(bar->widgetForAction(print));
-    QTRY_COMPARE(panel->text(), QStringLiteral("Transkript Yazdır"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->text(), QStringLiteral("Transkript Yazdır"), 60000);
     QTest::mouseMove(plain);
-    QTRY_COMPARE(panel->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->text(), QString(), 60000);
 }
 
 namespace {

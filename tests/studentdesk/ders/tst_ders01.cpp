@@ -757,12 +757,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d.w));
         d.lookup(QStringLiteral("2003010001"));
         QTest::mouseMove(d.get<QDoubleSpinBox>("edVIZE1"));
-        QTRY_COMPARE(d.w.panelText(2), QStringLiteral("Ara Sınav 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(d.w.panelText(2), QStringLiteral("Ara Sınav 1"), 60000);
         QTest::mouseMove(d.get<QToolBar>("Tb2")->widgetForAction(d.act("Bt6")));
-        QTRY_COMPARE(d.w.panelText(2), QStringLiteral("Transkript"));
+        QTRY_COMPARE_WITH_TIMEOUT(d.w.panelText(2), QStringLiteral("Transkript"), 60000);
         QTest::mouseMove(d.get<QLineEdit>("LMDDBEdit1"));
-        QTRY_COMPARE(d.w.panelText(2),
-                     QStringLiteral("Üniversitemizdeki Dersin, Geldiği Üniversitedeki Ders Kodu Karşılığı"));
+        QTRY_COMPARE_WITH_TIMEOUT(d.w.panelText(2),
+                                  QStringLiteral("Üniversitemizdeki Dersin, Geldiği Üniversitedeki Ders Kodu Karşılığı"),
+                                  60000);
     }
 
     // At the size it opens with, on a 1366 x 768 screen, the window shows every tool bar

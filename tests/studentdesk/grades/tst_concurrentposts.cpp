@@ -2,7 +2,9 @@
 // test starts one process per clerk session (this program with "--poster"), each logs on through
 // the password scheme, reads its registration through the course record window's list text and
 // types a score; then every post waits on a lock this test holds on the registrations table, so
-// that all are sent before any is carried out, and the lock is released at once.
+// that all are sent before any is carried out, and the lock is released at once. The posts wait
+// there without a lock timeout: however long the slowest program takes to get ready, the others
+// still wait, and the verdict is the same at any speed.
 #include "DataSet.h"
 #include "Errors.h"
 #include "LogonScheme.h"
@@ -15,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -65,6 +68,13 @@ int poster(int argc, char **argv)
     shell::installLogonHook(session);
     if (!session.logon(a.value(2), QString::fromUtf8(Typed), TestDb::alias())) {
         say(QStringLiteral("error logon: ") + session.lastErrorText());
+        return 1;
+    }
+    // The wait at the test's barrier is the test's, not a clerk's: it lasts until every other
+    // poster has got ready, which a loaded machine (or a paused program) makes long.
+    QSqlQuery noTimeout(session.database());
+    if (!noTimeout.exec(QStringLiteral("SET lock_timeout = 0"))) {
+        say(QStringLiteral("error lock_timeout: ") + noTimeout.lastError().text());
         return 1;
     }
     data::DataSet list;
@@ -171,10 +181,13 @@ class tst_ConcurrentPosts : public QObject
         // ...and its post waits on the barrier.
         int waiting = 0;
         QSqlQuery locks(barrier);
-        while (allReady && waiting < posts.size() && !deadline.hasExpired()) {
+        while (allReady && !deadline.hasExpired()) {
             locks.exec(QStringLiteral("select count(*) from pg_locks where not granted "
                                       "and relation = 'belvokogr.tderskaydi'::regclass"));
             waiting = locks.next() ? locks.value(0).toInt() : 0;
+            if (waiting >= posts.size())
+                break;
+            QThread::msleep(50);
         }
         barrier.commit();
         *waited = waiting;

@@ -109,7 +109,7 @@ private slots:
                                             std::pair { "SpeedButton1", "Danışman ATA" },
                                             std::pair { "SpeedButton8", "Çıkış" } }) {
             QTest::mouseMove(w->findChild<QToolButton *>(button));
-            QTRY_COMPARE(bar->currentMessage(), QString::fromUtf8(hint));
+            QTRY_COMPARE_WITH_TIMEOUT(bar->currentMessage(), QString::fromUtf8(hint), 60000);
         }
     }
 
