@@ -56,7 +56,10 @@ private:
 
 // Keeps a table view showing a data set on the data set's current row, both ways: choosing a
 // row in the view moves the current row (posting a pending edit), moving the current row
-// selects it in the view. A child of the view.
+// selects it in the view. The highlighted row is always the data set's current row: one row
+// is selected at a time, and whatever else the view selects on its own (a click's selection
+// after the view scrolled, a drag, a refused move) is put back on the current row. A child of
+// the view.
 class GridLink : public QObject
 {
     Q_OBJECT
@@ -79,6 +82,7 @@ protected:
 private:
     void viewRowChanged(int row);
     void showCurrentRow();
+    void keepSelectionOnCurrentRow();
     void applyColumns();
 
     QTableView *m_view;
@@ -90,6 +94,7 @@ private:
     QString m_stretch;
     bool m_scrollWhenShown = false;
     bool m_syncing = false;
+    int m_viewRow = -1; // the row the view is moving the data set to, while it does
 };
 
 GridLink *linkGrid(QTableView *view, DataSet *dataSet);
