@@ -340,7 +340,13 @@ PagedLookupBinder::PagedLookupBinder(QComboBox *combo, data::DataSet *dataSet,
         if (index >= 0 && m_list)
             store(m_list->key(index));
     });
+    // The combo box picks a row of its own when rows arrive in an empty list (the first
+    // portion) or its row goes: every change of the list shows the field's value again.
     connect(list, &QAbstractItemModel::modelReset, this, &PagedLookupBinder::refresh);
+    connect(list, &QAbstractItemModel::rowsInserted, this, &PagedLookupBinder::refresh);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, &PagedLookupBinder::refresh);
+    connect(list, &QAbstractItemModel::dataChanged, this, &PagedLookupBinder::refresh);
+    connect(list, &QAbstractItemModel::layoutChanged, this, &PagedLookupBinder::refresh);
     refresh();
 }
 

@@ -169,17 +169,23 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
     view->installEventFilter(this);
     if (!dataSet)
         return;
+    // One data set row is edited at a time, so one row is highlighted at a time.
+    if (view->selectionMode() != QAbstractItemView::NoSelection)
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) {
             if (current.isValid())
                 viewRowChanged(current.row());
         });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &GridLink::keepSelectionOnCurrentRow);
     connect(dataSet, &DataSet::currentRowChanged, this, &GridLink::showCurrentRow);
     connect(dataSet, &DataSet::commitRequested, this, &GridLink::commitOpenEditor);
     // Opening, refreshing and filtering all reset the model.
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::applyColumns);
     connect(dataSet, &QAbstractItemModel::modelReset, this, &GridLink::showCurrentRow);
     connect(dataSet, &QAbstractItemModel::rowsInserted, this, &GridLink::showCurrentRow);
+    connect(dataSet, &QAbstractItemModel::rowsRemoved, this, &GridLink::showCurrentRow);
     applyColumns();
     showCurrentRow();
 }
@@ -253,7 +259,12 @@ void GridLink::viewRowChanged(int row)
     DataSet *ds = m_dataSet;
     if (m_syncing || !ds || row == ds->currentRow())
         return;
-    if (!ds->setCurrentRow(row)) {
+    bool moved = false;
+    {
+        QScopedValueRollback<int> viewRow(m_viewRow, row);
+        moved = ds->setCurrentRow(row);
+    }
+    if (!moved) {
         // A pending edit that could not be posted keeps the row; the view follows after the
         // click has been handled.
         QMetaObject::invokeMethod(this, &GridLink::showCurrentRow, Qt::QueuedConnection);
@@ -311,11 +322,46 @@ void GridLink::showCurrentRow()
     if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
         flags |= QItemSelectionModel::Rows;
     sel->setCurrentIndex(idx, flags);
+    // The row the clerk chose stays where he chose it: scrolling under his mouse button would
+    // put the rest of his click on the next row. The view scrolls it into sight itself.
+    if (row == m_viewRow)
+        return;
     // A view nobody sees (a tool window not open yet) scrolls when it is shown.
     if (m_view->isVisible())
         m_view->scrollTo(idx);
     else
         m_scrollWhenShown = true;
+}
+
+// The view selects on its own after it has moved its current row (a click's selection by the
+// mouse position, a drag, a row refused by a pending edit): the highlight goes back to the data
+// set's current row at once, so that nothing else ever shows as the row being edited.
+void GridLink::keepSelectionOnCurrentRow()
+{
+    DataSet *ds = m_dataSet;
+    QItemSelectionModel *sel = m_view->selectionModel();
+    if (m_syncing || !ds || !sel || m_view->model() != ds
+        || m_view->selectionMode() == QAbstractItemView::NoSelection)
+        return;
+    const int row = ds->currentRow();
+    const QModelIndexList selected = sel->selectedIndexes();
+    bool elsewhere = false;
+    for (const QModelIndex &idx : selected)
+        elsewhere = elsewhere || idx.row() != row;
+    if (!elsewhere && (!selected.isEmpty() || row < 0 || row >= ds->rowCount()))
+        return;
+    QScopedValueRollback<bool> guard(m_syncing, true);
+    if (row < 0 || row >= ds->rowCount()) {
+        sel->clearSelection();
+        return;
+    }
+    int column = sel->currentIndex().isValid() ? sel->currentIndex().column() : -1;
+    for (int c = 0; c < ds->columnCount() && (column < 0 || m_view->isColumnHidden(column)); ++c)
+        column = c;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
+        flags |= QItemSelectionModel::Rows;
+    sel->select(ds->index(row, qMax(column, 0)), flags);
 }
 
 bool GridLink::eventFilter(QObject *watched, QEvent *event)

@@ -56,9 +56,12 @@ private:
 
 // Keeps a table view showing a data set on the data set's current row, both ways: choosing a
 // row in the view moves the current row (posting a pending edit), moving the current row
-// selects it in the view. A cell editor left open when the data set posts or moves (by a
-// button that takes no focus) gives its value to the row first. In a view that edits, Escape
-// cancels the row's edit. A child of the view.
+// selects it in the view. The highlighted row is always the data set's current row: one row
+// is selected at a time, and whatever else the view selects on its own (a click's selection
+// after the view scrolled, a drag, a refused move) is put back on the current row. A cell
+// editor left open when the data set posts or moves (by a button that takes no focus) gives
+// its value to the row first. In a view that edits, Escape cancels the row's edit. A child of
+// the view.
 class GridLink : public QObject
 {
     Q_OBJECT
@@ -82,6 +85,7 @@ private:
     void viewRowChanged(int row);
     void commitOpenEditor();
     void showCurrentRow();
+    void keepSelectionOnCurrentRow();
     void applyColumns();
 
     QTableView *m_view;
@@ -93,6 +97,7 @@ private:
     QString m_stretch;
     bool m_scrollWhenShown = false;
     bool m_syncing = false;
+    int m_viewRow = -1; // the row the view is moving the data set to, while it does
 };
 
 GridLink *linkGrid(QTableView *view, DataSet *dataSet);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -58,6 +60,33 @@ inline bool keyToRow(QTableView *grid, int row)
     for (int guard = grid->model()->rowCount(); guard > 0 && grid->currentIndex().row() != row; --guard)
         QTest::keyClick(grid, grid->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
     return grid->currentIndex().row() == row;
+}
+
+// Sizes and scrolls the shown grid so that `row` is its last row in sight, cut in half, below
+// `wholeRows` whole rows, as a clerk finds a row at the bottom of a grid. Returns a point on
+// its visible half, or a null point when the grid cannot show it so.
+inline QPoint halfVisibleRow(QTableView *grid, int row, int wholeRows)
+{
+    QAbstractItemModel *model = grid->model();
+    if (!model || row < wholeRows || row >= model->rowCount())
+        return QPoint();
+    const int h = grid->verticalHeader()->defaultSectionSize();
+    const int want = wholeRows * h + h / 2;
+    grid->setFixedHeight(grid->height() + want - grid->viewport()->height());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    if (grid->viewport()->height() != want)
+        return QPoint();
+    const int first = row - wholeRows;
+    grid->verticalScrollBar()->setValue(
+        grid->verticalScrollMode() == QAbstractItemView::ScrollPerItem ? first : first * h);
+    const QModelIndex index = firstShownCell(grid, row).siblingAtRow(row);
+    grid->verticalScrollBar()->setValue(
+        grid->verticalScrollMode() == QAbstractItemView::ScrollPerItem ? first : first * h);
+    const QRect rect = grid->visualRect(index);
+    if (!index.isValid() || rect.top() >= want || rect.bottom() < want)
+        return QPoint();
+    return QPoint(rect.center().x(), want - 3);
 }
 
 // A test's grids, one member function each, as the rows of a data-driven test.

@@ -397,6 +397,15 @@ void tst_Binders::comboValueListAndLookup()
     bol.close();
     QCOMPARE(lookup.count(), 0);
     QCOMPARE(ds.state(), data::DataSet::Browse);
+
+    // Rows arriving in the empty box select none of their own on a row without a key.
+    QVERIFY(ds.setField(QStringLiteral("BOLUM"), QVariant()));
+    QVERIFY(bol.open());
+    QCOMPARE(lookup.count(), 4);
+    QCOMPARE(lookup.currentIndex(), -1);
+    QCOMPARE(lookup.currentText(), QString());
+    ds.cancel();
+    QCOMPARE(lookup.currentText(), QStringLiteral("Biyoloji"));
 }
 
 void tst_Binders::dateSpinAndMemo()

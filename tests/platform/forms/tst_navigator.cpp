@@ -1,9 +1,13 @@
 #include "DataSet.h"
 #include "Dialogs.h"
+#include "GridRows.h"
 #include "Navigator.h"
 #include "Session.h"
 #include "TestDb.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +27,8 @@ private slots:
     void visibleButtons();
     void gridLinkBothWays();
     void cancelledInsertIsNotPosted();
+    void highlightIsTheCurrentRow_data();
+    void highlightIsTheCurrentRow();
 
 private:
     bool open(data::DataSet &ds, const QString &where = QStringLiteral("true"));
@@ -299,6 +305,163 @@ void tst_Navigator::cancelledInsertIsNotPosted()
     }
     QCOMPARE(rowCount(), 3);
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+namespace {
+
+// The rows the grid highlights.
+QList<int> highlighted(const QTableView &view)
+{
+    QList<int> rows;
+    const QModelIndexList selected = view.selectionModel()->selectedIndexes();
+    for (const QModelIndex &i : selected) {
+        if (!rows.contains(i.row()))
+            rows.append(i.row());
+    }
+    return rows;
+}
+
+// The grid shows the data set's current row as the one highlighted and current.
+bool onCurrentRow(const QTableView &view, const data::DataSet &ds)
+{
+    return highlighted(view) == QList<int> { ds.currentRow() }
+        && view.currentIndex().row() == ds.currentRow();
+}
+
+enum GridAction { ClickHalfRow, ClickHalfRowNoMove, DragDown, PageDown, CtrlClickSelf, ShiftClick,
+                  RefusedClick };
+
+} // namespace
+
+void tst_Navigator::highlightIsTheCurrentRow_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("selectionMode");
+    QTest::newRow("click on the half-visible last row") << int(ClickHalfRow)
+                                                        << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("click on it, a grid that selects many") << int(ClickHalfRow)
+                                                           << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("press on it, hold and move") << int(ClickHalfRowNoMove)
+                                          << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("drag across rows") << int(DragDown) << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("page down") << int(PageDown) << int(QAbstractItemView::SingleSelection);
+    QTest::newRow("ctrl-click on the highlighted row") << int(CtrlClickSelf)
+                                                       << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("shift-click further down") << int(ShiftClick)
+                                              << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("click refused by a pending edit") << int(RefusedClick)
+                                                     << int(QAbstractItemView::SingleSelection);
+}
+
+// Whatever the clerk does with the mouse or keys, the highlighted row is the data set's current
+// row, and a post writes that row.
+void tst_Navigator::highlightIsTheCurrentRow()
+{
+    QFETCH(int, action);
+    QFETCH(int, selectionMode);
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "INSERT INTO belvokogr.tst_nav (kod, adi) "
+        "SELECT 'B' || lpad(i::text, 2, '0'), 'Ad' || i FROM generate_series(1, 27) i")));
+    ui::ScriptedDialogsScope dialogs;
+    data::DataSet ds;
+    QVERIFY(open(ds));
+    QCOMPARE(ds.recordCount(), 30);
+    QTableView view;
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SelectionMode(selectionMode));
+    data::linkGrid(&view, &ds)->setColumnVisible(QStringLiteral("ROWID"), false);
+    view.resize(300, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWidget *port = view.viewport();
+    // Five whole rows in sight and the sixth cut in half.
+    const int half = 5;
+    const QPoint onHalf = testsupport::halfVisibleRow(&view, half, 5);
+    QVERIFY(!onHalf.isNull());
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    QCOMPARE(view.indexAt(onHalf).row(), half);
+    int expected = -1;
+
+    switch (GridAction(action)) {
+    case ClickHalfRow:
+        QTest::mousePress(port, Qt::LeftButton, {}, onHalf);
+        QVERIFY(onCurrentRow(view, ds));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, onHalf);
+        expected = half;
+        break;
+    case ClickHalfRowNoMove:
+        // The view scrolls a pressed row into sight after a while; the button still down, the
+        // mouse then lies on the next row.
+        QTest::mousePress(port, Qt::LeftButton, {}, onHalf);
+        QTRY_VERIFY(view.visualRect(ds.index(half, 0)).bottom() < port->height());
+        QVERIFY(onCurrentRow(view, ds));
+        QCOMPARE(ds.currentRow(), half);
+        QCOMPARE(view.indexAt(onHalf).row(), half + 1);
+        // The hand moves a little: the row now under it is chosen, highlight and all.
+        QTest::mouseMove(port, onHalf - QPoint(1, 1));
+        QVERIFY(onCurrentRow(view, ds));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, onHalf - QPoint(1, 1));
+        expected = half + 1;
+        break;
+    case DragDown: {
+        const QPoint from = view.visualRect(ds.index(1, 0)).center();
+        const QPoint to = view.visualRect(ds.index(3, 0)).center();
+        QTest::mousePress(port, Qt::LeftButton, {}, from);
+        QTest::mouseMove(port, to);
+        QVERIFY(onCurrentRow(view, ds));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+        expected = 3;
+        break;
+    }
+    case PageDown:
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QVERIFY(onCurrentRow(view, ds));
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        expected = ds.currentRow();
+        QVERIFY(expected > half);
+        break;
+    case CtrlClickSelf: {
+        const QPoint at = view.visualRect(ds.index(2, 0)).center();
+        QTest::mouseClick(port, Qt::LeftButton, {}, at);
+        QTest::mouseClick(port, Qt::LeftButton, Qt::ControlModifier, at);
+        expected = 2;
+        break;
+    }
+    case ShiftClick:
+        QTest::mouseClick(port, Qt::LeftButton, {}, view.visualRect(ds.index(1, 0)).center());
+        QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier,
+                          view.visualRect(ds.index(4, 0)).center());
+        expected = 4;
+        break;
+    case RefusedClick:
+        QVERIFY(ds.setField(QStringLiteral("KOD"), QString())); // cannot be posted
+        QTest::mouseClick(port, Qt::LeftButton, {}, onHalf);
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY(onCurrentRow(view, ds) || highlighted(view) == QList<int> { 0 });
+        expected = 0;
+        break;
+    }
+    QCOMPARE(ds.currentRow(), expected);
+    QCOMPARE(highlighted(view), QList<int> { expected });
+    // After the view's own delayed scrolling.
+    QTRY_VERIFY(view.visualRect(ds.index(expected, 0)).bottom() < port->height());
+    QTRY_VERIFY(onCurrentRow(view, ds));
+    QCOMPARE(ds.currentRow(), expected);
+    if (action == RefusedClick) {
+        ds.cancel();
+        return;
+    }
+    // A post writes the highlighted row.
+    const QString kod = ds.text(QStringLiteral("KOD"));
+    QVERIFY(ds.setField(QStringLiteral("ADI"), QStringLiteral("düzeltildi")));
+    QVERIFY2(ds.post(), qPrintable(ds.lastErrorText()));
+    QCOMPARE(TestDb::scalar(QStringLiteral(
+                 "SELECT string_agg(kod, ',') FROM belvokogr.tst_nav WHERE adi = 'düzeltildi'"))
+                 .toString(),
+             kod);
+    QCOMPARE(ds.recordCount(), 30);
+    QCOMPARE(highlighted(view), QList<int> { ds.currentRow() });
 }
 
 QTEST_MAIN(tst_Navigator)

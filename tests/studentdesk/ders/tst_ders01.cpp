@@ -1,4 +1,5 @@
 #include "AtMessage.h"
+#include "GridRows.h"
 #include "ConnectionCut.h"
 #include "DataSet.h"
 #include "Ders01.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -331,6 +333,65 @@ private slots:
             QVERIFY(d.go(QString::fromLatin1(r.dersno), r.yil));
             QCOMPARE(d.get<QWidget>("NotPanel")->isEnabled(), r.editable);
         }
+    }
+
+    // The registration clicked at the bottom of the grid, cut in half, is the one highlighted,
+    // the one the panel edits and the one stored, however the grid scrolls under the click.
+    void clickedHalfRowIsEdited()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.w));
+        d.lookup(QStringLiteral("2003010001"));
+        auto *grid = d.get<QTableView>("NotEkr");
+        data::DataSet *l = d.w.shownList();
+        // An editable registration with rows above and below it.
+        int row = -1;
+        for (int r = 1; r + 1 < l->recordCount() && row < 0; ++r) {
+            QVERIFY(l->setCurrentRow(r));
+            if (d.get<QWidget>("NotPanel")->isEnabled())
+                row = r;
+        }
+        QVERIFY2(row > 0, qPrintable(d.rows().join(' ')));
+        const QString dersno = l->text("DERSNO");
+        const QString yil = l->text("YIL");
+        QVERIFY(l->setCurrentRow(0));
+        const QPoint at = testsupport::halfVisibleRow(grid, row, qMin(row, 3));
+        QVERIFY(!at.isNull());
+        QVERIFY(grid->verticalScrollBar()->value() < grid->verticalScrollBar()->maximum());
+        const auto onRow = [&] {
+            const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+            for (const QModelIndex &i : selected)
+                if (i.row() != row)
+                    return false;
+            return !selected.isEmpty() && l->currentRow() == row && grid->currentIndex().row() == row;
+        };
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(onRow());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(onRow());
+        QVERIFY(d.get<QWidget>("NotPanel")->isEnabled());
+        // The grid brings the row into sight a moment later; nothing else moves.
+        QTRY_VERIFY(grid->visualRect(l->index(row, 0)).bottom() < grid->viewport()->height());
+        QVERIFY(onRow());
+        QCOMPARE(l->text("DERSNO"), dersno);
+        const QVariant nextBefore = row + 1 < l->recordCount() ? l->value(row + 1, "VIZE1") : QVariant();
+        for (const char *box : { "edVIZE1", "edFINAL1" }) {
+            auto *edit = d.get<QDoubleSpinBox>(box);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QLatin1String(qstrcmp(box, "edVIZE1") == 0 ? "65" : "70"));
+        }
+        QTest::mouseClick(d.get<QToolButton>("LMDDBSpeedButton1"), Qt::LeftButton);
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QCOMPARE(TestDb::scalar(QStringLiteral(
+                     "SELECT concat(vize1, '/', final1) FROM belvokogr.tderskaydi "
+                     "WHERE ogrno = '2003010001' AND dersno = '%1' AND yil = %2").arg(dersno, yil)).toString(),
+                 QStringLiteral("65/70"));
+        if (row + 1 < l->recordCount())
+            QCOMPARE(l->value(row + 1, "VIZE1"), nextBefore);
+        QVERIFY(onRow());
     }
 
     void postedScoreComesBack()

@@ -503,6 +503,62 @@ private slots:
         QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM perbelvok.personel WHERE sicil LIKE 'P%'")));
     }
 
+    // The picker shows the name of the current section's instructor and nothing where the
+    // section has none or one the list does not hold, also when the list is read again under
+    // a section without one; a choice is the section's instructor.
+    void instructorPickerShowsTheSectionsValue()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO perbelvok.personel (sicil, ad, soyad, unvanno, akademik_idari) "
+            "SELECT 'P' || lpad(i::text, 3, '0'), 'Ad' || i, 'SOYAD' || i, 1 + i % 4, 1 "
+            "FROM generate_series(1, 120) i")));
+        Pencere p;
+        p.ac(2023);
+        auto *picker = p.get<QComboBox>("RxDBLookupCombo1");
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2023));
+        QCOMPARE(p.w.Sb->recordCount(), 2);
+        const QString name201 = p.w.Per->display(p.w.Per->findKey(QStringLiteral("201")));
+        QVERIFY(!name201.isEmpty());
+        QCOMPARE(picker->currentText(), name201);
+        // Section 2 has no instructor.
+        QVERIFY(p.w.Sb->setCurrentRow(1));
+        QVERIFY(p.w.Sb->field(QStringLiteral("SICILNO")).isNull());
+        QCOMPARE(picker->currentIndex(), -1);
+        QCOMPARE(picker->currentText(), QString());
+        // The list read again: its first portion arrives in an empty box.
+        p.w.Per->close();
+        QVERIFY(p.w.Per->open());
+        QCOMPARE(p.w.Per->portionsRead(), 1);
+        QCOMPARE(picker->currentIndex(), -1);
+        QCOMPARE(picker->currentText(), QString());
+        // Back on section 1, then an instructor beyond every portion.
+        QVERIFY(p.w.Sb->setCurrentRow(0));
+        QCOMPARE(picker->currentText(), name201);
+        QVERIFY(p.w.Sb->setField(QStringLiteral("SICILNO"), QStringLiteral("Z999")));
+        QCOMPARE(picker->currentIndex(), -1);
+        QCOMPARE(picker->currentText(), QString());
+        QCOMPARE(p.w.Per->portionsRead(), 3);
+        p.w.Sb->cancel();
+        QCOMPARE(picker->currentText(), name201);
+        // A choice on section 2 is stored as its staff number.
+        QVERIFY(p.w.Sb->setCurrentRow(1));
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(picker->currentIndex(), 0);
+        const QString chosen = p.w.Per->key(0).toString();
+        QCOMPARE(p.w.Sb->field(QStringLiteral("SICILNO")).toString().trimmed(), chosen);
+        QVERIFY2(p.w.Sb->post(), qPrintable(p.w.Sb->lastErrorText()));
+        QCOMPARE(TestDb::scalar(QStringLiteral(
+                     "SELECT sicilno FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 "
+                     "AND subeno = 2")).toString().trimmed(),
+                 chosen);
+        QCOMPARE(picker->currentText(), p.w.Per->display(0));
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.sube SET sicilno = NULL WHERE dersno = '0308101' AND yil = 2023 "
+            "AND subeno = 2")));
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM perbelvok.personel WHERE sicil LIKE 'P%'")));
+    }
+
     void builtInCourseList()
     {
         Pencere p;
