@@ -278,6 +278,16 @@ void FrameSurvey::openTheRest()
     }
 }
 
+int FrameSurvey::run(QMainWindow *main, shell::TSesControl *panel)
+{
+    if (!logOn(main, panel))
+        return 2;
+    recordMain(main);
+    openMenuItems(main, { QStringLiteral("Çıkış") });
+    openTheRest();
+    return print() ? 0 : 1;
+}
+
 bool FrameSurvey::print() const
 {
     QTextStream out(stdout);

@@ -47,6 +47,11 @@ public:
     // The table, one line per window; true when every frame lies on the screen.
     bool print() const;
 
+    // The whole survey of a program that needs nothing between the steps: logs on, records
+    // the main window, opens its menus' items but "Çıkış" and then the rest, prints the table.
+    // The exit code of the survey: 0 all whole, 1 a frame off the screen, 2 no logon.
+    int run(QMainWindow *main, shell::TSesControl *panel);
+
 private:
     QString m_program;
     QList<Opening> m_openings;

@@ -24,11 +24,5 @@ int main(int argc, char *argv[])
     dized::TForm5 Form5(&Form1);
     dized::TForm6 Form6(&Form1);
     Form1.setWindows(&BolNotBel, &Form2, &Form3, &Form4, &Form5, &Form6);
-    screens::FrameSurvey survey(QStringLiteral("Dized"));
-    if (!survey.logOn(&Form1, Form1.Ses))
-        return 2;
-    survey.recordMain(&Form1);
-    survey.openMenuItems(&Form1, { QStringLiteral("Çıkış") });
-    survey.openTheRest();
-    return survey.print() ? 0 : 1;
+    return screens::FrameSurvey(QStringLiteral("Dized")).run(&Form1, Form1.Ses);
 }

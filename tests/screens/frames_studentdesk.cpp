@@ -16,11 +16,5 @@ int main(int argc, char *argv[])
     studentdesk::TForm8 form8(&form1);
     form1.Form8 = &form8;
     studentdesk::createWindows(form1);
-    screens::FrameSurvey survey(QStringLiteral("StudentDesk"));
-    if (!survey.logOn(&form1, form1.Ses))
-        return 2;
-    survey.recordMain(&form1);
-    survey.openMenuItems(&form1, { QStringLiteral("Çıkış") });
-    survey.openTheRest();
-    return survey.print() ? 0 : 1;
+    return screens::FrameSurvey(QStringLiteral("StudentDesk")).run(&form1, form1.Ses);
 }

@@ -20,11 +20,5 @@ int main(int argc, char *argv[])
     zezud::TBolMes bolMes(form1.Ses, form1.Sec, &form1);
     zezud::TForm2 form2(&form1);
     form1.setWindows(&unvMes, &fakmes, &bolMes, &form2);
-    screens::FrameSurvey survey(QStringLiteral("Zezud"));
-    if (!survey.logOn(&form1, form1.Ses))
-        return 2;
-    survey.recordMain(&form1);
-    survey.openMenuItems(&form1, { QStringLiteral("Çıkış") });
-    survey.openTheRest();
-    return survey.print() ? 0 : 1;
+    return screens::FrameSurvey(QStringLiteral("Zezud")).run(&form1, form1.Ses);
 }

@@ -13,11 +13,5 @@ int main(int argc, char *argv[])
     shell::initApplication(app, QStringLiteral("Zirud"));
     zirud::TForm1 form1;
     zirud::createWindows(form1);
-    screens::FrameSurvey survey(QStringLiteral("Zirud"));
-    if (!survey.logOn(&form1, form1.Ses))
-        return 2;
-    survey.recordMain(&form1);
-    survey.openMenuItems(&form1, { QStringLiteral("Çıkış") });
-    survey.openTheRest();
-    return survey.print() ? 0 : 1;
+    return screens::FrameSurvey(QStringLiteral("Zirud")).run(&form1, form1.Ses);
 }
