@@ -4,6 +4,7 @@
 #include "Query.h"
 #include "Security.h"
 #include "Session.h"
+#include "SourcePath.h"
 #include "TestDb.h"
 
 #include <QFile>
@@ -456,7 +457,7 @@ void tst_YetkiOgrenci::kedrunKeepsItsGrants()
     QFETCH(QString, sql);
     QFETCH(bool, allowed);
     if (m_clerks.find(QStringLiteral("kedrx")) == m_clerks.end()) {
-        QFile f(QStringLiteral(BELVOK_TEST_ACCOUNTS));
+        QFile f(testsupport::sourcePath(QStringLiteral("db/test/accounts.tsv")));
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         Clerk c;
         for (const QByteArray &line : f.readAll().split('\n')) {

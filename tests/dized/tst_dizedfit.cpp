@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "DizedTestSupport.h"
 #include "FitCheck.h"
+#include "SourcePath.h"
 #include "Template.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -51,7 +52,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
-        QFile fixture(QStringLiteral(FIT_FIXTURE));
+        QFile fixture(testsupport::sourcePath(QStringLiteral("tests/studentdesk/documents/fit_fixture.sql")));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         QVERIFY(TestDb::exec(QString::fromUtf8(fixture.readAll())));
         QVERIFY(TestDb::exec(QStringLiteral(

@@ -3,6 +3,7 @@
 #include "KedrunStub.h"
 #include "ProcessLauncher.h"
 #include "Session.h"
+#include "SourcePath.h"
 #include "TestDb.h"
 #include "Unit5.h"
 
@@ -47,7 +48,7 @@ const QString IdentityFailed = QStringLiteral("Adres ve kimlik bilgileri güncel
 // The account's password as the test fixture's accounts file gives it.
 QString kedrxPassword()
 {
-    QFile f(QStringLiteral(BELVOK_TEST_ACCOUNTS));
+    QFile f(testsupport::sourcePath(QStringLiteral("db/test/accounts.tsv")));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     for (const QByteArray &line : f.readAll().split('\n')) {
@@ -314,8 +315,8 @@ private slots:
     // Certificates are verified: refused without the test CA, accepted with it.
     void tls()
     {
-        QFile cert(QStringLiteral(BELVOK_TEST_CERTS "/server.pem"));
-        QFile key(QStringLiteral(BELVOK_TEST_CERTS "/server.key"));
+        QFile cert(testsupport::sourcePath(QStringLiteral("tests/support/certs/server.pem")));
+        QFile key(testsupport::sourcePath(QStringLiteral("tests/support/certs/server.key")));
         QVERIFY(cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
         KedrunStub secure;
         QVERIFY(secure.listenTls(QSslCertificate(cert.readAll()), QSslKey(key.readAll(), QSsl::Ec)));
@@ -331,7 +332,7 @@ private slots:
         }
         ui::ScriptedDialogsScope dialogs;
         auto f = makeForm(secure);
-        f->settings.extraCaFile = QStringLiteral(BELVOK_TEST_CERTS "/ca.pem");
+        f->settings.extraCaFile = testsupport::sourcePath(QStringLiteral("tests/support/certs/ca.pem"));
         f->FormCreate(args(KeremTc, Kerem, QStringLiteral("1")), m_password);
         QCOMPARE(dialogs->texts(), QStringList());
         QCOMPARE(c<QTableWidget>(f, "AdvStringGrid1")->rowCount(), 3);

@@ -1,6 +1,7 @@
 #include "Client.h"
 #include "Envelope.h"
 #include "LoopbackServer.h"
+#include "SourcePath.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -16,7 +17,7 @@ const QString Ns = QStringLiteral("http://example.test/ogr/");
 
 QByteArray readFile(const QString &name)
 {
-    QFile f(QStringLiteral(BELVOK_TEST_CERTS "/") + name);
+    QFile f(testsupport::sourcePath(QStringLiteral("tests/support/certs/") + name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -288,13 +289,13 @@ private slots:
         }
         Client client;
         QString error;
-        const QString missing = QStringLiteral(BELVOK_TEST_CERTS "/none.pem");
+        const QString missing = testsupport::sourcePath(QStringLiteral("tests/support/certs/none.pem"));
         QVERIFY(!client.addCaCertificatesFromFile(missing, &error));
         QCOMPARE(error, QStringLiteral("'%1' bulunamadı").arg(missing));
-        const QString notPem = QStringLiteral(BELVOK_TEST_CERTS "/README.md");
+        const QString notPem = testsupport::sourcePath(QStringLiteral("tests/support/certs/README.md"));
         QVERIFY(!client.addCaCertificatesFromFile(notPem, &error));
         QCOMPARE(error, QStringLiteral("'%1' bir PEM sertifikası içermiyor").arg(notPem));
-        QVERIFY(client.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem"), &error));
+        QVERIFY(client.addCaCertificatesFromFile(testsupport::sourcePath(QStringLiteral("tests/support/certs/ca.pem")), &error));
         QVERIFY2(call(client, server.baseAddress(), QStringLiteral("ok"), &result, &failure,
                       QStringLiteral("güvenli")),
                  qPrintable(failure.cause()));
@@ -309,8 +310,8 @@ private slots:
                                  QSslKey(readFile(QStringLiteral("server.key")), QSsl::Ec)));
         QNetworkAccessManager manager;
         Client a(&manager), b(&manager);
-        QVERIFY(a.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem")));
-        QVERIFY(b.addCaCertificatesFromFile(QStringLiteral(BELVOK_TEST_CERTS "/ca.pem")));
+        QVERIFY(a.addCaCertificatesFromFile(testsupport::sourcePath(QStringLiteral("tests/support/certs/ca.pem"))));
+        QVERIFY(b.addCaCertificatesFromFile(testsupport::sourcePath(QStringLiteral("tests/support/certs/ca.pem"))));
         Element result;
         Failure failure;
         for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 #include "DocumentPrinter.h"
 #include "Dialogs.h"
 #include "FitCheck.h"
+#include "SourcePath.h"
 #include "Output.h"
 #include "PageModel.h"
 #include "Session.h"
@@ -41,7 +42,7 @@ class tst_DocumentFit : public QObject
 private slots:
     void initTestCase()
     {
-        QFile fixture(QStringLiteral(FIT_FIXTURE));
+        QFile fixture(testsupport::sourcePath(QStringLiteral("tests/studentdesk/documents/fit_fixture.sql")));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         QVERIFY(m_p.setUp(QString::fromUtf8(fixture.readAll())));
     }
