@@ -34,14 +34,15 @@ inline QStringList spinEdits(const QObject *root)
 {
     QStringList out;
     const auto boxes = root->findChildren<QAbstractSpinBox *>();
-    for (const QAbstractSpinBox *b : boxes)
-        if (!qobject_cast<const QDateTimeEdit *>(b) && ui::isSpinEdit(b)) {
-            QString window = windowOf(b);
-            if (window.isEmpty()) // a main window
-                window = QString::fromLatin1(b->window()->metaObject()->className())
-                             .section(QLatin1String("::"), -1);
-            out << window + QLatin1Char('/') + b->objectName();
-        }
+    for (const QAbstractSpinBox *b : boxes) {
+        if (qobject_cast<const QDateTimeEdit *>(b) || !ui::isSpinEdit(b))
+            continue;
+        QString window = windowOf(b);
+        if (window.isEmpty()) // a main window
+            window = QString::fromLatin1(b->window()->metaObject()->className())
+                         .section(QLatin1String("::"), -1);
+        out << window + QLatin1Char('/') + b->objectName();
+    }
     out.sort();
     return out;
 }
