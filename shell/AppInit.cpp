@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "PrinterOutput.h"
 #include "ReadOnlyLook.h"
+#include "ValueGuard.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,6 +25,7 @@ void initApplication(QApplication &app, const QString &programName)
         app.installTranslator(qtTexts);
     ui::Dialogs::setProgramName(programName);
     ui::installReadOnlyLook(app);
+    ui::installValueGuard(app);
     ui::installHeadingKeeper(app);
     ui::installFrameKeeper(app);
     data::showErrorsInDialogs();

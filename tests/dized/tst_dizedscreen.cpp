@@ -9,6 +9,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "ValueGuardCheck.h"
 #include "bolNotBel01.h"
 #include "main.h"
 #include "sube.h"
@@ -27,6 +28,11 @@ namespace {
 const QStringList Grids = {
     "TBolNotBel/tsDBGrid1", "TBolNotBel/tsDBGrid2", "TForm2/Gr",
     "TForm3/tsDBGrid1",     "TForm5/tsDBGrid1",     "TForm5/tsDBGrid2",
+};
+
+// The number boxes that step by the wheel and the arrow keys while they have the focus.
+const QStringList SpinEdits = {
+    "TForm2/YLL", "TForm3/Dn", "TForm3/Yl", "TForm4/Sb", "TForm4/Yl", "TForm5/YLL",
 };
 
 } // namespace
@@ -58,6 +64,7 @@ private slots:
     void cleanupTestCase() { m_main.reset(); }
 
     void headings_data() { testsupport::gridRows(Grids); }
+    void onlySpinEditsStep() { QCOMPARE(testsupport::spinEdits(m_main.get()), SpinEdits); }
     void headings() { testsupport::checkGrid(m_main.get(), m_oturum.session()); }
     // The main window has a single border and no title-bar buttons.
     void titleBarsWithoutButtons_data()

@@ -3,6 +3,7 @@
 #include "OfficeScreen.h"
 #include "Session.h"
 #include "TestDb.h"
+#include "ValueGuardCheck.h"
 #include "Windows.h"
 #include "main.h"
 
@@ -18,6 +19,11 @@ namespace {
 
 // Every grid of the program's windows: window class / grid.
 const QStringList Grids = { "TDipBil/RxDBGrid2", "TDpYz/tsDBGrid1", "TOnurYAz/tsDBGrid1" };
+
+// The number boxes that step by the wheel and the arrow keys while they have the focus.
+const QStringList SpinEdits = {
+    "TDpYz/Aralik", "TDpYz/basno", "TForm1/YLL",
+};
 
 } // namespace
 
@@ -46,6 +52,7 @@ private slots:
     void cleanupTestCase() { m_main.reset(); }
 
     void headings_data() { testsupport::gridRows(Grids); }
+    void onlySpinEditsStep() { QCOMPARE(testsupport::spinEdits(m_main.get()), SpinEdits); }
     void headings() { testsupport::checkGrid(m_main.get(), &m_session); }
     void everyGridIsChecked() { testsupport::checkEveryGridListed(m_main.get(), Grids); }
 };

@@ -12,6 +12,8 @@
 #include "ShellLogon.h"
 #include "Session.h"
 #include "TestDb.h"
+#include "ValueGuard.h"
+#include "ValueGuardCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,6 +126,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
+        ui::installValueGuard(*qApp);
     }
 
     void lookup_data()
@@ -392,6 +395,53 @@ private slots:
         if (row + 1 < l->recordCount())
             QCOMPARE(l->value(row + 1, "VIZE1"), nextBefore);
         QVERIFY(onRow());
+    }
+
+    // A wheel notch over the V1 box, focused or not, and the arrow keys in it change no score:
+    // clicking another row stores nothing. The term box, a spin edit, steps only while it has
+    // the focus.
+    void wheelOverScores()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Desk d(QStringLiteral("tyonetici"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
+        d.lookup(QStringLiteral("2003010001"));
+        QVERIFY(d.go(QStringLiteral("0301100"), 2024));
+        data::DataSet *l = d.w.shownList();
+        const int row = l->currentRow();
+        const QString where = QStringLiteral(
+            " FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024");
+        const QString before = TestDb::scalar(QStringLiteral("SELECT coalesce(vize1::text, '-')") + where).toString();
+        auto *v1 = d.get<QDoubleSpinBox>("edVIZE1");
+        const QString shown = v1->text();
+        QVERIFY(!v1->hasFocus());
+        testsupport::wheelOver(v1, 1);
+        QCOMPARE(v1->text(), shown);
+        QVERIFY(!v1->hasFocus());
+        v1->setFocus();
+        QTRY_VERIFY(v1->hasFocus());
+        testsupport::wheelOver(v1, 1);
+        QTest::keyClick(v1, Qt::Key_Up);
+        QCOMPARE(v1->text(), shown);
+        QCOMPARE(l->state(), data::DataSet::Browse);
+        auto *grid = d.get<QTableView>("NotEkr");
+        const int other = row > 0 ? row - 1 : row + 1;
+        QVERIFY(testsupport::clickRow(grid, other));
+        QCOMPARE(l->currentRow(), other);
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT coalesce(vize1::text, '-')") + where).toString(), before);
+
+        auto *term = d.get<QSpinBox>("Dnm");
+        const int value = term->value();
+        testsupport::wheelOver(term, 1);
+        QCOMPARE(term->value(), value);
+        term->setFocus();
+        QTRY_VERIFY(term->hasFocus());
+        testsupport::wheelOver(term, 1);
+        QCOMPARE(term->value(), value + 1);
+        QTest::keyClick(term, Qt::Key_Down);
+        QCOMPARE(term->value(), value);
     }
 
     void postedScoreComesBack()

@@ -14,6 +14,7 @@
 #include "OfficeScreen.h"
 #include "TestDb.h"
 #include "TitleBarCheck.h"
+#include "ValueGuardCheck.h"
 #include "Windows.h"
 #include "main.h"
 
@@ -39,6 +40,13 @@ const QStringList Grids = {
     "TKarar/DBGrid1",    "TLsBl/DBGrid1",       "TLsKL/DBGrid1",      "TOdm/Gr",
     "TOgrBL/RxDBGrid1",  "TUlke/DBGrid1",       "Tililce/DBGrid1",    "Tililce/DBGrid2",
     "THavLs/DBGrid1",
+};
+
+// The number boxes that step by the wheel and the arrow keys while they have the focus.
+const QStringList SpinEdits = {
+    "TBds/SB", "TBds/YL", "TBdsders/SB", "TBdsders/YL", "TDers/Dnm", "TDers/yilb",
+    "TDersKayit/YY1", "TDersKayit/YY2", "TDersKayit/sube", "TForm3/Y1", "TForm3/Y2", "TForm4/Y",
+    "TForm6/YY1", "TForm6/sube", "THrcF/DBSpinEdit1", "Tform2/DBSpinEdit1",
 };
 
 template<typename T> T *child(QWidget *w, const char *name)
@@ -80,6 +88,7 @@ private slots:
     }
 
     void headings_data() { testsupport::gridRows(Grids); }
+    void onlySpinEditsStep() { QCOMPARE(testsupport::spinEdits(m_main.get()), SpinEdits); }
     void headings() { testsupport::checkGrid(m_main.get(), m_logon->session()); }
 
     void theScreenIsTheClerks()

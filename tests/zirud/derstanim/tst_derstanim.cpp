@@ -15,6 +15,8 @@
 #include "SecClient.h"
 #include "Template.h"
 #include "Unit8.h"
+#include "ValueGuard.h"
+#include "ValueGuardCheck.h"
 #include "YeniDers01.h"
 #include "ZirudRules.h"
 #include "sart.h"
@@ -30,6 +32,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -113,6 +116,7 @@ private slots:
         QDir::setCurrent(m_dir.path());
         QVERIFY(!TestDb::create().isEmpty());
         QVERIFY(showDepartment108());
+        ui::installValueGuard(*qApp);
         report::setPreviewHandler(
             [this](const report::PageModel &m, QWidget *) { m_previews.append(m); });
     }
@@ -556,6 +560,68 @@ private slots:
         QVERIFY(TestDb::exec(QStringLiteral(
             "UPDATE belvokogr.sube SET sicilno = NULL WHERE dersno = '0308101' AND yil = 2023 "
             "AND subeno = 2")));
+        QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM perbelvok.personel WHERE sicil LIKE 'P%'")));
+    }
+
+    // A wheel notch over a section's open "Vize Katkısı" cell scrolls the grid and leaves the
+    // value; Down posts the cell and moves to the next section, and both keep what they held.
+    void wheelOverASectionCell()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Pencere p;
+        p.ac(2023);
+        QVERIFY(QTest::qWaitForWindowActive(&p.w));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2023));
+        data::DataSet *sb = p.w.Sb.get();
+        QCOMPARE(sb->recordCount(), 2);
+        const auto stored = [] {
+            return TestDb::scalar(QStringLiteral(
+                "SELECT string_agg(vizekatkisi::text, '/' ORDER BY subeno) FROM belvokogr.sube "
+                "WHERE dersno = '0308101' AND yil = 2023")).toString();
+        };
+        const QString before = stored();
+        auto *grid = p.get<QTableView>("tsDBGrid3");
+        QCOMPARE(grid->model(), sb);
+        const QModelIndex cell = sb->index(0, sb->fieldIndex(QStringLiteral("VIZEKATKISI")));
+        const QVariant shown = cell.data(Qt::EditRole);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget *editor = grid->indexWidget(cell);
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+        testsupport::wheelOver(editor, -1);
+        QTest::keyClick(editor, Qt::Key_Up);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QTest::keyClick(editor, Qt::Key_Down);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QVERIFY(!grid->indexWidget(cell));
+        QCOMPARE(sb->value(0, sb->fieldIndex(QStringLiteral("VIZEKATKISI"))), shown);
+        p.button("LMDDBSpeedButton11")->click();
+        QVERIFY2(dialogs->texts().isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QCOMPARE(stored(), before);
+    }
+
+    // The instructor picker drops down eight rows high and scrolls for the rest.
+    void instructorListIsEightRowsHigh()
+    {
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "INSERT INTO perbelvok.personel (sicil, ad, soyad, unvanno, akademik_idari) "
+            "SELECT 'P' || lpad(i::text, 3, '0'), 'Ad' || i, 'SOYAD' || i, 1 + i % 4, 1 "
+            "FROM generate_series(1, 30) i")));
+        Pencere p;
+        p.ac(2023);
+        QVERIFY(QTest::qWaitForWindowActive(&p.w));
+        auto *picker = p.get<QComboBox>("RxDBLookupCombo1");
+        QVERIFY(picker->count() > 8);
+        picker->showPopup();
+        QAbstractItemView *list = picker->view();
+        QTRY_VERIFY(list->isVisible());
+        const int row = list->sizeHintForRow(0);
+        const int shown = list->viewport()->height();
+        picker->hidePopup();
+        QVERIFY2(shown >= 8 * row && shown < 9 * row,
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(shown).arg(row)));
         QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM perbelvok.personel WHERE sicil LIKE 'P%'")));
     }
 

@@ -11,6 +11,7 @@
 #include "SecClient.h"
 #include "TestDb.h"
 #include "TitleBarCheck.h"
+#include "ValueGuardCheck.h"
 #include "Windows.h"
 #include "YeniDers01.h"
 #include "main.h"
@@ -38,6 +39,12 @@ const QStringList Grids = {
     "TForm5/tsDBGrid1",  "TForm5/tsDBGrid2",  "TForm5/tsDBGrid3",  "TForm5/tsDBGrid4",
     "TForm6/tsDBGrid1",  "TForm6/tsDBGrid2",  "TForm6/tsDBGrid3",  "TForm8/DBGrid1",
     "TForm8/DBGrid2",    "TForm8/DBGrid3",
+};
+
+// The number boxes that step by the wheel and the arrow keys while they have the focus.
+const QStringList SpinEdits = {
+    "TDerTan/LMDDBSpinEdit1", "TDerTan/YLL", "TForm2/YL2", "TForm2/Yl1", "TForm4/YL", "TForm5/Ad",
+    "TForm6/YLL", "TYeniDers/LMDDBSpinEdit1",
 };
 
 } // namespace
@@ -74,6 +81,7 @@ private slots:
     }
 
     void headings_data() { testsupport::gridRows(Grids); }
+    void onlySpinEditsStep() { QCOMPARE(testsupport::spinEdits(m_main.get()), SpinEdits); }
     void headings() { testsupport::checkGrid(m_main.get(), m_oturum->session()); }
 
     // The course window on department 108, shown as the menu shows it.
