@@ -727,9 +727,9 @@ void tst_YetkiDers::yollar()
 // committed while they waited; a transaction snapshot (REPEATABLE READ, SERIALIZABLE) may be
 // older than the other clerk's commit, and there a section or course is neither deleted nor
 // renumbered, and a registration, move or new section that finds its row changed since its
-// snapshot ends in a serialization failure. Each race runs in both orders: under READ
-// COMMITTED; with the change, then the registration, at the higher level (first, or second
-// while waiting or on a snapshot taken before the first began).
+// snapshot ends in a serialization failure. Each race runs in both orders with both sessions
+// under READ COMMITTED, then with the change's session and with the registration's at a higher
+// level: first, second while waiting, and second on a snapshot taken before the first began.
 // Course 0301150/2024 has the open section 1 (2103010002 registered) and the locked, empty
 // sections 5 and 93; course 0301160/2024 has neither sections nor registrations.
 void tst_YetkiDers::subeYarisi_data()
