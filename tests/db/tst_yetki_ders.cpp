@@ -775,6 +775,9 @@ void tst_YetkiDers::subeYarisi_data()
     };
     const Adim dersSil { QStringLiteral("zirud101"),
                          QStringLiteral("DELETE FROM belvokogr.tders WHERE dersno = '0301160' AND yil = 2024"), {} };
+    const Adim dersNumara { QStringLiteral("zirud101"),
+                            QStringLiteral("UPDATE belvokogr.tders SET dersno = '0301161' WHERE dersno = '0301160' AND yil = 2024"),
+                            {} };
     const Adim subeEkle { QStringLiteral("zirud101"),
                           QStringLiteral("INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube)"
                                          " VALUES ('0301160', 2024, 1, 40, 1)"), {} };
@@ -801,6 +804,7 @@ void tst_YetkiDers::subeYarisi_data()
     const QString numara5 = t("Şube numarası ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: 0301150 / 2024 / 5");
     const QString numara93 = t("Şube numarası ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: 0301150 / 2024 / 93");
     const QString dersDuzey = t("Ders ancak READ COMMITTED yalıtım düzeyinde silinebilir: 0301160 / 2024");
+    const QString dersNumaraDuzey = t("Ders numarası ve yılı ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: 0301160 / 2024");
     const QString silinemez5 = t("Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 5");
     const QString silinemez93 = t("Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 93");
     const QString degismez5 = t("Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301150 / 2024 / 5");
@@ -809,6 +813,7 @@ void tst_YetkiDers::subeYarisi_data()
     const QString yok93 = t("Şube bulunamadı: 0301150 / 2024 / 93");
     const QString dersYok = t("Ders bulunamadı: 0301160 / 2024");
     const QString dersSilinemez = t("Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0301160 / 2024");
+    const QString dersDegismez = t("Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: 0301160 / 2024");
     const QString degisti = t("Kayıt bu arada başka bir kullanıcı tarafından değiştirildi; işlemi yeniden deneyin.");
     // Below 90 a registration needs the section's row; from 90 on it needs none (summer
     // school). Dized's moves need the section's row, whatever its number. The same one level
@@ -834,6 +839,9 @@ void tst_YetkiDers::subeYarisi_data()
           subeler, "1,5,94 | 2103010002:1", "1,5,93 | 2103010002:93", {} },
         { "course deleted, then registered into (99)", "registered into a course (99), then deleted",
           dersSil, kaydet(99, "0301160"), dersSilinemez, dersDuzey, dersYok,
+          ders, "0 | 0 | 0", "1 | 0 | 1", {} },
+        { "course renumbered, then registered into (99)", "registered into a course (99), then renumbered",
+          dersNumara, kaydet(99, "0301160"), dersDegismez, dersNumaraDuzey, dersYok,
           ders, "0 | 0 | 0", "1 | 0 | 1", {} },
         { "course deleted, then given a section", "course given a section, then deleted",
           dersSil, subeEkle, dersSilinemez, dersDuzey, dersYok,
@@ -890,9 +898,9 @@ void tst_YetkiDers::subeYarisi()
     });
     QVERIFY(TestDb::exec(QStringLiteral(
         "SET ROLE belvokogr; SET search_path = belvokogr;"
-        "DELETE FROM tderskaydi WHERE dersno IN ('0301150', '0301160') AND yil = 2024;"
-        "DELETE FROM sube WHERE dersno IN ('0301150', '0301160') AND yil = 2024;"
-        "DELETE FROM tders WHERE dersno IN ('0301150', '0301160') AND yil = 2024;"
+        "DELETE FROM tderskaydi WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
+        "DELETE FROM sube WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
+        "DELETE FROM tders WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
         "INSERT INTO tders (yil, dersno, bolumsirano, adi, teorik, pratik, donem, bolno, fakno, derstipi) VALUES"
         "  (2024, '0301150', 101, 'Eşzamanlılık', 3, 0, 1, 1, 3, 0),"
         "  (2024, '0301160', 101, 'Dağıtık Sistemler', 3, 0, 1, 1, 3, 0);"
