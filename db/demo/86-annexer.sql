@@ -134,6 +134,13 @@ INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, g
 SELECT '2103010903', t.dersno, t.yil, 1, 1, 2, 88, 2, 1, 8
   FROM tders t WHERE t.dersno LIKE '03019%' AND t.bolumsirano = 101 AND t.yil BETWEEN 2022 AND 2025;
 
+-- The graduates' courses have their section 1, locked as their grades are.
+INSERT INTO sube (dersno, yil, subeno, maxkisi, maxdurum, birsube, kilit, ucrettip, ucretoran, ucretoranpr)
+SELECT DISTINCT e.dersno, e.yil, e.subeno, 0, 0, 0, 1, 1, 100, 100
+  FROM tderskaydi e
+ WHERE (substr(e.dersno, 5, 1) = '8' OR e.dersno LIKE '03019%')
+   AND NOT EXISTS (SELECT 1 FROM sube s WHERE s.dersno = e.dersno AND s.yil = e.yil AND s.subeno = e.subeno);
+
 -- An active student of department 101 has no diploma yet.
 INSERT INTO togrenci (ogrno, userno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayityolkod, kayittar,
                       arsiv, dstat, sinif, ogrtip, dogtar, dogumyeri, ulkekodu, kilit)

@@ -38,7 +38,10 @@ CREATE TABLE IF NOT EXISTS perbelvok.unvan (
 );
 
 -- A course with sections or registrations can be neither deleted nor given another number or
--- year: StudentDesk registers and grades students in it by that key.
+-- year: StudentDesk registers and grades students in it by that key. A new section or
+-- registration holds the course row until it commits; under READ COMMITTED the check, made
+-- after the wait for it, sees it. A transaction snapshot (REPEATABLE READ, SERIALIZABLE) may be
+-- older than that commit, so there the change is refused.
 CREATE FUNCTION belvokogr.tders_koru() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -55,6 +58,16 @@ BEGIN
         END IF;
         RAISE EXCEPTION USING ERRCODE = '23503', MESSAGE = format(
             'Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: %s / %s',
+            OLD.dersno, OLD.yil);
+    END IF;
+    IF current_setting('transaction_isolation') <> 'read committed' THEN
+        IF TG_OP = 'DELETE' THEN
+            RAISE EXCEPTION USING ERRCODE = '0A000', MESSAGE = format(
+                'Ders ancak READ COMMITTED yalıtım düzeyinde silinebilir: %s / %s',
+                OLD.dersno, OLD.yil);
+        END IF;
+        RAISE EXCEPTION USING ERRCODE = '0A000', MESSAGE = format(
+            'Ders numarası ve yılı ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: %s / %s',
             OLD.dersno, OLD.yil);
     END IF;
     IF TG_OP = 'DELETE' THEN
@@ -88,6 +101,8 @@ $$;
 -- A section with registered students can be neither deleted nor given another number (or
 -- course and year): its registrations would be left pointing at a section without a row, which
 -- counts as open, and so out from under the section's lock.
+-- As for courses, only under READ COMMITTED: a transaction snapshot may be older than the
+-- commit of a registration or move that held the section's row.
 CREATE FUNCTION belvokogr.sube_koru() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -103,6 +118,16 @@ BEGIN
         END IF;
         RAISE EXCEPTION USING ERRCODE = '23503', MESSAGE = format(
             'Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: %s / %s / %s',
+            OLD.dersno, OLD.yil, OLD.subeno);
+    END IF;
+    IF current_setting('transaction_isolation') <> 'read committed' THEN
+        IF TG_OP = 'DELETE' THEN
+            RAISE EXCEPTION USING ERRCODE = '0A000', MESSAGE = format(
+                'Şube ancak READ COMMITTED yalıtım düzeyinde silinebilir: %s / %s / %s',
+                OLD.dersno, OLD.yil, OLD.subeno);
+        END IF;
+        RAISE EXCEPTION USING ERRCODE = '0A000', MESSAGE = format(
+            'Şube numarası ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: %s / %s / %s',
             OLD.dersno, OLD.yil, OLD.subeno);
     END IF;
     IF TG_OP = 'DELETE' THEN

@@ -195,6 +195,8 @@ QString refusalText(const QString &sqlState, const QString &serverText)
         return recordInUseText();
     if (sqlState == QLatin1String("40P01"))
         return QStringLiteral("İşlem başka bir kullanıcının işlemiyle çakıştı. Lütfen yeniden deneyiniz.");
+    if (sqlState == QLatin1String("40001"))
+        return QStringLiteral("Kayıt bu arada başka bir kullanıcı tarafından değiştirildi; işlemi yeniden deneyin.");
     return failedOperationText(primary);
 }
 

@@ -23,7 +23,8 @@ QString rowGoneText();
 
 // What the clerk reads when the server refuses a statement. The server's own texts are in
 // English; the common refusals become one Turkish sentence each, chosen by the SQLSTATE (too
-// long, missing value, duplicate, permission, lock, deadlock, lost connection), and any other
+// long, missing value, duplicate, permission, lock, deadlock, a row changed by another session
+// since this transaction's snapshot, lost connection), and any other
 // reads failedOperationText. A text one of our routines raised is meant for the clerk already
 // and is shown as it stands, whatever its SQLSTATE. serverText is the server's whole message:
 // the primary text, then detail and context lines.

@@ -51,6 +51,24 @@ private slots:
                  QStringList());
     }
 
+    // Every registration has its course and, in a section below 90 (summer school needs none),
+    // the section's row; every section has its course: none of the programs makes one without.
+    void everyRegistrationHasItsSection()
+    {
+        QCOMPARE(column("SELECT concat(k.ogrno, ' ', k.dersno, '/', k.yil, '/', k.subeno)"
+                        "  FROM belvokogr.tderskaydi k"
+                        " WHERE NOT EXISTS (SELECT 1 FROM belvokogr.tders f WHERE f.dersno = k.dersno AND f.yil = k.yil)"
+                        "    OR (coalesce(k.subeno, 0) < 90"
+                        "        AND NOT EXISTS (SELECT 1 FROM belvokogr.sube s WHERE s.dersno = k.dersno"
+                        "                           AND s.yil = k.yil AND s.subeno = k.subeno))"
+                        " ORDER BY 1"),
+                 QStringList());
+        QCOMPARE(column("SELECT concat(s.dersno, '/', s.yil, '/', s.subeno) FROM belvokogr.sube s"
+                        " WHERE NOT EXISTS (SELECT 1 FROM belvokogr.tders f WHERE f.dersno = s.dersno AND f.yil = s.yil)"
+                        " ORDER BY 1"),
+                 QStringList());
+    }
+
     // A graduate: a student who graduated or holds a diploma row. His averages over the whole
     // study on both scales (Dazevud's print list shows the first), and a graduate's over his
     // archived registrations (the graduation transcript's).

@@ -4,6 +4,7 @@
 #include "TestDb.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -120,6 +121,7 @@ class tst_YetkiDers : public QObject
     QHash<QString, int> m_userNo;
     QHash<QString, std::shared_ptr<data::Session>> m_oturum; // logged on to the current database
     bool m_yazildi = false; // a route committed a write: the next one takes a fresh clone
+    QString m_yarisDb; // the clone that holds only the section races' writes
 
     // The clerk logged on to the current test database, his user row written there first.
     data::Session *oturum(const QString &katip);
@@ -721,12 +723,22 @@ void tst_YetkiDers::yollar()
 // A change of a section (or course) and a registration into it from two sessions at once: the
 // first is held open while the second runs; the second waits for it and then sees it, so that
 // no registration or section is left pointing at a section or course the other took away.
+// Each clerk's session may use any isolation level. Under READ COMMITTED the guards see what
+// committed while they waited; a transaction snapshot (REPEATABLE READ, SERIALIZABLE) may be
+// older than the other clerk's commit, and there a section or course is neither deleted nor
+// renumbered, and a registration, move or new section that finds its row changed since its
+// snapshot ends in a serialization failure. Each race runs in both orders with both sessions
+// under READ COMMITTED, then with the change's session and with the registration's at a higher
+// level: first, second while waiting, and second on a snapshot taken before the first began.
 // Course 0301150/2024 has the open section 1 (2103010002 registered) and the locked, empty
 // sections 5 and 93; course 0301160/2024 has neither sections nor registrations.
 void tst_YetkiDers::subeYarisi_data()
 {
-    QTest::addColumn<Adim>("ilk");    // passes, held open
-    QTest::addColumn<Adim>("ikinci"); // runs while the first is open, and must wait for it
+    QTest::addColumn<Adim>("ilk");    // held open (or refused) while the second runs
+    QTest::addColumn<Adim>("ikinci"); // must wait for the first, or runs on an older snapshot
+    QTest::addColumn<QString>("ilkDuzey");
+    QTest::addColumn<QString>("ikinciDuzey");
+    QTest::addColumn<bool>("oncekiAnlik"); // the second's snapshot is taken before the first runs
     QTest::addColumn<QString>("son");
     QTest::addColumn<QString>("beklenen");
 
@@ -763,62 +775,132 @@ void tst_YetkiDers::subeYarisi_data()
     };
     const Adim dersSil { QStringLiteral("zirud101"),
                          QStringLiteral("DELETE FROM belvokogr.tders WHERE dersno = '0301160' AND yil = 2024"), {} };
+    const Adim dersNumara { QStringLiteral("zirud101"),
+                            QStringLiteral("UPDATE belvokogr.tders SET dersno = '0301161' WHERE dersno = '0301160' AND yil = 2024"),
+                            {} };
     const Adim subeEkle { QStringLiteral("zirud101"),
                           QStringLiteral("INSERT INTO belvokogr.sube (dersno, yil, subeno, maxkisi, birsube)"
                                          " VALUES ('0301160', 2024, 1, 40, 1)"), {} };
-    auto red = [](Adim a, const char *metin) {
-        a.red = QString::fromUtf8(metin);
+    auto red = [](Adim a, const QString &metin) {
+        a.red = metin;
         return a;
     };
-    const char *silinemez5 = "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 5";
-    const char *silinemez93 = "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 93";
-    const char *degismez93 = "Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301150 / 2024 / 93";
-    const char *yok5 = "Şube bulunamadı: 0301150 / 2024 / 5";
-    const char *yok93 = "Şube bulunamadı: 0301150 / 2024 / 93";
-    const char *dersYok = "Ders bulunamadı: 0301160 / 2024";
-    const char *dersSilinemez = "Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0301160 / 2024";
-    auto yol = [](const char *ad, const Adim &ilk, const Adim &ikinci, const QString &son, const char *beklenen) {
-        QTest::newRow(ad) << ilk << ikinci << son << QString::fromUtf8(beklenen);
+    auto t = [](const char *metin) { return QString::fromUtf8(metin); };
+
+    // A change (delete, renumber) and what needs the row it takes away (a registration, a
+    // move, a new section). What each clerk reads when he comes second under READ COMMITTED,
+    // and what the change reads at a higher level; what the database holds when only the
+    // change went through, when only the other did, and when both did.
+    struct Yaris
+    {
+        const char *once;  // the change first
+        const char *sonra; // the registration first
+        Adim degis, kayit;
+        QString degisRed, duzeyRed, kayitRed;
+        QString son, degisSonra, kayitSonra, ikisi;
+    };
+    const QString sil5 = t("Şube ancak READ COMMITTED yalıtım düzeyinde silinebilir: 0301150 / 2024 / 5");
+    const QString sil93 = t("Şube ancak READ COMMITTED yalıtım düzeyinde silinebilir: 0301150 / 2024 / 93");
+    const QString numara5 = t("Şube numarası ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: 0301150 / 2024 / 5");
+    const QString numara93 = t("Şube numarası ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: 0301150 / 2024 / 93");
+    const QString dersDuzey = t("Ders ancak READ COMMITTED yalıtım düzeyinde silinebilir: 0301160 / 2024");
+    const QString dersNumaraDuzey = t("Ders numarası ve yılı ancak READ COMMITTED yalıtım düzeyinde değiştirilebilir: 0301160 / 2024");
+    const QString silinemez5 = t("Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 5");
+    const QString silinemez93 = t("Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301150 / 2024 / 93");
+    const QString degismez5 = t("Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301150 / 2024 / 5");
+    const QString degismez93 = t("Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301150 / 2024 / 93");
+    const QString yok5 = t("Şube bulunamadı: 0301150 / 2024 / 5");
+    const QString yok93 = t("Şube bulunamadı: 0301150 / 2024 / 93");
+    const QString dersYok = t("Ders bulunamadı: 0301160 / 2024");
+    const QString dersSilinemez = t("Dersin şubeleri ya da öğrenci kayıtları olduğundan ders silinemez: 0301160 / 2024");
+    const QString dersDegismez = t("Dersin şubeleri ya da öğrenci kayıtları olduğundan ders numarası ve yılı değiştirilemez: 0301160 / 2024");
+    const QString degisti = t("Kayıt bu arada başka bir kullanıcı tarafından değiştirildi; işlemi yeniden deneyin.");
+    // Below 90 a registration needs the section's row; from 90 on it needs none (summer
+    // school). Dized's moves need the section's row, whatever its number. The same one level
+    // up: a course and what points at it.
+    const QList<Yaris> yarislar = {
+        { "section 5 deleted, then registered into", "registered into section 5, then deleted",
+          sil(5), kaydet(5), silinemez5, sil5, yok5,
+          subeler, "1,93 | 2103010002:1", "1,5,93 | 2003010001:5,2103010002:1", {} },
+        { "section 5 renumbered, then registered into", "registered into section 5, then renumbered",
+          numara(5, 6), kaydet(5), degismez5, numara5, yok5,
+          subeler, "1,6,93 | 2103010002:1", "1,5,93 | 2003010001:5,2103010002:1", {} },
+        { "section 93 deleted, then registered into", "registered into section 93, then deleted",
+          sil(93), kaydet(93), silinemez93, sil93, {},
+          subeler, "1,5 | 2103010002:1", "1,5,93 | 2003010001:93,2103010002:1", "1,5 | 2003010001:93,2103010002:1" },
+        { "section 93 renumbered, then registered into", "registered into section 93, then renumbered",
+          numara(93, 94), kaydet(93), degismez93, numara93, {},
+          subeler, "1,5,94 | 2103010002:1", "1,5,93 | 2003010001:93,2103010002:1", "1,5,94 | 2003010001:93,2103010002:1" },
+        { "section 5 deleted, then moved into", "moved into section 5, then deleted",
+          sil(5), tasi(5), silinemez5, sil5, yok5,
+          subeler, "1,93 | 2103010002:1", "1,5,93 | 2103010002:5", {} },
+        { "section 93 renumbered, then moved into", "moved into section 93, then renumbered",
+          numara(93, 94), tasi(93), degismez93, numara93, yok93,
+          subeler, "1,5,94 | 2103010002:1", "1,5,93 | 2103010002:93", {} },
+        { "course deleted, then registered into (99)", "registered into a course (99), then deleted",
+          dersSil, kaydet(99, "0301160"), dersSilinemez, dersDuzey, dersYok,
+          ders, "0 | 0 | 0", "1 | 0 | 1", {} },
+        { "course renumbered, then registered into (99)", "registered into a course (99), then renumbered",
+          dersNumara, kaydet(99, "0301160"), dersDegismez, dersNumaraDuzey, dersYok,
+          ders, "0 | 0 | 0", "1 | 0 | 1", {} },
+        { "course deleted, then given a section", "course given a section, then deleted",
+          dersSil, subeEkle, dersSilinemez, dersDuzey, dersYok,
+          ders, "0 | 0 | 0", "1 | 1 | 0", {} },
     };
 
-    // Below 90 a registration needs the section's row; from 90 on it needs none (summer school).
-    yol("section 5 deleted, then registered into", sil(5), red(kaydet(5), yok5), subeler, "1,93 | 2103010002:1");
-    yol("registered into section 5, then deleted", kaydet(5), red(sil(5), silinemez5), subeler,
-        "1,5,93 | 2003010001:5,2103010002:1");
-    yol("section 5 renumbered, then registered into", numara(5, 6), red(kaydet(5), yok5), subeler,
-        "1,6,93 | 2103010002:1");
-    yol("section 93 deleted, then registered into", sil(93), kaydet(93), subeler,
-        "1,5 | 2003010001:93,2103010002:1");
-    yol("registered into section 93, then deleted", kaydet(93), red(sil(93), silinemez93), subeler,
-        "1,5,93 | 2003010001:93,2103010002:1");
-    yol("registered into section 93, then renumbered", kaydet(93), red(numara(93, 94), degismez93), subeler,
-        "1,5,93 | 2003010001:93,2103010002:1");
-    // Dized's moves need the section's row, whatever its number.
-    yol("section 5 deleted, then moved into", sil(5), red(tasi(5), yok5), subeler, "1,93 | 2103010002:1");
-    yol("moved into section 5, then deleted", tasi(5), red(sil(5), silinemez5), subeler, "1,5,93 | 2103010002:5");
-    yol("section 93 renumbered, then moved into", numara(93, 94), red(tasi(93), yok93), subeler,
-        "1,5,94 | 2103010002:1");
-    yol("moved into section 93, then renumbered", tasi(93), red(numara(93, 94), degismez93), subeler,
-        "1,5,93 | 2103010002:93");
-    // The same one level up: a course and what points at it.
-    yol("course deleted, then registered into (99)", dersSil, red(kaydet(99, "0301160"), dersYok), ders, "0 | 0 | 0");
-    yol("registered into a course (99), then deleted", kaydet(99, "0301160"), red(dersSil, dersSilinemez), ders,
-        "1 | 0 | 1");
-    yol("course deleted, then given a section", dersSil, red(subeEkle, dersYok), ders, "0 | 0 | 0");
-    yol("course given a section, then deleted", subeEkle, red(dersSil, dersSilinemez), ders, "1 | 1 | 0");
+    const QString rc = QStringLiteral("READ COMMITTED");
+    auto yol = [](const QString &ad, const Adim &ilk, const QString &ilkDuzey, const Adim &ikinci,
+                  const QString &ikinciDuzey, bool oncekiAnlik, const QString &son, const QString &beklenen) {
+        QTest::newRow(qPrintable(ad)) << ilk << ikinci << ilkDuzey << ikinciDuzey << oncekiAnlik << son << beklenen;
+    };
+    for (const Yaris &y : yarislar) {
+        const QString once = QString::fromLatin1(y.once), sonra = QString::fromLatin1(y.sonra);
+        yol(once, y.degis, rc, y.kayitRed.isEmpty() ? y.kayit : red(y.kayit, y.kayitRed), rc, false, y.son,
+            y.kayitRed.isEmpty() ? y.ikisi : y.degisSonra);
+        yol(sonra, y.kayit, rc, red(y.degis, y.degisRed), rc, false, y.son, y.kayitSonra);
+        for (const QString &duzey : { QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE") }) {
+            const QString d = QStringLiteral(" [%1 at ") + duzey + QStringLiteral("]");
+            const QString degisDe = d.arg(QStringLiteral("change")), kayitDa = d.arg(QStringLiteral("registration"));
+            const QString anlik = QStringLiteral(", snapshot first");
+            // The change at the higher level is refused, first or second.
+            yol(once + degisDe, red(y.degis, y.duzeyRed), duzey, y.kayit, rc, false, y.son, y.kayitSonra);
+            yol(sonra + degisDe, y.kayit, rc, red(y.degis, y.duzeyRed), duzey, false, y.son, y.kayitSonra);
+            yol(sonra + degisDe + anlik, y.kayit, rc, red(y.degis, y.duzeyRed), duzey, true, y.son, y.kayitSonra);
+            // The registration at the higher level: first, it is seen as under READ COMMITTED;
+            // second, the row it needs changed since its snapshot.
+            yol(sonra + kayitDa, y.kayit, duzey, red(y.degis, y.degisRed), rc, false, y.son, y.kayitSonra);
+            yol(once + kayitDa, y.degis, rc, red(y.kayit, degisti), duzey, false, y.son, y.degisSonra);
+            yol(once + kayitDa + anlik, y.degis, rc, red(y.kayit, degisti), duzey, true, y.son, y.degisSonra);
+        }
+    }
 }
 
 void tst_YetkiDers::subeYarisi()
 {
     QFETCH(Adim, ilk);
     QFETCH(Adim, ikinci);
+    QFETCH(QString, ilkDuzey);
+    QFETCH(QString, ikinciDuzey);
+    QFETCH(bool, oncekiAnlik);
     QFETCH(QString, son);
     QFETCH(QString, beklenen);
-    m_oturum.clear();
-    QVERIFY(!TestDb::create().isEmpty());
-    m_yazildi = false;
+    // The races write only their two courses: each starts from them as they were. A row that
+    // failed may have left a session inside its transaction; the next takes a fresh clone.
+    if (m_yarisDb.isEmpty() || m_yarisDb != TestDb::name()) {
+        m_oturum.clear();
+        QVERIFY(!TestDb::create().isEmpty());
+        m_yarisDb = TestDb::name();
+    }
+    m_yazildi = true;
+    const auto basarisiz = qScopeGuard([this] {
+        if (QTest::currentTestFailed())
+            m_yarisDb.clear();
+    });
     QVERIFY(TestDb::exec(QStringLiteral(
         "SET ROLE belvokogr; SET search_path = belvokogr;"
+        "DELETE FROM tderskaydi WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
+        "DELETE FROM sube WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
+        "DELETE FROM tders WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
         "INSERT INTO tders (yil, dersno, bolumsirano, adi, teorik, pratik, donem, bolno, fakno, derstipi) VALUES"
         "  (2024, '0301150', 101, 'Eşzamanlılık', 3, 0, 1, 1, 3, 0),"
         "  (2024, '0301160', 101, 'Dağıtık Sistemler', 3, 0, 1, 1, 3, 0);"
@@ -832,7 +914,7 @@ void tst_YetkiDers::subeYarisi()
     QVERIFY2(birinci && birinci->isConnected(), qPrintable(ilk.katip));
     QVERIFY(oturum(ikinci.katip));
     // The second clerk's own client, which waits for a lock as long as it takes: only the
-    // first session's commit may end the wait.
+    // first session's end may end the wait.
     const QByteArray host = qgetenv("BELVOK_PGHOST"), port = qgetenv("BELVOK_PGPORT"),
                      db = TestDb::name().toUtf8(), user = m_rol.value(ikinci.katip).toUtf8();
     const char *keys[] = { "host", "port", "dbname", "user", "password", "options", nullptr };
@@ -841,20 +923,38 @@ void tst_YetkiDers::subeYarisi()
     std::unique_ptr<PGconn, void (*)(PGconn *)> ikinciOturum(PQconnectdbParams(keys, values, 0), PQfinish);
     PGconn *conn = ikinciOturum.get();
     QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
+    auto calistir = [conn](const QString &sql) {
+        PGresult *r = PQexec(conn, sql.toUtf8().constData());
+        const ExecStatusType st = PQresultStatus(r);
+        PQclear(r);
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+    };
+    QVERIFY(calistir(QStringLiteral("BEGIN ISOLATION LEVEL ") + ikinciDuzey));
+    if (oncekiAnlik)
+        QVERIFY(calistir(QStringLiteral("SELECT count(*) FROM belvokogr.tders")));
 
     QVERIFY(birinci->startTransaction());
     {
+        data::Query duzey(birinci, QStringLiteral("SET TRANSACTION ISOLATION LEVEL ") + ilkDuzey);
+        QVERIFY(duzey.exec());
         data::ErrorCapture errors;
         data::Query q(birinci, ilk.sql);
-        QVERIFY2(q.exec(), qPrintable(ilk.sql + QStringLiteral(" -> ") + errors.lastText()));
+        const bool ok = q.exec();
+        QVERIFY2(ok == ilk.red.isEmpty(), qPrintable(ilk.sql + QStringLiteral(" -> ") + errors.lastText()));
+        QCOMPARE(errors.lastText(), ilk.red);
     }
+    if (oncekiAnlik)
+        QVERIFY(birinci->commit());
     QVERIFY(PQsendQuery(conn, ikinci.sql.toUtf8().constData()));
-    const QString bekliyor = QStringLiteral(
-        "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(PQbackendPID(conn));
-    auto bitti = [conn] { return PQconsumeInput(conn) == 0 || PQisBusy(conn) == 0; };
-    QTRY_VERIFY_WITH_TIMEOUT(TestDb::scalar(bekliyor).toInt() == 1 || bitti(), 60000);
-    QVERIFY2(!bitti(), "the second statement did not wait for the first");
-    QVERIFY(birinci->commit());
+    if (!oncekiAnlik) {
+        const QString bekliyor = QStringLiteral(
+            "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(PQbackendPID(conn));
+        auto bitti = [conn] { return PQconsumeInput(conn) == 0 || PQisBusy(conn) == 0; };
+        QTRY_VERIFY_WITH_TIMEOUT(TestDb::scalar(bekliyor).toInt() == 1 || bitti(), 60000);
+        // A refused first statement may or may not hold what the second needs until it ends.
+        QVERIFY2(!bitti() || !ilk.red.isEmpty(), "the second statement did not wait for the first");
+        QVERIFY(ilk.red.isEmpty() ? birinci->commit() : birinci->rollback());
+    }
 
     QString okunan; // what the second clerk reads
     bool gecti = false;
@@ -867,10 +967,10 @@ void tst_YetkiDers::subeYarisi()
                                        QString::fromUtf8(PQresultErrorMessage(r)));
         PQclear(r);
     }
+    QVERIFY(calistir(QStringLiteral("COMMIT")));
     QVERIFY2(gecti == ikinci.red.isEmpty(), qPrintable(ikinci.sql + QStringLiteral(" -> ") + okunan));
     QCOMPARE(okunan, ikinci.red);
     QCOMPARE(TestDb::scalar(son).toString(), beklenen);
-    m_yazildi = true;
 }
 
 QTEST_GUILESS_MAIN(tst_YetkiDers)

@@ -149,6 +149,11 @@ private slots:
             << "40P01"
             << "ERROR:  deadlock detected\nDETAIL:  Process 10 waits for ShareLock on transaction 7; blocked by process 11.\n"
             << "İşlem başka bir kullanıcının işlemiyle çakıştı. Lütfen yeniden deneyiniz.";
+        QTest::newRow("serialization failure")
+            << "40001"
+            << "ERROR:  could not serialize access due to concurrent delete\n"
+               "CONTEXT:  SQL statement \"SELECT 1 FROM belvokogr.sube s WHERE s.subeno = 2 FOR KEY SHARE\"\n"
+            << "Kayıt bu arada başka bir kullanıcı tarafından değiştirildi; işlemi yeniden deneyin.";
         QTest::newRow("connection failure") << "08006" << "server closed the connection unexpectedly" << Lost;
         QTest::newRow("server shut down") << "57P01" << "FATAL:  terminating connection due to administrator command" << Lost;
         QTest::newRow("server crashed") << "57P02" << "FATAL:  terminating connection because of crash of another server process" << Lost;
