@@ -77,6 +77,7 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_
 DECLARE
     s record;
     d record;
+    ders_var boolean;
     durum text;
     bu boolean;
     ao numeric;
@@ -88,11 +89,16 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Şube bulunamadı: % / % / %', p_dersno, p_yil, p_subeno;
     END IF;
-    SELECT f.bolumsirano, f.bdsuygula INTO d FROM belvokogr.tders f
+    SELECT f.bolumsirano, f.bdsuygula, f.kilit INTO d FROM belvokogr.tders f
      WHERE f.dersno = p_dersno AND f.yil = p_yil::integer;
+    ders_var := FOUND;
     IF yetki.oturum_denetlenir() THEN
-        PERFORM yetki.gerekli(yetki.hak(2, 60)
-                              AND yetki.ders_sube_acik(s.dersno, s.yil, s.subeno));
+        -- An unknown course is refused as a missing right; a closed lock by its name.
+        PERFORM yetki.gerekli(yetki.hak(2, 60) AND ders_var);
+        PERFORM yetki.gerekli(d.kilit = 0,
+            format('Ders kilitli, not değiştirilemez: %s / %s', s.dersno, s.yil));
+        PERFORM yetki.gerekli(s.kilit = 0,
+            format('Şube kilitli, not değiştirilemez: %s / %s / %s', s.dersno, s.yil, s.subeno));
     END IF;
     durum := substr(s.flag, 9, 2);
     IF durum = '00' THEN

@@ -172,13 +172,17 @@ $$;
 -- may call it, as every start-up registers before it reads who is logged on (a login without a
 -- user row too, which is then told so). A mask row another session is registering now is left
 -- to that session, without waiting: if that one does not commit, a later start registers
--- again. No row for the program: nothing to compare with, nothing is written.
+-- again. No row for the program: nothing to compare with, nothing is written. A catalogue has
+-- at most 64 lines, one a right: more are refused before anything is read or written.
 CREATE FUNCTION yetki.katalog_kaydet(p_program integer, p_hak text, p_prgname text,
                                      p_satirlar jsonb)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_hak text;
 BEGIN
+    IF jsonb_typeof(p_satirlar) = 'array' AND jsonb_array_length(p_satirlar) > 64 THEN
+        RAISE EXCEPTION 'Hak kataloğu en çok 64 satır alır.';
+    END IF;
     -- Read first without a lock: an unchanged catalogue (every start but the first after a
     -- program update) writes nothing, not even a row lock.
     SELECT h.hak INTO v_hak FROM belvokogr.hak h WHERE h.programid = p_program;

@@ -59,33 +59,18 @@ $$;
 CREATE FUNCTION yetki.zirud_acik_yil() RETURNS integer
 LANGUAGE sql IMMUTABLE AS $$ SELECT 2023 $$;
 
--- Registrations and grades (TDersKaydi). Rows are created and deleted only through
--- DersKay.DersKayit and DersKay.DersSil.
-CREATE FUNCTION yetki.tderskaydi_yaz() RETURNS trigger
-LANGUAGE plpgsql AS $$
+-- True when one of the ways of the programs that write grades lets the clerk (his StudentDesk
+-- mask) change these columns of the registration, with its grade, course and section locks
+-- open (true) or closed (false) as given.
+CREATE FUNCTION yetki.not_yazilir(p_maske text, p_degisen text[], p_kayit belvokogr.tderskaydi,
+                                  p_not_acik boolean, p_ders_acik boolean, p_sube_acik boolean)
+RETURNS boolean LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    d text[];
-    m text;
+    m ALIAS FOR p_maske;
+    d ALIAS FOR p_degisen;
     izin text[] := '{}';
     sinav text[] := '{}';
 BEGIN
-    d := yetki.degisen(to_jsonb(OLD), to_jsonb(NEW));
-    IF d = '{}' THEN
-        RETURN NEW;
-    END IF;
-    m := yetki.maske(2);
-
-    -- The grade lock alone: the switches (51), special exams opening the rows their window
-    -- lists (5-8, 59) and the correction of relative evaluation in the course's department (57).
-    IF d = '{kilit}' THEN
-        IF yetki.maskede(m, 51)
-           OR (NEW.kilit = 0 AND yetki.sinav_kaydi(m, OLD))
-           OR (yetki.maskede(m, 57) AND yetki.ders(OLD.dersno, OLD.yil)) THEN
-            RETURN NEW;
-        END IF;
-        PERFORM yetki.red();
-    END IF;
-
     -- The course record window: the edit panel's columns by rights 31-34, on a row of a
     -- student of the clerk's departments whose grade, course and section locks are open.
     IF yetki.maskede(m, 2) THEN
@@ -101,10 +86,9 @@ BEGIN
         IF yetki.maskede(m, 34) THEN
             izin := izin || '{vize1,vize2,vize3,vize4,vzort,final1,final2,fnort,eksinav1,eksinav2,eksinav3,eksinav4,tekders,but1,muaf,staj,onlinesinav}'::text[];
         END IF;
-        IF d <@ izin AND OLD.kilit = 0
-           AND yetki.ders_sube_acik(OLD.dersno, OLD.yil, OLD.subeno)
-           AND yetki.ogrenci(OLD.ogrno) THEN
-            RETURN NEW;
+        IF d <@ izin AND p_not_acik AND p_ders_acik AND p_sube_acik
+           AND yetki.ogrenci(p_kayit.ogrno) THEN
+            RETURN true;
         END IF;
     END IF;
 
@@ -123,21 +107,72 @@ BEGIN
     IF yetki.maskede(m, 8) THEN
         sinav := sinav || '{eksinav2}'::text[];
     END IF;
-    IF sinav <> '{}' AND OLD.kilit = 0 AND d <@ (sinav || '{gn,harf,dersdurumkodu}'::text[]) THEN
-        RETURN NEW;
+    IF sinav <> '{}' AND p_not_acik AND d <@ (sinav || '{gn,harf,dersdurumkodu}'::text[]) THEN
+        RETURN true;
     END IF;
 
     -- Relative evaluation per student (57, the course's department): the scores of an open row.
-    IF yetki.maskede(m, 57) AND OLD.kilit = 0 AND d <@ '{muaf,vize1,vize2,final1,but1}'
-       AND yetki.ders(OLD.dersno, OLD.yil) THEN
-        RETURN NEW;
+    IF yetki.maskede(m, 57) AND p_not_acik AND d <@ '{muaf,vize1,vize2,final1,but1}'
+       AND yetki.ders(p_kayit.dersno, p_kayit.yil) THEN
+        RETURN true;
     END IF;
 
     -- Relative evaluation per section (60, any department), course and section open: the
     -- scores of an open row, and pass grade, letter and status of any row.
     IF yetki.maskede(m, 60) AND d <@ '{muaf,vize1,vize2,final1,but1,gn,harf,dersdurumkodu}'
-       AND (OLD.kilit = 0 OR d <@ '{gn,harf,dersdurumkodu}')
-       AND yetki.ders_sube_acik(OLD.dersno, OLD.yil, OLD.subeno) THEN
+       AND (p_not_acik OR d <@ '{gn,harf,dersdurumkodu}') AND p_ders_acik AND p_sube_acik THEN
+        RETURN true;
+    END IF;
+    RETURN false;
+END
+$$;
+
+-- Registrations and grades (TDersKaydi). Rows are created and deleted only through
+-- DersKay.DersKayit and DersKay.DersSil. A grade write that a way of the programs would let
+-- through with the locks open is refused by the closed lock that stands in its way, named as
+-- the clerk reads it; any other by the missing right.
+CREATE FUNCTION yetki.tderskaydi_yaz() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    d text[];
+    m text;
+    dk integer;
+    ders_var boolean;
+    sk integer;
+    not_acik boolean;
+    ders_acik boolean;
+    sube_acik boolean;
+    kilit text;
+BEGIN
+    d := yetki.degisen(to_jsonb(OLD), to_jsonb(NEW));
+    IF d = '{}' THEN
+        RETURN NEW;
+    END IF;
+    m := yetki.maske(2);
+
+    -- The grade lock alone: the switches (51), special exams opening the rows their window
+    -- lists (5-8, 59) and the correction of relative evaluation in the course's department (57).
+    IF d = '{kilit}' THEN
+        IF yetki.maskede(m, 51)
+           OR (NEW.kilit = 0 AND yetki.sinav_kaydi(m, OLD))
+           OR (yetki.maskede(m, 57) AND yetki.ders(OLD.dersno, OLD.yil)) THEN
+            RETURN NEW;
+        END IF;
+        PERFORM yetki.red();
+    END IF;
+
+    -- The locks as they stand: the grade lock of the row the update found (a lock closed by
+    -- another session since the clerk read the row counts), the course's and the section's as
+    -- committed; an unknown course counts as locked, a section without a row (summer school)
+    -- as open.
+    SELECT f.kilit INTO dk FROM belvokogr.tders f WHERE f.dersno = OLD.dersno AND f.yil = OLD.yil;
+    ders_var := FOUND;
+    SELECT s.kilit INTO sk FROM belvokogr.sube s
+     WHERE s.dersno = OLD.dersno AND s.yil = OLD.yil AND s.subeno = OLD.subeno;
+    not_acik := coalesce(OLD.kilit = 0, false);
+    ders_acik := coalesce(dk, 1) = 0;
+    sube_acik := coalesce(sk, 0) = 0;
+    IF yetki.not_yazilir(m, d, OLD, not_acik, ders_acik, sube_acik) THEN
         RETURN NEW;
     END IF;
 
@@ -149,6 +184,24 @@ BEGIN
             format('Şube kilitli, öğrenci başka şubeye aktarılamaz: %s / %s / %s',
                    OLD.dersno, OLD.yil, OLD.subeno));
         RETURN NEW;
+    END IF;
+
+    -- Allowed with the locks open: refused by the closed lock that alone keeps the write out,
+    -- else by the first closed one, in the order grade, course, section.
+    IF yetki.not_yazilir(m, d, OLD, true, ders_var, true) THEN
+        kilit := CASE
+            WHEN NOT not_acik AND NOT yetki.not_yazilir(m, d, OLD, false, ders_var, true) THEN 'not'
+            WHEN ders_var AND NOT ders_acik AND NOT yetki.not_yazilir(m, d, OLD, true, false, true) THEN 'ders'
+            WHEN NOT sube_acik AND NOT yetki.not_yazilir(m, d, OLD, true, ders_var, false) THEN 'sube'
+            WHEN NOT not_acik THEN 'not'
+            WHEN ders_var AND NOT ders_acik THEN 'ders'
+            ELSE 'sube' END;
+        PERFORM yetki.red(CASE kilit
+            WHEN 'not' THEN format('Not kilitli, not değiştirilemez: %s / %s / %s',
+                                   OLD.ogrno, OLD.dersno, OLD.yil)
+            WHEN 'ders' THEN format('Ders kilitli, not değiştirilemez: %s / %s', OLD.dersno, OLD.yil)
+            ELSE format('Şube kilitli, not değiştirilemez: %s / %s / %s',
+                        OLD.dersno, OLD.yil, OLD.subeno) END);
     END IF;
 
     PERFORM yetki.red();

@@ -3,6 +3,8 @@
 #include "Session.h"
 #include "TestDb.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -26,6 +28,8 @@ private slots:
     void everyRowIdIsGuarded();
     void sequencesStayTheOwners();
     void definerRoutinesOnlyForStaff();
+    void catalogueBounded_data();
+    void catalogueBounded();
 
 private:
     data::Session m_session;
@@ -320,6 +324,63 @@ void tst_Grants::definerRoutinesOnlyForStaff()
                                            "'derskay.derssil(text,numeric,text,numeric,numeric)', 'EXECUTE')"))
                  .toBool(),
              false);
+}
+
+// The rights catalogue routine takes what a program can send: at most 64 lines (one a right)
+// of at most 100 characters. More is refused before anything is written, whoever calls it: a
+// login without a user row here, as every start-up registers before it reads who logged on.
+void tst_Grants::catalogueBounded_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("stored"); // mask | lines | last index
+
+    const QString bound = QStringLiteral("Hak kataloğu en çok 64 satır alır.");
+    const QString before = QStringLiteral("0000000000000001 | 1 | 0");
+    QTest::newRow("64 lines") << 64 << 100 << "FFFFFFFFFFFFFFFF" << QString() << "FFFFFFFFFFFFFFFF | 64 | 63";
+    QTest::newRow("65 lines") << 65 << 10 << "FFFFFFFFFFFFFFFF" << bound << before;
+    QTest::newRow("65 lines, the mask unchanged") << 65 << 10 << "0000000000000001" << bound << before;
+    QTest::newRow("10,000 lines of 100 characters") << 10000 << 100 << "FFFFFFFFFFFFFFFF" << bound << before;
+    QTest::newRow("64 lines, one of 101 characters")
+        << 64 << 101 << "FFFFFFFFFFFFFFFF" << "Girilen metin çok uzun: bu alan en çok 100 karakter alır." << before;
+}
+
+void tst_Grants::catalogueBounded()
+{
+    QFETCH(int, lines);
+    QFETCH(int, width);
+    QFETCH(QString, mask);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "DELETE FROM belvokogr.hakstr WHERE programid = 93;"
+        "DELETE FROM belvokogr.hak WHERE programid = 93;"
+        "INSERT INTO belvokogr.hak (programid, hak, prgname) VALUES (93, '0000000000000001', 'Deneme.Exe');"
+        "INSERT INTO belvokogr.hakstr (programid, hakstr, sirano) VALUES (93, 'eski', 0)")));
+
+    // As the rights component sends it: one JSON array of the lines, the last one the widest.
+    QJsonArray catalogue;
+    for (int i = 0; i < lines; ++i)
+        catalogue.append(QString(i == lines - 1 ? width : qMin(width, 100), QLatin1Char('h')));
+    data::ErrorCapture errors;
+    data::Query q(&m_kayitsiz,
+        QStringLiteral("select yetki.katalog_kaydet(cast(:prg as integer), cast(:hak as text), "
+                       "cast(:ad as text), cast(:satirlar as jsonb))"));
+    q.setVariable(QStringLiteral("prg"), 93);
+    q.setVariable(QStringLiteral("hak"), mask);
+    q.setVariable(QStringLiteral("ad"), QStringLiteral("Deneme.Exe"));
+    q.setVariable(QStringLiteral("satirlar"),
+        QString::fromUtf8(QJsonDocument(catalogue).toJson(QJsonDocument::Compact)));
+    const bool ok = q.exec();
+    QVERIFY2(ok == refusal.isEmpty(), qPrintable(errors.lastText()));
+    QCOMPARE(errors.lastText(), refusal);
+    QCOMPARE(TestDb::scalar(QStringLiteral(
+                 "SELECT concat_ws(' | ', h.hak, (SELECT count(*) FROM belvokogr.hakstr s WHERE s.programid = 93),"
+                 " (SELECT max(s.sirano) FROM belvokogr.hakstr s WHERE s.programid = 93))"
+                 " FROM belvokogr.hak h WHERE h.programid = 93")).toString(),
+             stored);
 }
 
 QTEST_GUILESS_MAIN(tst_Grants)

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 
 using testsupport::TestDb;
 
@@ -136,6 +137,8 @@ private slots:
     void yaris();
     void subeYarisi_data();
     void subeYarisi();
+    void kilitRed_data();
+    void kilitRed();
 };
 
 data::Session *tst_YetkiDers::oturum(const QString &katip)
@@ -433,19 +436,23 @@ void tst_YetkiDers::yollar_data()
     const QString zatenKayitli = QStringLiteral("Öğrenci bu derse zaten kayıtlı: 2003010001 / 0301102 / 2024");
     const QString notKilitli = QStringLiteral("Not kilitli, ders kaydı silinemez: 2003010001 / 0301102 / 2024");
     const QString subeKilitli = QStringLiteral("Şube kilitli, öğrenci başka şubeye aktarılamaz: 0301101 / 2024 / 2");
+    // A write a window would make with the lock open reads the lock that keeps it out.
+    const QString subedeKilitli = QStringLiteral("Şube kilitli, not değiştirilemez: 0301101 / 2024 / 2");
+    const QString derstekilitli = QStringLiteral("Ders kilitli, not değiştirilemez: 0301201 / 2024");
+    const QString nottaKilitli = QStringLiteral("Not kilitli, not değiştirilemez: 2003010001 / 0301102 / 2024");
     auto yol = [](const char *ad, const Adimlar &adimlar, const QString &son, const char *beklenen) {
         QTest::newRow(ad) << adimlar << son << QString::fromUtf8(beklenen);
     };
 
     yol("section renumbered, then written",
         { { "zirud101", subeNumarasi, "Şubede kayıtlı öğrenci olduğundan şube numarası değiştirilemez: 0301101 / 2024 / 2" },
-          { "not101", yaz + "final1 = 100" + subede, yok },
-          { "bdsders", yaz + "gn = 100, harf = 1" + subede, yok } },
+          { "not101", yaz + "final1 = 100" + subede, subedeKilitli },
+          { "bdsders", yaz + "gn = 100, harf = 1" + subede, subedeKilitli } },
         notlar + subede, "2/48/45/8");
     yol("section deleted, then written",
         { { "zirud101", subeSil, "Şubede kayıtlı öğrenci olduğundan şube silinemez: 0301101 / 2024 / 2" },
-          { "not101", yaz + "final1 = 100" + subede, yok },
-          { "bdsders", yaz + "gn = 100, harf = 1" + subede, yok } },
+          { "not101", yaz + "final1 = 100" + subede, subedeKilitli },
+          { "bdsders", yaz + "gn = 100, harf = 1" + subede, subedeKilitli } },
         notlar + subede, "2/48/45/8");
     yol("section opened by right 50, then written",
         { { "kilitler", "SELECT ogrpack.subekilidi('0301101', 2024, 2, 0)", {} },
@@ -462,7 +469,7 @@ void tst_YetkiDers::yollar_data()
           { "zirud101", "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, fakno, bolno, kilit) "
                         "VALUES (2024, '0301201', 101, 'Algoritmalar', 3, 1, 0)",
             "Bu bilgilerle bir kayıt zaten var." },
-          { "not101", yaz + "final1 = 100" + dersde, yok } },
+          { "not101", yaz + "final1 = 100" + dersde, derstekilitli } },
         notlar + dersde, "1/-/77/4");
     yol("course opened by right 49, then written",
         { { "kilitler", "SELECT ogrpack.derskilidi('0301201', 2024, 0)", {} },
@@ -471,7 +478,7 @@ void tst_YetkiDers::yollar_data()
     yol("grade-locked registration deleted, registered again, written",
         { { "silkayit", sil91, notKilitli },
           { "silkayit", kaydet95, zatenKayitli },
-          { "silkayit", yaz + "final1 = 100" + notta, yok } },
+          { "silkayit", yaz + "final1 = 100" + notta, nottaKilitli } },
         notlar + notta, "91/-/82/3");
     yol("deleted, registered again and written by right 51",
         { { "silkayit51", sil91, {} },
@@ -490,7 +497,7 @@ void tst_YetkiDers::yollar_data()
         kayitlar + subede, "0");
     yol("moved out of a locked section, then written",
         { { "subeler", tasi, subeKilitli },
-          { "not101", yaz + "final1 = 100" + subede, yok } },
+          { "not101", yaz + "final1 = 100" + subede, subedeKilitli } },
         notlar + subede, "2/48/45/8");
     yol("moved by right 50, then written",
         { { "subeler50", tasi, {} },
@@ -505,11 +512,11 @@ void tst_YetkiDers::yollar_data()
     yol("two clerks: one deletes, one registers again, one writes",
         { { "sil101", sil91, notKilitli },
           { "kayit101", kaydet95, zatenKayitli },
-          { "not101", yaz + "final1 = 100" + notta, yok } },
+          { "not101", yaz + "final1 = 100" + notta, nottaKilitli } },
         notlar + notta, "91/-/82/3");
     yol("two clerks: one moves, one evaluates the section",
         { { "subeler", tasi, subeKilitli },
-          { "bdsders", yaz + "gn = 100, harf = 1, dersdurumkodu = 2" + subede, yok } },
+          { "bdsders", yaz + "gn = 100, harf = 1, dersdurumkodu = 2" + subede, subedeKilitli } },
         notlar + subede, "2/48/45/8");
     yol("two clerks: one opens the grade lock (51), one writes",
         { { "kilitler", "SELECT ogrpack.notkilidi('0301102', 2024, '2003010001', 0)", {} },
@@ -526,23 +533,25 @@ void tst_YetkiDers::yollar_data()
         "SELECT concat_ws('/', e.kilit, coalesce(e.final1::text, '-'), e.gn, e.harf, e.dersdurumkodu, f.kilit)"
         " FROM belvokogr.tderskaydi e JOIN belvokogr.tders f USING (dersno, yil)");
     const QString dersAc = QStringLiteral("UPDATE belvokogr.tders SET kilit = 0 WHERE dersno = '0304101' AND yil = 2024");
+    const QString gecenKilitli = QStringLiteral("Not kilitli, not değiştirilemez: 2103040001 / 0304101 / 2024");
+    const QString bekleyenKilitli = QStringLiteral("Not kilitli, not değiştirilemez: 2003040001 / 0304101 / 2024");
     auto notKilidi = [](const char *ders, const char *ogrno) {
         return QStringLiteral("SELECT ogrpack.notkilidi('%1', 2024, '%2', 0)").arg(QLatin1String(ders), QLatin1String(ogrno));
     };
     yol("rights 2, 5, 34: passed registration unlocked, then its final written",
         { { "tekders234", dersAc, {} },
           { "tekders234", notKilidi("0304101", "2103040001"), yok },
-          { "tekders234", yaz + "final1 = 100" + gecen, yok },
-          { "tekders234", yaz + "tekders = 100, gn = 100" + gecen, yok } },
+          { "tekders234", yaz + "final1 = 100" + gecen, gecenKilitli },
+          { "tekders234", yaz + "tekders = 100, gn = 100" + gecen, gecenKilitli } },
         kilitNot + gecen, "1/-/77/4/2/0");
     yol("two clerks: one with right 5 unlocks a passed registration, one writes its final",
         { { "tekders", dersAc, {} },
           { "tekders", notKilidi("0304101", "2103040001"), yok },
-          { "not104", yaz + "final1 = 100" + gecen, yok } },
+          { "not104", yaz + "final1 = 100" + gecen, gecenKilitli } },
         kilitNot + gecen, "1/-/77/4/2/0");
     yol("right 59 unlocks a passed registration",
         { { "edo", notKilidi("0304101", "2103040001"), yok },
-          { "edo", yaz + "staj = 100, gn = 100, harf = 10, dersdurumkodu = 2" + gecen, yok } },
+          { "edo", yaz + "staj = 100, gn = 100, harf = 10, dersdurumkodu = 2" + gecen, gecenKilitli } },
         kilitNot + gecen, "1/-/77/4/2/1");
     yol("waiting registration unlocked and graded twice by right 5",
         { { "tekders", dersAc, {} },
@@ -566,7 +575,7 @@ void tst_YetkiDers::yollar_data()
     yol("right 6 on an ordinary course",
         { { "staj", dersAc, yok },
           { "staj", notKilidi("0304101", "2003040001"), yok },
-          { "staj", yaz + "staj = 60, gn = 60, harf = 10, dersdurumkodu = 2" + bekleyen, yok } },
+          { "staj", yaz + "staj = 60, gn = 60, harf = 10, dersdurumkodu = 2" + bekleyen, bekleyenKilitli } },
         kilitNot + bekleyen, "1/-/30/9/3/1");
 
     // The correction re-evaluates a student on his own section's figures only: 2303050001 is
@@ -615,7 +624,8 @@ void tst_YetkiDers::yaris_data()
           notlar + stajda, "1/70/10/2");
     satir("unlocked while the status change waits", "staj", stajAc, "bdsders", gecti, {}, notlar + stajda,
           "0/70/10/2");
-    satir("grade locked while the exam's write waits", "kilitler", kilitle, "tekders", tekDers, yok, notlar + acik,
+    satir("grade locked while the exam's write waits", "kilitler", kilitle, "tekders", tekDers,
+          QStringLiteral("Not kilitli, not değiştirilemez: 2003010001 / 0301101 / 2024"), notlar + acik,
           "1/87/2/2");
     satir("the exam writes while the lock waits", "tekders", tekDers, "kilitler", kilitle, {}, notlar + acik,
           "1/80/2/2");
@@ -971,6 +981,128 @@ void tst_YetkiDers::subeYarisi()
     QVERIFY2(gecti == ikinci.red.isEmpty(), qPrintable(ikinci.sql + QStringLiteral(" -> ") + okunan));
     QCOMPARE(okunan, ikinci.red);
     QCOMPARE(TestDb::scalar(son).toString(), beklenen);
+}
+
+// A grade write that a lock keeps out is refused by the lock's name, whether the lock was closed
+// before the clerk read the row or by another clerk (rights 49-51) after he read it and before
+// he saved; a write the clerk may not make whatever the locks still reads the missing right.
+// Nothing is written. 2003010001 is in 0301101/2024 section 1 with all locks open (GN 87).
+void tst_YetkiDers::kilitRed_data()
+{
+    QTest::addColumn<QString>("katip");
+    QTest::addColumn<QStringList>("kilitler"); // closed by the clerk "kilitler"
+    QTest::addColumn<bool>("arada");           // after the writer read the row, not before
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("red");
+
+    const QString acik = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024");
+    const QString yaz = QStringLiteral("UPDATE belvokogr.tderskaydi SET ");
+    const QString notK = QStringLiteral("SELECT ogrpack.notkilidi('0301101', 2024, '2003010001', 1)");
+    const QString dersK = QStringLiteral("SELECT ogrpack.derskilidi('0301101', 2024, 1)");
+    const QString subeK = QStringLiteral("SELECT ogrpack.subekilidi('0301101', 2024, 1, 1)");
+    const QString notKilitli = QStringLiteral("Not kilitli, not değiştirilemez: 2003010001 / 0301101 / 2024");
+    const QString dersKilitli = QStringLiteral("Ders kilitli, not değiştirilemez: 0301101 / 2024");
+    const QString subeKilitli = QStringLiteral("Şube kilitli, not değiştirilemez: 0301101 / 2024 / 1");
+    const QString yok = QStringLiteral("Bu işlem için yetkiniz yok.");
+    auto satir = [](const QString &ad, const char *katip, const QStringList &kilitler, bool arada,
+                    const QString &sql, const QString &red) {
+        QTest::newRow(qPrintable(ad)) << QString::fromLatin1(katip) << kilitler << arada << sql << red;
+    };
+
+    const QString final1 = yaz + QStringLiteral("final1 = 100") + acik;
+    const QList<std::pair<QString, QString>> tekKilit = { { notK, notKilitli }, { dersK, dersKilitli }, { subeK, subeKilitli } };
+    const QStringList adlar = { QStringLiteral("grade"), QStringLiteral("course"), QStringLiteral("section") };
+    for (int i = 0; i < 3; ++i) {
+        for (bool arada : { false, true }) {
+            const QString ne = adlar[i] + QStringLiteral(" lock closed ") + QLatin1String(arada ? "meanwhile" : "before");
+            // The course record window's scores (2, 34, the student's department).
+            satir(ne + QStringLiteral(", score"), "not101", { tekKilit[i].first }, arada, final1, tekKilit[i].second);
+            // Another department's student, or a score without right 34: the right is missing.
+            satir(ne + QStringLiteral(", another department"), "not102", { tekKilit[i].first }, arada, final1, yok);
+            satir(ne + QStringLiteral(", without right 34"), "gn101", { tekKilit[i].first }, arada, final1, yok);
+        }
+    }
+    // Several locks closed: the one that keeps the write out alone is named, else the first.
+    satir(QStringLiteral("all three closed meanwhile, score"), "not101", { subeK, dersK, notK }, true, final1, notKilitli);
+    satir(QStringLiteral("course and section closed meanwhile, score"), "not101", { subeK, dersK }, true, final1, dersKilitli);
+    satir(QStringLiteral("all three closed, another department"), "not102", { notK, dersK, subeK }, true, final1, yok);
+    // Relative evaluation per section (60): the letter of a locked grade is written, the course
+    // and the section must be open.
+    const QString harf = yaz + QStringLiteral("gn = 60, harf = 4, dersdurumkodu = 2") + acik;
+    satir(QStringLiteral("grade and section closed meanwhile, letter by right 60"), "bdsders", { notK, subeK }, true, harf, subeKilitli);
+    satir(QStringLiteral("grade closed meanwhile, score by right 60"), "bdsders", { notK }, true,
+          yaz + QStringLiteral("vize1 = 61") + acik, notKilitli);
+    satir(QStringLiteral("course closed meanwhile, letter by right 60"), "bdsders", { dersK }, true, harf, dersKilitli);
+    satir(QStringLiteral("course closed, letter by right 57"), "bds101", { dersK }, true, harf, yok);
+    // Special exams (5, any department; only the grade lock counts).
+    satir(QStringLiteral("grade closed meanwhile, single-course exam by right 5"), "tekders", { notK }, true,
+          yaz + QStringLiteral("tekders = 80, gn = 80") + acik, notKilitli);
+    satir(QStringLiteral("course and section closed, single-course exam by right 5"), "tekders", { dersK, subeK }, true,
+          yaz + QStringLiteral("tekders = 80, gn = 80") + acik, QString());
+    satir(QStringLiteral("grade closed meanwhile, its own unlock written by right 5"), "tekders", { notK }, true,
+          yaz + QStringLiteral("kilit = 0, tekders = 80") + acik, yok);
+    // Relative evaluation per student (57, the course's department 101).
+    satir(QStringLiteral("grade closed meanwhile, correction by right 57"), "bds101", { notK }, true,
+          yaz + QStringLiteral("vize1 = 55") + acik, notKilitli);
+    // The section's evaluation as a whole (60), course or section closed meanwhile.
+    const QString uygula = QStringLiteral("SELECT genelbds.bdsuygula('0301101', 1, 2024)");
+    satir(QStringLiteral("course closed meanwhile, section evaluated by right 60"), "bdsders", { dersK }, true, uygula, dersKilitli);
+    satir(QStringLiteral("section closed meanwhile, section evaluated by right 60"), "bdsders", { subeK }, true, uygula, subeKilitli);
+    satir(QStringLiteral("section closed, section evaluated by right 57"), "bds101", { subeK }, true, uygula, yok);
+}
+
+void tst_YetkiDers::kilitRed()
+{
+    QFETCH(QString, katip);
+    QFETCH(QStringList, kilitler);
+    QFETCH(bool, arada);
+    QFETCH(QString, sql);
+    QFETCH(QString, red);
+    m_oturum.clear();
+    QVERIFY(!TestDb::create().isEmpty());
+    m_yazildi = true;
+
+    data::Session *yazan = oturum(katip);
+    QVERIFY2(yazan && yazan->isConnected(), qPrintable(katip));
+    data::Session *kilitleyen = oturum(QStringLiteral("kilitler"));
+    QVERIFY(kilitleyen && kilitleyen->isConnected());
+    const QString satir = QStringLiteral(
+        "SELECT concat_ws('/', kilit, coalesce(final1::text, '-'), coalesce(vize1::text, '-'),"
+        " coalesce(tekders::text, '-'), gn, harf, coalesce(t_skoru::text, '-')) FROM belvokogr.tderskaydi"
+        " WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024");
+    auto kilitle = [&] {
+        for (const QString &k : kilitler) {
+            data::ErrorCapture errors;
+            data::Query q(kilitleyen, k);
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    };
+
+    if (!arada)
+        QVERIFY(kilitle());
+    QVERIFY(yazan->startTransaction());
+    {
+        data::Query oku(yazan, QStringLiteral("SELECT gn, kilit FROM belvokogr.tderskaydi"
+                                              " WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024"));
+        QVERIFY(oku.exec() && oku.next());
+    }
+    if (arada)
+        QVERIFY(kilitle()); // committed while the writer's transaction is open
+    const QString kilitli = TestDb::scalar(satir).toString();
+    data::ErrorCapture errors;
+    data::Query q(yazan, sql);
+    const bool ok = q.exec();
+    const QString okunan = errors.lastText();
+    if (ok)
+        QVERIFY(yazan->commit());
+    else
+        QVERIFY(yazan->rollback());
+    QVERIFY2(ok == red.isEmpty(), qPrintable(sql + QStringLiteral(" -> ") + okunan));
+    QCOMPARE(okunan, red);
+    if (!ok)
+        QCOMPARE(TestDb::scalar(satir).toString(), kilitli);
 }
 
 QTEST_GUILESS_MAIN(tst_YetkiDers)

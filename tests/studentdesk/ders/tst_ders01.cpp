@@ -464,26 +464,46 @@ private slots:
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);
     }
 
-    // The course was locked by another clerk after the list was read: the database refuses the
-    // post, the clerk reads why in one sentence, and what he typed stays on the screen.
+    // A lock was closed by another clerk after the list was read: the database refuses the
+    // post by the lock's name, nothing is written, and the row stays in edit with what the
+    // clerk typed.
+    void refusedPostSaysWhy_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("grade lock") << "UPDATE belvokogr.tderskaydi SET kilit = %1 WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024"
+                                    << "Not kilitli, not değiştirilemez: 2003010001 / 0301100 / 2024";
+        QTest::newRow("course lock") << "UPDATE belvokogr.tders SET kilit = %1 WHERE dersno = '0301100' AND yil = 2024"
+                                     << "Ders kilitli, not değiştirilemez: 0301100 / 2024";
+        QTest::newRow("section lock") << "UPDATE belvokogr.sube SET kilit = %1 WHERE dersno = '0301100' AND yil = 2024 AND subeno = 1"
+                                      << "Şube kilitli, not değiştirilemez: 0301100 / 2024 / 1";
+    }
     void refusedPostSaysWhy()
     {
+        QFETCH(QString, lock);
+        QFETCH(QString, refusal);
         ui::ScriptedDialogsScope dialogs;
         // Scores by right 34, none of the evaluation or special-exam rights that write past a lock.
         Desk d(QStringLiteral("tozel"));
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w));
         d.lookup(QStringLiteral("2003010001"));
         QVERIFY(d.go(QStringLiteral("0301100"), 2024));
         QVERIFY(d.get<QWidget>("NotPanel")->isEnabled());
         const QString row = QStringLiteral(" FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100' AND yil = 2024");
         const QString before = TestDb::scalar(QStringLiteral("SELECT concat_ws('/', final1, gn)") + row).toString();
-        const QString kilit = QStringLiteral("UPDATE belvokogr.tders SET kilit = %1 WHERE dersno = '0301100' AND yil = 2024");
-        QVERIFY(TestDb::exec(kilit.arg(1)));
-        const auto unlock = qScopeGuard([&] { TestDb::exec(kilit.arg(0)); });
-        d.get<QDoubleSpinBox>("edFINAL1")->setValue(99);
-        d.get<QToolButton>("LMDDBSpeedButton1")->click();
-        QCOMPARE(dialogs->texts(), QStringList { QStringLiteral("Bu işlem için yetkiniz yok.") });
+        auto *final1 = d.get<QDoubleSpinBox>("edFINAL1");
+        final1->setFocus();
+        final1->selectAll();
+        QTest::keyClicks(final1, QStringLiteral("99"));
+        QCOMPARE(d.w.shownList()->state(), data::DataSet::Edit);
+        QVERIFY(TestDb::exec(lock.arg(1)));
+        const auto unlock = qScopeGuard([&] { TestDb::exec(lock.arg(0)); });
+        QTest::mouseClick(d.get<QToolButton>("LMDDBSpeedButton1"), Qt::LeftButton);
+        QCOMPARE(dialogs->texts(), QStringList { refusal });
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('/', final1, gn)") + row).toString(), before);
-        QCOMPARE(d.get<QDoubleSpinBox>("edFINAL1")->value(), 99.0);
+        QCOMPARE(d.w.shownList()->state(), data::DataSet::Edit);
+        QCOMPARE(final1->value(), 99.0);
     }
 
     // A score emptied in its box (or typed as -1, the box's blank minimum) is posted as NULL,
