@@ -3,6 +3,7 @@
 
 #include "DataSet.h"
 #include "DataSetPipeline.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 #include "LogonDialog.h"
 #include "LogonScheme.h"
@@ -206,6 +207,7 @@ TForm1::TForm1(QWidget *parent)
     ui->SpeedButton3->setIconSize(QSize(24, 24));
     ui->SpeedButton3->setToolTip(QStringLiteral("Oturum Aç"));
     ui->zaman->setDate(QDate::currentDate());
+    ui::typeDates(ui->zaman);
     ui->Memo1->installEventFilter(this);
 
     for (data::DataSet *ds : {m_o1.get(), m_o2.get(), m_o3.get(), m_o5.get(),
@@ -486,6 +488,9 @@ TForm1::Sonuc TForm1::EkDublexYazdir(const QString &ogrno, report::PrintJob &job
 
 void TForm1::SpeedButton6Click()
 {
+    // The button takes no focus: a date still being typed is taken (or refused) first.
+    if (!ui::finishTyping(ui->zaman))
+        return;
     m_topluYaz->close();
     m_topluYaz->setSession(m_session.get());
     m_topluYaz->setVariable(QStringLiteral("tar"), ui->zaman->date());

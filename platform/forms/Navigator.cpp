@@ -167,6 +167,8 @@ GridLink::GridLink(QTableView *view, DataSet *dataSet)
     if (view->model() != dataSet)
         view->setModel(dataSet);
     view->installEventFilter(this);
+    // Date cells the view's delegate leaves to Qt are typed as the date boxes are.
+    ui::useDateCellBoxes();
     if (!dataSet)
         return;
     // One data set row is edited at a time, so one row is highlighted at a time.

@@ -4,6 +4,8 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QItemEditorFactory>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -70,6 +72,23 @@ void DateTyping::watchCalendar()
     }
 }
 
+// Tab and Shift+Tab leave the box, Up, Down, Page Up and Page Down move in the window or grid
+// around it, as they do from a line edit.
+bool DateTyping::leavesTheBox(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool DateTyping::withTime() const
 {
     return m_edit->displayedSections() & (QDateTimeEdit::HourSection | QDateTimeEdit::MinuteSection);
@@ -96,9 +115,19 @@ bool DateTyping::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         watchCalendar();
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (leavesTheBox(key)) {
+            // What has been typed is taken first; a text that is no date is refused and the
+            // focus stays. The box's own steps (a day, a month, an hour up or down) and its
+            // moves between day, month and year are off: the key goes on to the window, or to
+            // the grid the box edits a cell of, as from any other box.
+            if (!finish())
+                return true;
+            key->ignore();
+            return true;
+        }
         if (m_edit->isReadOnly())
             return false;
-        auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods =
             key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         const QString text = key->text();
@@ -141,12 +170,6 @@ bool DateTyping::eventFilter(QObject *watched, QEvent *event)
             return false;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
             finish();
             return false;
         default:
@@ -267,6 +290,79 @@ void DateTyping::openCalendarAtToday()
     const QSignalBlocker block(calendar);
     calendar->setSelectedDate(today);
     calendar->setCurrentPage(today.year(), today.month());
+}
+
+DateCellBox::DateCellBox(QMetaType type, QWidget *parent)
+    : QWidget(parent)
+    , m_type(type)
+    , m_edit(new QDateTimeEdit(this))
+{
+    setAutoFillBackground(true);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_edit->setDateTimeRange(QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                             QDateTime(QDate(2099, 12, 31), QTime(23, 59)));
+    m_edit->setDisplayFormat(type.id() == QMetaType::QDateTime ? QStringLiteral("dd.MM.yyyy HH:mm")
+                                                               : QStringLiteral("dd.MM.yyyy"));
+    m_edit->setSpecialValueText(QStringLiteral(" "));
+    m_edit->setFrame(false);
+    typeDates(m_edit);
+    layout->addWidget(m_edit);
+    setFocusProxy(m_edit);
+}
+
+QVariant DateCellBox::cellValue() const
+{
+    if (m_edit->dateTime() == m_edit->minimumDateTime())
+        return QVariant(m_type);
+    if (m_type.id() == QMetaType::QDate)
+        return m_edit->date();
+    return m_edit->dateTime();
+}
+
+void DateCellBox::setCellValue(const QVariant &value)
+{
+    QDateTime when;
+    if (!value.isNull())
+        when = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0))
+                                                  : value.toDateTime();
+    m_edit->setDateTime(when.isValid() ? when : m_edit->minimumDateTime());
+}
+
+namespace {
+
+    class DateCellFactory : public QItemEditorFactory
+    {
+    public:
+        explicit DateCellFactory(const QItemEditorFactory *builtIn) : m_builtIn(builtIn) { }
+
+        QWidget *createEditor(int userType, QWidget *parent) const override
+        {
+            if (userType == QMetaType::QDate || userType == QMetaType::QDateTime)
+                return new DateCellBox(QMetaType(userType), parent);
+            return m_builtIn->createEditor(userType, parent);
+        }
+        QByteArray valuePropertyName(int userType) const override
+        {
+            if (userType == QMetaType::QDate || userType == QMetaType::QDateTime)
+                return QByteArrayLiteral("cellValue");
+            return m_builtIn->valuePropertyName(userType);
+        }
+
+    private:
+        const QItemEditorFactory *m_builtIn;
+    };
+
+} // namespace
+
+void useDateCellBoxes()
+{
+    static bool used = false;
+    if (used)
+        return;
+    used = true;
+    // Qt's own default stays for the other types (a static object of Qt's, never deleted).
+    QItemEditorFactory::setDefaultFactory(new DateCellFactory(QItemEditorFactory::defaultFactory()));
 }
 
 DateTyping *typeDates(QDateTimeEdit *edit)

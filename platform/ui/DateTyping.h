@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <QWidget>
 
 class QDateTimeEdit;
 class QEvent;
-class QWidget;
+class QKeyEvent;
 
 // A date box (QDateEdit, QDateTimeEdit) that takes a date as the offices type it: the whole
 // date in one go, "14.12.2026" or "14122026" (with the time after it in a date-and-time box),
@@ -50,6 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool leavesTheBox(const QKeyEvent *key);
     bool withTime() const;
     bool canBeEmpty() const;
     bool isEmptyValue() const;
@@ -65,6 +68,27 @@ private:
     bool m_typing = false;
     bool m_calendarWatched = false;
 };
+
+// The editor of a date or date-and-time cell in a grid whose delegate leaves the editor to
+// Qt's default: the date typed as in a date box, Delete empties the cell. Its value is the
+// cell's: a QDate or a QDateTime (by the cell's type), NULL when empty.
+class DateCellBox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant cellValue READ cellValue WRITE setCellValue USER true)
+public:
+    explicit DateCellBox(QMetaType type, QWidget *parent = nullptr);
+    QVariant cellValue() const;
+    void setCellValue(const QVariant &value);
+    QDateTimeEdit *edit() const { return m_edit; }
+
+private:
+    QMetaType m_type;
+    QDateTimeEdit *m_edit;
+};
+
+// Makes DateCellBox the default editor of date and date-and-time cells (once per program).
+void useDateCellBoxes();
 
 // Attaches the typing to a date box once (a child of the box).
 DateTyping *typeDates(QDateTimeEdit *edit);

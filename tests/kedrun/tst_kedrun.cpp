@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DateTyping.h"
 #include "Dialogs.h"
 #include "KedrunStub.h"
 #include "ProcessLauncher.h"
@@ -7,6 +8,7 @@
 #include "TestDb.h"
 #include "Unit5.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -933,6 +935,44 @@ private slots:
                                                " WHERE aciklama = 'Elle girildi'")).toString(),
                  Elif + QStringLiteral("/2023/1"));
         QCOMPARE(g->IZINLER->recordCount(), 2);
+    }
+
+    // The leave grid's date cells are typed as the date boxes are: Tab goes to the next cell,
+    // Down to the next row, which posts the row; no key steps a day or an hour.
+    void leaveGridDatesTyped()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO belvokogr.tizin (ogrno, yil, donem, aciklama) "
+                                            "VALUES ('%1', '2023', '1', 'İkinci')").arg(Elif)));
+        auto f = start(args(QStringLiteral("38000000270"), Elif, QStringLiteral("2")));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        auto *grid = c<QTableView>(f, "DBAdvGrid1");
+        QCOMPARE(f->IZINLER->recordCount(), 3); // two leaves and the new row
+        const int from = f->IZINLER->fieldIndex(QStringLiteral("BASLAMATARIHI"));
+        const int to = f->IZINLER->fieldIndex(QStringLiteral("BITISTARIHI"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, from));
+        QCOMPARE(f->IZINLER->recordCount(), 2); // the new row left untouched is dropped
+        const QString rowid = f->IZINLER->value(0, QStringLiteral("ROWID")).toString();
+        // The first key opens the cell's editor and goes into it; the rest go where the focus is.
+        QTest::keyClicks(grid, "0");
+        auto *cell = grid->viewport()->findChild<ui::DateCellBox *>();
+        QVERIFY(cell);
+        QCOMPARE(QApplication::focusWidget(), cell->edit());
+        QTest::keyClicks(QApplication::focusWidget(), "3.10.2023 0900");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, to));
+        cell = qobject_cast<ui::DateCellBox *>(grid->indexWidget(grid->currentIndex()));
+        QVERIFY(cell);
+        QCOMPARE(QApplication::focusWidget(), cell->edit());
+        QTest::keyClicks(QApplication::focusWidget(), "06.10.2023");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('|', baslamatarihi, bitistarihi) FROM belvokogr.tizin "
+                                               "WHERE rowid = ") + rowid).toString(),
+                 QStringLiteral("2023-10-03 09:00:00|2023-10-06 00:00:00"));
     }
 
     // Mode "1,01": the 17 values reach the routine in order; the student's record changes;

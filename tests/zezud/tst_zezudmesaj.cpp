@@ -14,6 +14,7 @@
 #include "fakmes.h"
 #include "main.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -345,6 +346,80 @@ private slots:
         }
         QVERIFY(TestDb::exec(QStringLiteral("UPDATE belvokogr.bolmesaj SET tarih = '%1' WHERE rowid = %2")
                                  .arg(before, rowid)));
+    }
+
+    // The date box is left by Tab and Shift+Tab as any box: what was typed is taken then (or
+    // refused, the focus kept), and what the clerk types next goes into the next box. Up, Down
+    // and Page Down step no day.
+    void tabLeavesTheDateBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Tab to the message") << "tab" << "2. sınav 16.12 saat 10.30'da.";
+        QTest::newRow("Shift+Tab back from the message") << "backtab" << "Ara sınav 3-4 Ocak/2027.";
+        QTest::newRow("half a date refused, then the whole") << "refused" << "Bütünleme 16.12.2026.";
+    }
+    void tabLeavesTheDateBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        ui::ScriptedDialogsScope dialogs;
+        Clerk c(QStringLiteral("tozel"), QStringLiteral("Ozel.1"));
+        QVERIFY(c.connected());
+        dialogs->clear();
+        TBolMes bol(c.w.Ses, c.w.Sec, &c.w);
+        bol.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bol));
+        click(navButton(&bol, N::Insert));
+        clickRadio(&bol, QStringLiteral("Öğrencilere"));
+        clickRadio(&bol, QStringLiteral("Aktif"));
+        auto *date = child<QDateEdit>(&bol, "DBDateEdit1");
+        auto *edit = child<QLineEdit>(&bol, "DBEdit1");
+        // Keys go where the focus is, as the clerk's do.
+        const auto typeHere = [](const QString &text) {
+            for (const QChar ch : text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                    QString(ch), Qt::NoModifier);
+        };
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        if (how == QLatin1String("backtab")) {
+            edit->setFocus();
+            typeHere(message);
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), date);
+            typeHere(QStringLiteral("16.12.2026"));
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(QApplication::focusWidget() != date && QApplication::focusWidget() != edit);
+        } else {
+            date->setFocus();
+            if (how == QLatin1String("refused")) {
+                typeHere(QStringLiteral("16.12"));
+                key(Qt::Key_Tab);
+                QCOMPARE(dialogs->texts(), QStringList { "'16.12' geçerli bir tarih değildir." });
+                QCOMPARE(QApplication::focusWidget(), date);
+                QCOMPARE(date->text().trimmed(), QString());
+                dialogs->clear();
+            }
+            typeHere(QStringLiteral("16.12.2026"));
+            for (Qt::Key k : { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp })
+                key(k);
+            QCOMPARE(date->text(), QStringLiteral("16.12.2026"));
+            QCOMPARE(QApplication::focusWidget(), date);
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            typeHere(message);
+        }
+        QCOMPARE(date->text(), QStringLiteral("16.12.2026"));
+        QCOMPARE(edit->text(), message);
+        click(navButton(&bol, N::Post));
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('|', bolumsirano, aktif, tip, tarih) "
+                                               "FROM belvokogr.bolmesaj WHERE mesaj = '%1'")
+                                    .arg(QString(message).replace(u'\'', QStringLiteral("''"))))
+                     .toString(),
+            QStringLiteral("101|1|1|2026-12-16"));
     }
 
     void emptyPickerOffersNoInsert()

@@ -9,6 +9,7 @@
 #include "Unit10.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -186,6 +187,64 @@ private slots:
             QCOMPARE(bitis->text().trimmed(),
                      stored.isEmpty() ? QString() : QDate::fromString(stored, Qt::ISODate).toString("dd.MM.yyyy"));
         }
+    }
+
+    // The date boxes are left by Tab and Shift+Tab as the other boxes: the date typed is taken
+    // and what is typed next goes into the next box (a decision number of digits, '/' and '-'
+    // included); Up, Down, Page Up and Page Down step no day.
+    void tabLeavesTheDateBoxes()
+    {
+        QVERIFY(TestDb::exec("UPDATE belvokogr.tceza SET kartar = '2024-12-10', karsay = '2024/12-3', "
+                             "bastar = '2025-01-01', bittar = '2023-03-15', aciklama = NULL "
+                             "WHERE ogrno = '2303050001'"));
+        ui::ScriptedDialogsScope dialogs;
+        Sec s(makeUser({ 2, 30, 36, 55 }, { 105 }));
+        TKarar w;
+        w.openFor(s.session(), &s.sec, "2303050001");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *nav = w.findChild<data::Navigator *>("DBNavigator1");
+        nav->click(data::Navigator::Edit);
+        QCOMPARE(w.Cez->state(), data::DataSet::Edit);
+        // Keys go where the focus is, as the clerk's do.
+        const auto type = [](const char *text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+
+        w.findChild<QDateEdit *>("DBDateEdit1")->setFocus();
+        type("20.03.2023");
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("DBEdit1"));
+        w.findChild<QLineEdit *>("DBEdit1")->selectAll();
+        type("2025/02-7");
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("DBDateEdit2"));
+        type("01.04.2023");
+        for (Qt::Key k : { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown })
+            key(k);
+        QCOMPARE(focused(), QStringLiteral("DBDateEdit2"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("DBDateEdit3"));
+        type("30.06.2023");
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("DBMemo1"));
+        type("Itiraz 12.07.2023");
+        // Back from the end date to the start date, which is typed again.
+        w.findChild<QDateEdit *>("DBDateEdit3")->setFocus();
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("DBDateEdit2"));
+        type("02.04.2023");
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("DBEdit1"));
+
+        nav->click(data::Navigator::Post);
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(w.Cez->state(), data::DataSet::Browse);
+        QCOMPARE(text("SELECT concat_ws('|', kartar, karsay, bastar, bittar, aciklama) FROM belvokogr.tceza "
+                      "WHERE ogrno = '2303050001'"),
+                 QStringLiteral("2023-03-20|2025/02-7|2023-04-02|2023-06-30|Itiraz 12.07.2023"));
     }
 
     void upload_data()

@@ -13,6 +13,7 @@
 #include "Unit5.h"
 #include "ZirudRules.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -315,6 +316,124 @@ private slots:
         QVERIFY(s.f.isHidden());
         QCOMPARE(s.f.result(), int(QDialog::Accepted));
         QCOMPARE(dialogs->texts().size(), message.isEmpty() ? 0 : 1);
+    }
+
+    // Up and Down in an exam-date cell do what they do in any cell: the date typed is taken,
+    // the row posted, and the grid moves to the row above or below; no key steps a day or an
+    // hour. A text that is no date is refused: the editor stays open on its row.
+    void examDateCellLeftByUpAndDown_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QDateTime>("stored"); // invalid: unchanged
+        QTest::addColumn<QString>("message");
+        const QDate d(2026, 11, 22);
+        QTest::newRow("date and time, Down") << 0 << "22.11.2026 1000" << int(Qt::Key_Down) << 1
+                                             << QDateTime(d, QTime(10, 0)) << QString();
+        QTest::newRow("the date alone, Down") << 0 << "22.11.2026" << int(Qt::Key_Down) << 1
+                                              << QDateTime(d, QTime(0, 0)) << QString();
+        QTest::newRow("one-digit hour, Down") << 0 << "22.11.2026 905" << int(Qt::Key_Down) << 1
+                                              << QDateTime(d, QTime(9, 5)) << QString();
+        QTest::newRow("date and time, Up") << 1 << "23.11.2026 9:30" << int(Qt::Key_Up) << 0
+                                           << QDateTime(QDate(2026, 11, 23), QTime(9, 30)) << QString();
+        QTest::newRow("half a date, Down") << 0 << "22.11" << int(Qt::Key_Down) << 0 << QDateTime()
+                                           << "'22.11' geçerli bir tarih değildir.";
+    }
+    void examDateCellLeftByUpAndDown()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, message);
+        ui::ScriptedDialogsScope dialogs;
+        const QString cond = QStringLiteral(" WHERE dersno = '0308101' AND yil = 2023 AND subeno = %1").arg(from + 1);
+        const QString before = TestDb::scalar(QStringLiteral("SELECT v1tarih::text FROM belvokogr.sube") + cond).toString();
+        auto restore = qScopeGuard([cond, before] {
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v1tarih = '%1'").arg(before) + cond);
+        });
+        Sinav s(0);
+        QVERIFY(QTest::qWaitForWindowActive(&s.f));
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        const int v1 = s.f.Sb->fieldIndex(QStringLiteral("V1TARIH"));
+        gr->setFocus();
+        gr->setCurrentIndex(s.f.Sb->index(from, v1));
+        // The clerk starts typing in the cell; the keys go where the focus is.
+        QTest::keyClicks(gr, typed.left(1));
+        auto *cell = gr->viewport()->findChild<DateCellEditor *>();
+        QVERIFY(cell);
+        QCOMPARE(QApplication::focusWidget(), cell->edit());
+        QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(dialogs->texts(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(gr->currentIndex().row(), to);
+        QCOMPARE(gr->currentIndex().column(), v1);
+        const QVariant inDb = TestDb::scalar(QStringLiteral("SELECT v1tarih FROM belvokogr.sube") + cond);
+        if (stored.isValid()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!gr->viewport()->findChild<DateCellEditor *>(), 30000);
+            QCOMPARE(s.f.Sb->state(), data::DataSet::Browse);
+            QCOMPARE(inDb.toDateTime(), stored);
+            QCOMPARE(qobject_cast<CellDelegate *>(gr->itemDelegate())->cellText(s.f.Sb->index(from, v1)),
+                     stored.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        } else {
+            QCOMPARE(TestDb::scalar(QStringLiteral("SELECT v1tarih::text FROM belvokogr.sube") + cond).toString(),
+                     before);
+            QCOMPARE(gr->viewport()->findChild<DateCellEditor *>(), cell);
+            QCOMPARE(QApplication::focusWidget(), cell->edit());
+        }
+    }
+
+    // Tab and Shift+Tab leave an exam-date cell for the next or previous one, as from any cell,
+    // with the date typed taken; they never move between day, month and year.
+    void examDateCellLeftByTab()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        const QString cond = QStringLiteral(" WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1");
+        const QVariantList before = {
+            TestDb::scalar(QStringLiteral("SELECT v1tarih::text FROM belvokogr.sube") + cond),
+            TestDb::scalar(QStringLiteral("SELECT v2tarih::text FROM belvokogr.sube") + cond)
+        };
+        auto restore = qScopeGuard([cond, before] {
+            const auto value = [](const QVariant &v) {
+                return v.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
+            };
+            TestDb::exec(QStringLiteral("UPDATE belvokogr.sube SET v1tarih = %1, v2tarih = %2")
+                             .arg(value(before.at(0)), value(before.at(1)))
+                         + cond);
+        });
+        Sinav s(0);
+        QVERIFY(QTest::qWaitForWindowActive(&s.f));
+        s.list(true, true);
+        auto *gr = s.get<QTableView>("Gr");
+        const int v1 = s.f.Sb->fieldIndex(QStringLiteral("V1TARIH"));
+        const int v2 = s.f.Sb->fieldIndex(QStringLiteral("V2TARIH"));
+        gr->setFocus();
+        gr->setCurrentIndex(s.f.Sb->index(0, v1));
+        QTest::keyClicks(gr, "2");
+        QTest::keyClicks(QApplication::focusWidget(), "2.11.2026 1000");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(gr->currentIndex(), s.f.Sb->index(0, v2));
+        QCOMPARE(s.f.Sb->value(0, QStringLiteral("V1TARIH")).toDateTime(), QDateTime(QDate(2026, 11, 22), QTime(10, 0)));
+        // The next cell's editor takes what is typed next.
+        QTest::keyClicks(QApplication::focusWidget(), "29.11.2026 14:00");
+        auto *cell = qobject_cast<DateCellEditor *>(gr->indexWidget(gr->currentIndex()));
+        QVERIFY(cell);
+        QCOMPARE(QApplication::focusWidget(), cell->edit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(gr->currentIndex(), s.f.Sb->index(0, v1));
+        QCOMPARE(s.f.Sb->value(0, QStringLiteral("V2TARIH")).toDateTime(), QDateTime(QDate(2026, 11, 29), QTime(14, 0)));
+        QCOMPARE(s.f.Sb->value(0, QStringLiteral("V1TARIH")).toDateTime(), QDateTime(QDate(2026, 11, 22), QTime(10, 0)));
+        auto *kaydet = s.get<QToolButton>("B2");
+        QTest::mouseClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(u'|')));
+        QCOMPARE(s.f.Sb->state(), data::DataSet::Browse);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT concat_ws('|', v1tarih, v2tarih) FROM belvokogr.sube") + cond)
+                     .toString(),
+                 QStringLiteral("2026-11-22 10:00:00|2026-11-29 14:00:00"));
     }
 
     // "Çıkış" with a date typed but not saved writes nothing.
