@@ -26,18 +26,22 @@ namespace {
                 // Qt leaves a child window shown when its parent hides.
                 if (m_tool && !m_tool->isHidden())
                     m_tool->hide();
-            } else if (watched == m_tool && event->type() == QEvent::Show && m_owner) {
-                // Transient for the owner even when the tool's window was made before the
-                // owner's.
-                QWindow *own = m_tool->windowHandle();
-                QWindow *owner = m_owner->windowHandle();
-                if (own && owner && own->transientParent() != owner)
-                    own->setTransientParent(owner);
+            } else if (event->type() == QEvent::Show) {
+                keepTransient();
             }
             return QObject::eventFilter(watched, event);
         }
 
     private:
+        // Transient for the owner even when the tool's window was made before the owner's.
+        void keepTransient()
+        {
+            QWindow *own = m_tool ? m_tool->windowHandle() : nullptr;
+            QWindow *owner = m_owner ? m_owner->windowHandle() : nullptr;
+            if (own && owner && own->transientParent() != owner)
+                own->setTransientParent(owner);
+        }
+
         QPointer<QWidget> m_tool;
         QPointer<QWidget> m_owner;
     };
