@@ -1,6 +1,7 @@
 #include "ToolWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -17,17 +18,30 @@ namespace {
         {
             owner->installEventFilter(this);
             tool->installEventFilter(this);
+            connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                    &ToolWindowKeeper::keepOnTop);
         }
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (watched == m_owner && event->type() == QEvent::Hide && !event->spontaneous()) {
+            switch (event->type()) {
+            case QEvent::Hide:
                 // Qt leaves a child window shown when its parent hides.
-                if (m_tool && !m_tool->isHidden())
+                if (watched == m_owner && !event->spontaneous() && m_tool && !m_tool->isHidden())
                     m_tool->hide();
-            } else if (event->type() == QEvent::Show) {
+                break;
+            case QEvent::Show:
                 keepTransient();
+                keepOnTop();
+                break;
+            case QEvent::WindowBlocked:
+            case QEvent::WindowUnblocked:
+                if (watched == m_tool)
+                    keepOnTop();
+                break;
+            default:
+                break;
             }
             return QObject::eventFilter(watched, event);
         }
@@ -40,6 +54,25 @@ namespace {
             QWindow *owner = m_owner ? m_owner->windowHandle() : nullptr;
             if (own && owner && own->transientParent() != owner)
                 own->setTransientParent(owner);
+        }
+
+        // Over the program's windows, not over other programs' nor over a message or dialog
+        // that blocks the owner.
+        void keepOnTop()
+        {
+            if (!m_tool)
+                return;
+            const QWindow *modal = QGuiApplication::modalWindow();
+            const bool onTop = QGuiApplication::applicationState() == Qt::ApplicationActive
+                && !m_tool->isHidden() && (!modal || (m_owner && modal == m_owner->windowHandle()));
+            Qt::WindowFlags flags = m_tool->windowFlags();
+            if (flags.testFlag(Qt::WindowStaysOnTopHint) == onTop)
+                return;
+            flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+            // Told to the window system directly: setWindowFlags() would hide the window.
+            m_tool->overrideWindowFlags(flags);
+            if (QWindow *own = m_tool->windowHandle())
+                own->setFlags(flags);
         }
 
         QPointer<QWidget> m_tool;

@@ -1,13 +1,16 @@
 #include "Form.h"
 #include "ToolWindow.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
-// A floating tool window is transient for the window it belongs to, so that the window manager
-// keeps it above that window, and it goes when that window goes.
+// A floating tool window is transient for the window it belongs to and goes when that window
+// goes; it floats over the program's windows while the program is active and nothing modal
+// stands over its window.
 class tst_ToolWindow : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(tool));
         QVERIFY(tool->windowHandle());
         QCOMPARE(tool->windowHandle()->transientParent(), owner.windowHandle());
+        auto onTop = [tool] { return tool->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QCOMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+        QVERIFY(onTop());
+        {
+            // A message over the window: the tool window no longer floats over it.
+            QDialog message(&owner);
+            message.setModal(true);
+            message.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&message));
+            QVERIFY(!onTop());
+        }
+        QVERIFY(onTop());
 
         if (closed)
             owner.close();
