@@ -12,6 +12,7 @@
 #include "SesControl.h"
 #include "Session.h"
 #include "Settings.h"
+#include "ToolWindow.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -193,11 +194,9 @@ TDers::TDers(QWidget *parent)
     ui->setupUi(this);
     setupDataSets();
 
-    // Floating tool windows, hidden at start.
-    for (QWidget *w : { ui->KomDetEkr, ui->HzrEkr, ui->SnvTar }) {
-        w->setParent(this, Qt::Tool);
-        w->hide();
-    }
+    // Floating tool windows, hidden at start, going with the window.
+    for (QWidget *w : { ui->KomDetEkr, ui->HzrEkr, ui->SnvTar })
+        ui::makeToolWindow(w, this);
     ui->KomDetEkr->adjustSize();
     ui->KomDetEkr->setFixedSize(ui->KomDetEkr->sizeHint());
 

@@ -21,6 +21,7 @@
 #include "SecClient.h"
 #include "Session.h"
 #include "Template.h"
+#include "ToolWindow.h"
 #include "Unit8.h"
 #include "YeniDers01.h"
 #include "ZirudRules.h"
@@ -91,10 +92,9 @@ TDerTan::TDerTan(QWidget *parent)
     setupGrids();
     bindToolWindow();
 
-    // The tool window floats over the window and starts hidden.
-    ui->Dt->setParent(this, Qt::Tool);
+    // The tool window floats over the window, starts hidden and goes with it.
+    ui::makeToolWindow(ui->Dt, this);
     ui->Dt->adjustSize();
-    ui->Dt->hide();
 
     setGlyph(ui->SpeedButton6, QStyle::SP_FileDialogDetailedView);
     setGlyph(ui->SpeedButton7, QStyle::SP_FileDialogContentsView);

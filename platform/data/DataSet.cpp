@@ -150,6 +150,8 @@ DataSet::DataSet(QObject *parent)
 DataSet::~DataSet()
 {
     releaseRowLock();
+    if (m_master)
+        m_master->m_details.removeAll(this);
 }
 
 void DataSet::setSession(Session *session)
@@ -367,7 +369,7 @@ bool DataSet::refresh()
 {
     if (!isActive())
         return open();
-    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
+    if (!leaveRow())
         return false;
     const int rid = rowIdColumn();
     const QVariant key = (rid >= 0 && m_current >= 0) ? field(rid) : QVariant();
@@ -419,7 +421,7 @@ bool DataSet::setCurrentRow(int row)
         return false;
     if (row == m_current)
         return true;
-    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
+    if (!leaveRow())
         return false;
     m_current = row;
     m_bof = m_eof = false;
@@ -716,7 +718,7 @@ bool DataSet::insertRow(int pos, int raw)
         return fail(QStringLiteral("Veri kümesi açık değil."));
     if (m_readOnly)
         return fail(QStringLiteral("Bu veri kümesine kayıt eklenemez."));
-    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
+    if (!leaveRow())
         return false;
     pos = qMin(pos, int(m_view.size()));
     if (raw < 0)
@@ -987,15 +989,36 @@ bool DataSet::remove()
 
 void DataSet::setMaster(DataSet *master, const QStringList &masterFields, const QStringList &variables)
 {
-    if (m_master)
+    if (m_master) {
         disconnect(m_master, nullptr, this, nullptr);
+        m_master->m_details.removeAll(this);
+    }
     m_master = master;
     m_masterFields = masterFields;
     m_masterVars = variables.isEmpty() ? masterFields : variables;
     if (master) {
         connect(master, &DataSet::currentRowChanged, this, &DataSet::masterChanged);
         connect(master, &DataSet::closed, this, &DataSet::masterChanged);
+        master->m_details.append(this);
     }
+}
+
+// What leaving the current row posts: the row's own pending edit, then each detail's.
+bool DataSet::leaveRow()
+{
+    if (!commitEditors() || ((m_state == Edit || m_state == Insert) && !post()))
+        return false;
+    return postDetails();
+}
+
+bool DataSet::postDetails()
+{
+    const QList<QPointer<DataSet>> details = m_details;
+    for (const QPointer<DataSet> &d : details) {
+        if (d && d->isActive() && !d->leaveRow())
+            return false;
+    }
+    return true;
 }
 
 void DataSet::masterChanged()
@@ -1025,8 +1048,8 @@ void DataSet::setFilter(Filter filter)
     m_filter = std::move(filter);
     if (!isActive())
         return;
-    if (m_state == Edit || m_state == Insert)
-        post();
+    if (!leaveRow())
+        return; // the filter shows at the next re-read
     beginResetModel();
     rebuildView();
     endResetModel();

@@ -68,7 +68,7 @@ public:
     int recordCount() const { return int(m_view.size()); }
     bool isEmpty() const { return m_view.isEmpty(); }
     int currentRow() const { return m_current; } // -1 when empty
-    bool setCurrentRow(int row);                  // posts a pending edit first
+    bool setCurrentRow(int row);                  // posts a pending edit first (see setMaster)
     bool first();
     bool last();
     bool next();  // false at the end (eof() then true)
@@ -136,6 +136,10 @@ public:
 
     // Master/detail: the detail's variables take the master's fields of the same position
     // (variables default to the field names) and it reopens when the master's row changes.
+    // Before the master's current row moves (a new row, a refresh and a filter included), a
+    // detail row in edit or insert is posted, the details' details too, as leaving the row
+    // posts it; a refused post keeps the master on its row and the detail in edit. An explicit
+    // open() or close() of the master re-reads on purpose and drops the details' edits.
     void setMaster(DataSet *master, const QStringList &masterFields,
                    const QStringList &variables = QStringList());
     DataSet *master() const { return m_master; }
@@ -201,6 +205,8 @@ private:
     void takeStored(const Query &q, Row &row);
     int rowIdColumn() const;
     void masterChanged();
+    bool leaveRow();    // posts this row's and the details' pending edits
+    bool postDetails();
     QVariant cell(int key, int column) const;
     QVariant resultValue(int row, int column) const;
     Row rowValues(int key) const;
@@ -240,6 +246,7 @@ private:
     QHash<QString, QString> m_labels;
     Filter m_filter;
     QPointer<DataSet> m_master;
+    QList<QPointer<DataSet>> m_details;
     QStringList m_masterFields;
     QStringList m_masterVars;
     QString m_lastError;

@@ -28,6 +28,9 @@ private slots:
     void removeReachingNoRow();
     void refreshKeepsRow();
     void masterDetail();
+    void masterMovePostsDetailEdit_data();
+    void masterMovePostsDetailEdit();
+    void refusedDetailPostKeepsMasterRow();
     void filter();
     void hooks();
     void valuesAsTheDriverGivesThem();
@@ -299,6 +302,130 @@ void tst_DataSet::masterDetail()
     QVERIFY(master.next());
     QCOMPARE(detail.recordCount(), 0);
     QCOMPARE(reopened.count(), 2);
+}
+
+// Three levels: departments, their students, the students' courses.
+struct Chain
+{
+    data::DataSet bolum, ogr, ders;
+    explicit Chain(data::Session *session)
+    {
+        for (data::DataSet *ds : { &bolum, &ogr, &ders })
+            ds->setSession(session);
+        bolum.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_bolum e order by bolumsirano"));
+        ogr.setSql(QStringLiteral("select e.*, e.rowid from belvokogr.tst_ogr e where bolumu = :bolumu order by ogrno"));
+        ogr.setMaster(&bolum, { QStringLiteral("BOLUMSIRANO") }, { QStringLiteral("bolumu") });
+        ders.setSql(QStringLiteral("select a.*, a.rowid from belvokogr.tst_ders a where ogrno = :ogrno order by dersno"));
+        ders.setMaster(&ogr, { QStringLiteral("OGRNO") });
+    }
+    bool open() { return bolum.open() && ogr.open() && ders.open(); }
+};
+
+static QString storedDersler()
+{
+    return TestDb::scalar(QStringLiteral("select string_agg(dersno::text, ',' order by dersno) "
+                                         "from belvokogr.tst_ders where ogrno = '2001'")).toString();
+}
+
+// A row of a detail (or of a detail's detail) left in edit or insert is posted before its
+// master's current row moves, whatever moves it.
+void tst_DataSet::masterMovePostsDetailEdit_data()
+{
+    QTest::addColumn<int>("how");  // 0 edit, 1 insert
+    QTest::addColumn<int>("move"); // what moves the row
+    QTest::addColumn<bool>("top"); // the move is the department's: the courses are two levels down
+    const char *edits[] = { "edit", "insert" };
+    const char *moves[] = { "next", "last", "locate", "refresh", "append", "filter" };
+    for (int how = 0; how < 2; ++how) {
+        for (int move = 0; move < 6; ++move) {
+            for (bool top : { false, true })
+                QTest::addRow("%s, %s of the %s", edits[how], moves[move], top ? "department" : "student")
+                    << how << move << top;
+        }
+    }
+}
+
+void tst_DataSet::masterMovePostsDetailEdit()
+{
+    QFETCH(int, how);
+    QFETCH(int, move);
+    QFETCH(bool, top);
+    QVERIFY(TestDb::exec(QStringLiteral("insert into belvokogr.tst_bolum (bolumsirano, adi) values (2, 'Fizik')")));
+    data::ErrorCapture dialogs;
+    Chain c(&m_session);
+    QVERIFY(c.open());
+    QCOMPARE(c.ders.recordCount(), 2);
+    if (how == 0) {
+        QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), 15));
+    } else {
+        QVERIFY(c.ders.append());
+        QVERIFY(c.ders.setField(QStringLiteral("OGRNO"), QStringLiteral("2001")));
+        QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), 15));
+    }
+    data::DataSet &m = top ? c.bolum : c.ogr;
+    bool moved = false;
+    switch (move) {
+    case 0: moved = m.next(); break;
+    case 1: moved = m.last(); break;
+    case 2: moved = m.locate(m.fieldName(0), m.value(1, 0)); break;
+    case 3: moved = m.refresh(); break;
+    case 4: moved = m.append(); break;
+    case 5:
+        m.setFilter([](const data::DataSet &, int) { return true; });
+        moved = true;
+        break;
+    }
+    QVERIFY(moved);
+    QCOMPARE(dialogs.texts, QStringList());
+    QCOMPARE(storedDersler(), how == 0 ? QStringLiteral("11,15") : QStringLiteral("10,11,15"));
+    QVERIFY(c.ders.state() != data::DataSet::Edit && c.ders.state() != data::DataSet::Insert);
+}
+
+// A post the database refuses keeps the master where it is and the detail in edit, with the
+// refusal shown; once the value is right the move posts it. A close and an open of the master
+// made on purpose re-read and drop the edit.
+void tst_DataSet::refusedDetailPostKeepsMasterRow()
+{
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "insert into belvokogr.tst_bolum (bolumsirano, adi) values (2, 'Fizik');"
+        "alter table belvokogr.tst_ders add check (dersno < 100)")));
+    data::ErrorCapture dialogs;
+    Chain c(&m_session);
+    QVERIFY(c.open());
+    QSignalSpy ogrMoved(&c.ogr, &data::DataSet::currentRowChanged);
+    QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), 150));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        dialogs.texts.clear();
+        QVERIFY(attempt == 0 ? !c.ogr.next() : !c.bolum.next());
+        QCOMPARE(dialogs.texts.size(), 1);
+        QCOMPARE(ogrMoved.count(), 0);
+        QCOMPARE(c.bolum.currentRow(), 0);
+        QCOMPARE(c.ogr.text(QStringLiteral("OGRNO")), QStringLiteral("2001"));
+        QCOMPARE(c.ders.state(), data::DataSet::Edit);
+        QCOMPARE(c.ders.field(QStringLiteral("DERSNO")).toInt(), 150);
+    }
+    QCOMPARE(storedDersler(), QStringLiteral("10,11"));
+    // Refused by a required field before anything is sent.
+    c.ders.setRequired(QStringLiteral("DERSNO"), true);
+    QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), QVariant()));
+    dialogs.texts.clear();
+    QVERIFY(!c.ogr.refresh());
+    QCOMPARE(dialogs.texts, QStringList({ QStringLiteral("'DERSNO' alanı boş bırakılamaz.") }));
+    QCOMPARE(c.ders.state(), data::DataSet::Edit);
+
+    QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), 50));
+    QVERIFY(c.ogr.next());
+    QCOMPARE(storedDersler(), QStringLiteral("11,50"));
+
+    // On purpose: nothing posted.
+    QVERIFY(c.ogr.first());
+    QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), 60));
+    QVERIFY(c.ogr.open());
+    QCOMPARE(c.ders.state(), data::DataSet::Browse);
+    QVERIFY(c.ders.setField(QStringLiteral("DERSNO"), 70));
+    c.bolum.close();
+    QCOMPARE(c.ders.state(), data::DataSet::Inactive);
+    QCOMPARE(storedDersler(), QStringLiteral("11,50"));
 }
 
 void tst_DataSet::filter()

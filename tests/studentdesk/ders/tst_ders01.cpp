@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace studentdesk;
 using testsupport::TestDb;
@@ -614,6 +615,17 @@ private slots:
         QVERIFY(!d.w.SnvTar()->isHidden());
         QCOMPARE(d.w.SnvTar()->windowTitle(), QStringLiteral("0301302"));
         QCOMPARE(d.get<QLineEdit>("GnAo")->text(), QStringLiteral("62.5"));
+
+        // Tool windows transient for the window (kept above it), going with it.
+        d.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.w));
+        for (QWidget *tool : { d.w.KomDetEkr(), d.w.HzrEkr(), d.w.SnvTar() }) {
+            QCOMPARE(tool->windowType(), Qt::Tool);
+            QVERIFY(tool->windowHandle());
+            QCOMPARE(tool->windowHandle()->transientParent(), d.w.windowHandle());
+        }
+        d.w.hide();
+        QVERIFY(d.w.KomDetEkr()->isHidden() && d.w.HzrEkr()->isHidden() && d.w.SnvTar()->isHidden());
     }
 
     void deleteRegistration()

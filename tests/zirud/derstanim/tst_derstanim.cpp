@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "FitCheck.h"
 #include "FormSupport.h"
+#include "GridRows.h"
 #include "Grids.h"
 #include "Komite01.h"
 #include "LayoutEditor.h"
@@ -21,6 +22,7 @@
 #include "ZirudRules.h"
 #include "sart.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -36,9 +38,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace zirud;
 using namespace zirudtest;
+using testsupport::clickRow;
 using testsupport::TestDb;
 
 namespace {
@@ -72,6 +76,32 @@ struct Pencere : DersPenceresi
         git(w.Bol.get(), QStringLiteral("BOLUMSIRANO"), 108);
         w.findChild<QSpinBox *>(QStringLiteral("YLL"))->setValue(yil);
         button("LMDDBSpeedButton9")->click(); // refresh: the new range shows
+    }
+    // The row of the course in the course list, -1 when it is not listed.
+    int dersSatiri(const QString &dersNo, int yil)
+    {
+        for (int r = 0; r < w.Ders->recordCount(); ++r)
+            if (w.Ders->value(r, QStringLiteral("DERSNO")).toString() == dersNo
+                && w.Ders->value(r, QStringLiteral("YIL")).toInt() == yil)
+                return r;
+        return -1;
+    }
+    // Types into a section cell as the clerk does: a click on the cell, then the keys; the
+    // cell's editor stays open.
+    bool subeHucresi(int row, const char *field, const QString &keys)
+    {
+        auto *grid = get<QTableView>("tsDBGrid3");
+        const QModelIndex cell = w.Sb->index(row, w.Sb->fieldIndex(QLatin1String(field)));
+        if (!cell.isValid())
+            return false;
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        if (grid->currentIndex() != cell)
+            return false;
+        QTest::keyClicks(grid, keys);
+        QWidget *editor = grid->indexWidget(cell);
+        QWidget *focus = QApplication::focusWidget();
+        return editor && focus && (editor == focus || editor->isAncestorOf(focus));
     }
     bool ders(const QString &dersNo, int yil)
     {
@@ -412,6 +442,107 @@ private slots:
                                                "dersno = '0308104' AND yil = 2023")).toInt());
     }
 
+    // A section value typed and then left by choosing another course (or department, or by
+    // re-reading the list) is stored first, as leaving the row stores it.
+    void sectionStoredWhenTheCourseChanges_data()
+    {
+        QTest::addColumn<bool>("enter"); // the cell's editor closed with Enter first
+        QTest::addColumn<int>("move");
+        QTest::addColumn<QString>("after"); // the course current afterwards
+        const char *moves[] = { "click on another course", "\"Sonraki Kayıt\"",
+                                "\"Yenile\" for another year", "click on another department" };
+        const char *after[] = { "0308102/2023", "0308190/2023", "0308101/2022", "" };
+        for (bool enter : { false, true }) {
+            for (int move = 0; move < 4; ++move)
+                QTest::addRow("%s, %s", enter ? "after Enter" : "editor open", moves[move])
+                    << enter << move << QString::fromLatin1(after[move]);
+        }
+    }
+
+    void sectionStoredWhenTheCourseChanges()
+    {
+        QFETCH(bool, enter);
+        QFETCH(int, move);
+        QFETCH(QString, after);
+        const QString stored = QStringLiteral(
+            "SELECT vizesayisi FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1");
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.sube SET vizesayisi = 2 WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1")));
+        ui::ScriptedDialogsScope dialogs;
+        Pencere p;
+        p.ac(2023);
+        QVERIFY(QTest::qWaitForWindowActive(&p.w));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2023));
+        QVERIFY(p.subeHucresi(0, "VIZESAYISI", QStringLiteral("3")));
+        if (enter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor closes once the key is handled
+            auto *sections = p.get<QTableView>("tsDBGrid3");
+            QVERIFY(!sections->indexWidget(sections->currentIndex()));
+            QCOMPARE(p.w.Sb->state(), data::DataSet::Edit);
+        }
+        QCOMPARE(TestDb::scalar(stored).toInt(), 2);
+        switch (move) {
+        case 0:
+            QVERIFY(clickRow(p.get<QTableView>("tsDBGrid2"), p.dersSatiri(QStringLiteral("0308102"), 2023)));
+            break;
+        case 1:
+            QTest::mouseClick(p.button("LMDDBSpeedButton5"), Qt::LeftButton);
+            break;
+        case 2:
+            p.w.findChild<QSpinBox *>("YLL")->setValue(2022);
+            QTest::mouseClick(p.button("LMDDBSpeedButton9"), Qt::LeftButton);
+            break;
+        case 3:
+            QVERIFY(clickRow(p.get<QTableView>("tsDBGrid1"), 0));
+            QCOMPARE(p.w.Bol->integer(QStringLiteral("BOLUMSIRANO")), 101);
+            break;
+        }
+        QCOMPARE(dialogs->texts(), QStringList());
+        QCOMPARE(TestDb::scalar(stored).toInt(), 3);
+        if (!after.isEmpty())
+            QCOMPARE(p.w.Ders->text(QStringLiteral("DERSNO")) + QLatin1Char('/') + p.w.Ders->text(QStringLiteral("YIL")),
+                     after);
+        QVERIFY(p.w.Sb->state() == data::DataSet::Browse || p.w.Sb->state() == data::DataSet::Inactive);
+        QVERIFY(TestDb::exec(QStringLiteral(
+            "UPDATE belvokogr.sube SET vizesayisi = 2 WHERE dersno = '0308101' AND yil = 2023 AND subeno = 1")));
+    }
+
+    // A section the database refuses keeps the course where it was and the section in edit,
+    // and the clerk reads why; given up, the click on the other course goes through.
+    void refusedSectionKeepsTheCourse()
+    {
+        ui::ScriptedDialogsScope dialogs;
+        Pencere p;
+        p.ac(2023);
+        QVERIFY(QTest::qWaitForWindowActive(&p.w));
+        QVERIFY(p.ders(QStringLiteral("0308101"), 2023));
+        auto *courses = p.get<QTableView>("tsDBGrid2");
+        const int row = p.w.Ders->currentRow();
+        QVERIFY(p.subeHucresi(1, "SUBENO", QStringLiteral("1"))); // section 1 exists
+        const int other = p.dersSatiri(QStringLiteral("0308102"), 2023);
+        QVERIFY(clickRow(courses, other));
+        QCOMPARE(dialogs->texts(), QStringList({ QStringLiteral("Bu bilgilerle bir kayıt zaten var.") }));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.w.Ders->currentRow(), row);
+        QCOMPARE(courses->currentIndex().row(), row);
+        QCOMPARE(p.w.Sb->state(), data::DataSet::Edit);
+        QCOMPARE(p.w.Sb->integer(QStringLiteral("SUBENO")), 1);
+        // A required value emptied: refused before anything is sent, by "Sonraki Kayıt" too.
+        p.w.Sb->setField(QStringLiteral("MAXKISI"), QVariant());
+        QTest::mouseClick(p.button("LMDDBSpeedButton5"), Qt::LeftButton);
+        QCOMPARE(dialogs->lastText(), QStringLiteral("'MAXKISI' alanı boş bırakılamaz."));
+        QCOMPARE(p.w.Ders->currentRow(), row);
+        QCOMPARE(p.w.Sb->state(), data::DataSet::Edit);
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT string_agg(subeno || ':' || maxkisi, ',' ORDER BY subeno) "
+                                               "FROM belvokogr.sube WHERE dersno = '0308101' AND yil = 2023"))
+                     .toString(),
+                 QStringLiteral("1:60,2:0"));
+        p.button("LMDDBSpeedButton12")->click(); // "Değişiklikten VAZGEÇ"
+        QVERIFY(clickRow(courses, other));
+        QCOMPARE(p.w.Ders->text(QStringLiteral("DERSNO")), QStringLiteral("0308102"));
+    }
+
     void toolWindowAndHover()
     {
         Pencere p;
@@ -421,6 +552,10 @@ private slots:
         p.button("SpeedButton6")->click();
         QVERIFY(dt->isVisible());
         QCOMPARE(dt->windowTitle(), QStringLiteral("Ders Tanımı"));
+        // Kept above the course window by the window manager: a tool window transient for it.
+        QCOMPARE(dt->windowType(), Qt::Tool);
+        QVERIFY(dt->windowHandle());
+        QCOMPARE(dt->windowHandle()->transientParent(), p.w.windowHandle());
         QCOMPARE(enabled({ dt->findChild<QWidget *>("LMDDBEdit4"), dt->findChild<QWidget *>("LMDDBEdit5"),
                            dt->findChild<QWidget *>("LMDDBSpinEdit1"),
                            dt->findChild<QWidget *>("LMDDBEdit2"),
@@ -449,6 +584,15 @@ private slots:
         QCoreApplication::sendEvent(&p.w, &tip);
         QCOMPARE(p.w.statusBar()->currentMessage(), QStringLiteral("Yenile"));
         QCOMPARE(p.button("LMDDBSpeedButton9")->statusTip(), QStringLiteral("Yenile"));
+
+        // The tool window goes with the course window and stays hidden at the next showing.
+        p.button("SpeedButton6")->click();
+        QVERIFY(dt->isVisible());
+        p.button("SpeedButton2")->click(); // "Çıkış"
+        QVERIFY(p.w.isHidden());
+        QVERIFY(dt->isHidden());
+        p.w.show();
+        QVERIFY(dt->isHidden());
     }
 
     void committeesAndClearButtons()
