@@ -1,5 +1,6 @@
 #include "PastedText.h"
 
+#include "Cascade.h"
 #include "HtmlTree.h"
 #include "Rtf.h"
 
@@ -132,7 +133,7 @@ class HtmlCleaner
 public:
     explicit HtmlCleaner(const QString &html)
         : m_root(html::parse(html))
-        , m_sheet(html::StyleSheet::fromDocument(*m_root))
+        , m_cascade(html::StyleSheet::fromDocument(*m_root))
     {
     }
 
@@ -151,7 +152,7 @@ private:
     void text(QStringView run, QString *out);
 
     std::unique_ptr<html::Node> m_root;
-    html::StyleSheet m_sheet;
+    html::Cascade m_cascade;
     bool m_objects = false;
     bool m_unreadable = false;
 };
@@ -206,7 +207,7 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
     }
     if (unshownElements().contains(n.name))
         return false;
-    const QVector<html::Applied> applied = m_sheet.cascade(n);
+    const QVector<html::Applied> applied = m_cascade.applied(n);
     Showing s = parent;
     for (const bool withUncertain : {true, false}) {
         bool &displayed = withUncertain ? s.displayedA : s.displayedB;

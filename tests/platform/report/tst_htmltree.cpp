@@ -1,3 +1,4 @@
+#include <Cascade.h>
 #include <HtmlTree.h>
 
 #include <QTest>
@@ -138,7 +139,7 @@ void tst_HtmlTree::displayThatApplies()
     const auto root = parse(QStringLiteral("<style>") + css + QStringLiteral("</style>") + html);
     const Node *t = findId(*root, u"t");
     QVERIFY(t);
-    const QVector<Applied> applied = StyleSheet::fromDocument(*root).cascade(*t);
+    const QVector<Applied> applied = Cascade(StyleSheet::fromDocument(*root)).applied(*t);
     const Applied *last = nullptr;
     for (const Applied &a : applied)
         if (a.declaration.property == u"display")

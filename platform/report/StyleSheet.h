@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Selectors.h"
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+#include <vector>
+
+// The style sheets of a pasted document, read as a browser reads them on screen.
+namespace report::html {
+
+struct Declaration
+{
+    QString property; // lower case
+    QString value; // as written, without "!important"
+    bool important = false;
+};
+
+// The declarations of a style attribute or of a rule's block.
+QVector<Declaration> parseDeclarations(QStringView css);
+
+// The rules of a document's style sheets that apply on screen.
+class StyleSheet
+{
+public:
+    struct Rule
+    {
+        Selector selector;
+        QVector<Declaration> declarations;
+        int order = 0;
+    };
+
+    // The sheets of every <style> element of the tree whose media apply on screen.
+    static StyleSheet fromDocument(const Node &root);
+    // One sheet's text; `uncertain` when it is not sure to apply (its media could not be read).
+    void add(QStringView css, bool uncertain = false);
+
+    // In the sheets' order, one for each selector of a list.
+    const std::vector<Rule> &rules() const { return m_rules; }
+
+private:
+    std::vector<Rule> m_rules;
+};
+
+// Whether a media list ("print", "screen and (min-width: 40em)") applies on screen: the
+// first is whether it may, the second whether that is sure.
+QPair<bool, bool> mediaApplies(QStringView media);
+
+} // namespace report::html
