@@ -3,6 +3,7 @@
 #include "StyleSheet.h"
 
 #include <QVector>
+#include <vector>
 
 // What applies to each element of a pasted document: its sheets' rules and its own style
 // attribute, in the cascade's order.
@@ -15,6 +16,7 @@ struct Applied
 {
     Declaration declaration;
     bool uncertain = false;
+    bool userAgent = false; // a browser's own style ("hidden" hides), below every other
 };
 
 // The cascade of one document's sheets.
@@ -23,11 +25,13 @@ class Cascade
 public:
     explicit Cascade(StyleSheet sheet);
 
-    // The sheets' declarations and the element's own style attribute, lowest priority first.
+    // A browser's own style, the sheets' declarations and the element's own style attribute,
+    // lowest priority first.
     QVector<Applied> applied(const Node &element) const;
 
 private:
     StyleSheet m_sheet;
+    std::vector<int> m_layerOrder;
 };
 
 } // namespace report::html

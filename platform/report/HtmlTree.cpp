@@ -3,7 +3,9 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace report::html {
 
@@ -44,33 +46,253 @@ QString utf8(const xmlChar *s)
     return QString::fromUtf8(reinterpret_cast<const char *>(s));
 }
 
+bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
+{
+    for (const char16_t *n : names)
+        if (name == QStringView(n))
+            return true;
+    return false;
+}
+
+// Start tags that close an open <p> (HTML 5's blocks among them, which the parser does not know).
+bool closesParagraph(QStringView name)
+{
+    return isOneOf(name, {u"address", u"article", u"aside", u"blockquote", u"center", u"details",
+                          u"dialog", u"dir", u"div", u"dl", u"fieldset", u"figcaption", u"figure",
+                          u"footer", u"header", u"hgroup", u"main", u"menu", u"nav", u"ol", u"p",
+                          u"search", u"section", u"summary", u"ul", u"h1", u"h2", u"h3", u"h4",
+                          u"h5", u"h6", u"pre", u"listing", u"form", u"li", u"dd", u"dt",
+                          u"plaintext", u"table", u"hr", u"xmp"});
+}
+
+// Elements a <p> is not looked for beyond.
+bool isButtonScope(QStringView name)
+{
+    return isOneOf(name, {u"applet", u"caption", u"html", u"table", u"td", u"th", u"marquee",
+                          u"object", u"template", u"button", u"mi", u"mo", u"mn", u"ms", u"mtext",
+                          u"annotation-xml", u"foreignobject", u"desc"});
+}
+
+// Elements a browser keeps in <head>; any other ends it and opens the body.
+bool belongsInHead(QStringView name)
+{
+    return isOneOf(name, {u"html", u"head", u"base", u"basefont", u"bgsound", u"link", u"meta",
+                          u"noframes", u"script", u"style", u"template", u"title", u"noscript"});
+}
+
+// Elements a browser opens again where the text they held goes on after a block closed them.
+bool isFormatting(QStringView name)
+{
+    return isOneOf(name, {u"a", u"b", u"big", u"code", u"em", u"font", u"i", u"nobr", u"s",
+                          u"small", u"strike", u"strong", u"tt", u"u"});
+}
+
+// Whether a doctype puts the document in quirks mode (the limited quirks mode is, for us,
+// the standard one).
+bool isQuirksDoctype(const QString &name, const QString &publicId, const QString &systemId,
+                     bool hasSystemId)
+{
+    static const char *const legacy[] = {
+        "+//silmaril//dtd html pro v0r11 19970101//",
+        "-//as//dtd html 3.0 aswedit + extensions//",
+        "-//advasoft ltd//dtd html 3.0 aswedit + extensions//",
+        "-//ietf//dtd html 2.0 level 1//",
+        "-//ietf//dtd html 2.0 level 2//",
+        "-//ietf//dtd html 2.0 strict level 1//",
+        "-//ietf//dtd html 2.0 strict level 2//",
+        "-//ietf//dtd html 2.0 strict//",
+        "-//ietf//dtd html 2.0//",
+        "-//ietf//dtd html 2.1e//",
+        "-//ietf//dtd html 3.0//",
+        "-//ietf//dtd html 3.2 final//",
+        "-//ietf//dtd html 3.2//",
+        "-//ietf//dtd html 3//",
+        "-//ietf//dtd html level 0//",
+        "-//ietf//dtd html level 1//",
+        "-//ietf//dtd html level 2//",
+        "-//ietf//dtd html level 3//",
+        "-//ietf//dtd html strict level 0//",
+        "-//ietf//dtd html strict level 1//",
+        "-//ietf//dtd html strict level 2//",
+        "-//ietf//dtd html strict level 3//",
+        "-//ietf//dtd html strict//",
+        "-//ietf//dtd html//",
+        "-//metrius//dtd metrius presentational//",
+        "-//microsoft//dtd internet explorer 2.0 html strict//",
+        "-//microsoft//dtd internet explorer 2.0 html//",
+        "-//microsoft//dtd internet explorer 2.0 tables//",
+        "-//microsoft//dtd internet explorer 3.0 html strict//",
+        "-//microsoft//dtd internet explorer 3.0 html//",
+        "-//microsoft//dtd internet explorer 3.0 tables//",
+        "-//netscape comm. corp.//dtd html//",
+        "-//netscape comm. corp.//dtd strict html//",
+        "-//o'reilly and associates//dtd html 2.0//",
+        "-//o'reilly and associates//dtd html extended 1.0//",
+        "-//o'reilly and associates//dtd html extended relaxed 1.0//",
+        "-//sq//dtd html 2.0 hotmetal + extensions//",
+        "-//softquad software//dtd hotmetal pro 6.0::19990601::extensions to html 4.0//",
+        "-//softquad//dtd hotmetal pro 4.0::19971010::extensions to html 4.0//",
+        "-//spyglass//dtd html 2.0 extended//",
+        "-//sun microsystems corp.//dtd hotjava html//",
+        "-//sun microsystems corp.//dtd hotjava strict html//",
+        "-//w3c//dtd html 3 1995-03-24//",
+        "-//w3c//dtd html 3.2 draft//",
+        "-//w3c//dtd html 3.2 final//",
+        "-//w3c//dtd html 3.2//",
+        "-//w3c//dtd html 3.2s draft//",
+        "-//w3c//dtd html 4.0 frameset//",
+        "-//w3c//dtd html 4.0 transitional//",
+        "-//w3c//dtd html experimental 19960712//",
+        "-//w3c//dtd html experimental 970421//",
+        "-//w3c//dtd w3 html//",
+        "-//w3o//dtd w3 html 3.0//",
+        "-//webtechs//dtd mozilla html 2.0//",
+        "-//webtechs//dtd mozilla html//",
+    };
+    const QString p = asciiLower(publicId);
+    if (asciiLower(name) != u"html" || p == u"-//w3o//dtd w3 html strict 3.0//en//"
+        || p == u"-/w3c/dtd html 4.0 transitional/en" || p == u"html"
+        || asciiLower(systemId) == u"http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd")
+        return true;
+    for (const char *prefix : legacy)
+        if (p.startsWith(QLatin1String(prefix)))
+            return true;
+    return !hasSystemId
+        && (p.startsWith(u"-//w3c//dtd html 4.01 frameset//")
+            || p.startsWith(u"-//w3c//dtd html 4.01 transitional//"));
+}
+
 // Builds our tree from the parser's events: they name elements as written ("o:p"), where the
-// parser's own tree would drop the prefix and make Word's <o:p> a paragraph.
+// parser's own tree would drop the prefix and make Word's <o:p> a paragraph. The parser knows
+// HTML 4's elements only, so a <p> that a browser closes (at <section>, or with an inline
+// element between) is closed here, and the formatting elements it held (<b>, <font>) open
+// again around the text that follows, as a browser does.
 struct TreeBuilder
 {
-    Node *current = nullptr;
+    // An element the parser has open, innermost last.
+    struct Started
+    {
+        Node *node;
+        bool closed = false; // a browser closed it already
+        Node *copy = nullptr; // the copy that holds its text now, while open
+    };
+    // An element a browser has open, innermost last (the root first).
+    struct Open
+    {
+        Node *node;
+        int started; // in `started`, -1 for the root
+        bool copy = false;
+    };
+    std::vector<Started> started;
+    std::vector<Open> open;
+    std::vector<int> paragraphs; // in `open`, the <p> elements
+    std::vector<int> scopes; // in `open`, the elements a <p> is not looked for beyond
+    std::vector<int> reopen; // in `started`, formatting elements a browser closed early
+    Node *body = nullptr;
+    bool quirks = true; // no doctype: quirks
+    bool begun = false; // an element was seen: a doctype no longer counts
+
+    Node *current() const { return open.back().node; }
 
     void append(std::unique_ptr<Node> node)
     {
-        node->parent = current;
-        node->index = int(current->children.size());
-        current->children.push_back(std::move(node));
+        Node *parent = current();
+        node->parent = parent;
+        node->index = int(parent->children.size());
+        if (!node->isText()) {
+            node->quirks = quirks;
+            node->language = node->hasAttribute(u"lang") ? node->attribute(u"lang")
+                                                          : parent->language;
+        }
+        parent->children.push_back(std::move(node));
     }
-    void appendText(const xmlChar *chars, int length)
+    void push(Node *node, int startedIndex, bool copy)
     {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(chars), length);
-        if (!current->children.empty() && current->children.back()->isText()) {
-            current->children.back()->text += text;
+        const int at = int(open.size());
+        if (node->name == u"p")
+            paragraphs.push_back(at);
+        if (isButtonScope(node->name))
+            scopes.push_back(at);
+        open.push_back(Open{node, startedIndex, copy});
+    }
+    // Closes the open elements from the innermost down to `size` left open; `early` when a
+    // browser closes them before the parser does.
+    void popTo(size_t size, bool early)
+    {
+        std::vector<int> closed;
+        while (open.size() > size) {
+            const Open o = open.back();
+            open.pop_back();
+            if (!paragraphs.empty() && paragraphs.back() == int(open.size()))
+                paragraphs.pop_back();
+            if (!scopes.empty() && scopes.back() == int(open.size()))
+                scopes.pop_back();
+            if (o.started < 0)
+                continue;
+            Started &s = started[size_t(o.started)];
+            if (o.copy) {
+                s.copy = nullptr; // opened again where text goes on
+            } else if (early) {
+                s.closed = true;
+                if (isFormatting(o.node->name))
+                    closed.push_back(o.started);
+            }
+        }
+        for (auto it = closed.rbegin(); it != closed.rend(); ++it)
+            remember(*it);
+    }
+    // A formatting element to open again: as a browser keeps them, no more than three alike
+    // (and, here, no more than a few dozen in all).
+    void remember(int startedIndex)
+    {
+        const Node *n = started[size_t(startedIndex)].node;
+        int alike = 0;
+        for (auto it = reopen.rbegin(); it != reopen.rend(); ++it) {
+            const Node *o = started[size_t(*it)].node;
+            if (o->name == n->name && o->attributes == n->attributes && ++alike == 3) {
+                reopen.erase(std::next(it).base());
+                break;
+            }
+        }
+        if (reopen.size() >= 32)
+            reopen.erase(reopen.begin());
+        reopen.push_back(startedIndex);
+    }
+    // Opens again the formatting elements closed early, around what comes next (those still
+    // open with a copy come first).
+    void reconstruct()
+    {
+        size_t from = reopen.size();
+        while (from > 0 && !started[size_t(reopen[from - 1])].copy)
+            --from;
+        for (size_t k = from; k < reopen.size(); ++k) {
+            const int i = reopen[k];
+            Started &s = started[size_t(i)];
+            auto copy = std::make_unique<Node>();
+            copy->name = s.node->name;
+            copy->attributes = s.node->attributes;
+            copy->classes = s.node->classes;
+            s.copy = copy.get();
+            append(std::move(copy));
+            push(s.copy, i, true);
+        }
+    }
+    void appendText(QString text)
+    {
+        Node *parent = current();
+        if (!parent->children.empty() && parent->children.back()->isText()) {
+            parent->children.back()->text += text;
             return;
         }
         auto node = std::make_unique<Node>();
-        node->text = text;
+        node->text = std::move(text);
         append(std::move(node));
     }
 
     static void startElement(void *context, const xmlChar *name, const xmlChar **attributes)
     {
         auto *b = static_cast<TreeBuilder *>(context);
+        b->begun = true;
         auto node = std::make_unique<Node>();
         node->name = asciiLower(utf8(name));
         for (const xmlChar **a = attributes; a && a[0]; a += 2) {
@@ -78,20 +300,84 @@ struct TreeBuilder
             const QString value = a[1] ? utf8(a[1]) : QString();
             node->attributes.append({attribute, value});
         }
-        node->classes = splitOnSpace(asciiLower(node->attribute(u"class")));
+        const QString classes = node->attribute(u"class");
+        node->classes = splitOnSpace(b->quirks ? asciiLower(classes) : classes);
+        // The parser keeps an element it does not know (<section>, <o:p>) in <head> after a
+        // <meta> or <style>; a browser ends the head there and opens the body.
+        if (b->current()->name == u"head" && !belongsInHead(node->name)) {
+            b->popTo(b->open.size() - 1, true);
+            if (!b->body && b->current()->name == u"html") {
+                auto body = std::make_unique<Node>();
+                body->name = QStringLiteral("body");
+                b->body = body.get();
+                b->append(std::move(body));
+                b->push(b->body, -1, false);
+            }
+        }
+        if (node->name == u"body" && b->body) {
+            // The body opened already: the parser's is the same.
+            for (const auto &a : node->attributes)
+                if (!b->body->hasAttribute(a.first))
+                    b->body->attributes.append(a);
+            b->started.push_back(Started{b->body});
+            return;
+        }
+        if (node->name == u"body")
+            b->body = node.get();
+        if (closesParagraph(node->name)) {
+            // (In quirks mode a <table> does not, but the parser closes a <p> just before.)
+            if (!(b->quirks && node->name == u"table") && !b->paragraphs.empty()
+                && (b->scopes.empty() || b->scopes.back() < b->paragraphs.back()))
+                b->popTo(size_t(b->paragraphs.back()), true);
+        } else {
+            b->reconstruct();
+        }
         Node *raw = node.get();
         b->append(std::move(node));
-        b->current = raw;
+        b->push(raw, int(b->started.size()), false);
+        b->started.push_back(Started{raw});
     }
     static void endElement(void *context, const xmlChar *)
     {
         auto *b = static_cast<TreeBuilder *>(context);
-        if (b->current->parent)
-            b->current = b->current->parent;
+        if (b->started.empty())
+            return;
+        const int i = int(b->started.size()) - 1;
+        const Started s = b->started.back();
+        const Node *closing = s.closed ? s.copy : s.node;
+        if (closing) {
+            size_t at = b->open.size();
+            while (at > 1 && b->open[at - 1].node != closing)
+                --at;
+            if (at > 1)
+                b->popTo(at - 1, false);
+        }
+        if (!b->reopen.empty() && b->reopen.back() == i)
+            b->reopen.pop_back();
+        b->started.pop_back();
     }
     static void characters(void *context, const xmlChar *chars, int length)
     {
-        static_cast<TreeBuilder *>(context)->appendText(chars, length);
+        auto *b = static_cast<TreeBuilder *>(context);
+        b->reconstruct();
+        b->appendText(QString::fromUtf8(reinterpret_cast<const char *>(chars), length));
+    }
+    // The text of <style> and <script>.
+    static void rawText(void *context, const xmlChar *chars, int length)
+    {
+        static_cast<TreeBuilder *>(context)->appendText(
+            QString::fromUtf8(reinterpret_cast<const char *>(chars), length));
+    }
+    static void doctype(void *context, const xmlChar *name, const xmlChar *publicId,
+                        const xmlChar *systemId)
+    {
+        auto *b = static_cast<TreeBuilder *>(context);
+        if (b->begun)
+            return; // a doctype within the document is no doctype
+        b->begun = true;
+        b->quirks = isQuirksDoctype(name ? utf8(name) : QString(),
+                                    publicId ? utf8(publicId) : QString(),
+                                    systemId ? utf8(systemId) : QString(), systemId != nullptr);
     }
 };
 
@@ -164,14 +450,17 @@ std::unique_ptr<Node> parse(const QString &html)
 {
     auto root = std::make_unique<Node>();
     root->name = QStringLiteral("#document");
-    const QByteArray utf8 = withoutBogusComments(html).toUtf8();
+    // A NUL ends the parser's input; a browser reads on past it.
+    QString text = html;
+    text.remove(QChar(0));
+    const QByteArray utf8 = withoutBogusComments(text).toUtf8();
     if (utf8.isEmpty())
         return root;
     htmlParserCtxtPtr context = htmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size()));
     if (!context)
         return root;
     TreeBuilder builder;
-    builder.current = root.get();
+    builder.open.push_back(TreeBuilder::Open{root.get(), -1});
     // Only the events we build from; errors and warnings stay silent.
     std::memset(context->sax, 0, sizeof(htmlSAXHandler));
     context->sax->initialized = 1;
@@ -179,7 +468,8 @@ std::unique_ptr<Node> parse(const QString &html)
     context->sax->endElement = &TreeBuilder::endElement;
     context->sax->characters = &TreeBuilder::characters;
     context->sax->ignorableWhitespace = &TreeBuilder::characters;
-    context->sax->cdataBlock = &TreeBuilder::characters; // the text of <style> and <script>
+    context->sax->cdataBlock = &TreeBuilder::rawText;
+    context->sax->internalSubset = &TreeBuilder::doctype;
     context->userData = &builder;
     // The clipboard's HTML reaches us as text: a charset the source names no longer applies.
     htmlCtxtUseOptions(context, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET

@@ -19,7 +19,9 @@ struct Node
     QString name; // empty for a text
     QString text; // a text's characters
     QList<QPair<QString, QString>> attributes; // names in lower case, in source order
-    QStringList classes; // ASCII lower case
+    QStringList classes; // as written; in quirks mode in ASCII lower case
+    QString language; // its lang attribute's, or else its parent's
+    bool quirks = false; // the document is read in quirks mode: class and id names in either case
     Node *parent = nullptr;
     int index = 0; // among the parent's children
     std::vector<std::unique_ptr<Node>> children;
@@ -31,7 +33,9 @@ struct Node
     const Node *previousElement() const;
 };
 
-// The document's root (named "#document") with everything the parser built below it.
+// The document's root (named "#document") with everything the parser built below it, as a
+// browser builds it: an element that closes a <p> closes it (HTML 5's as well as those the
+// parser knows), and the document's mode follows from its doctype.
 std::unique_ptr<Node> parse(const QString &html);
 
 // Text as HTML and CSS compare it.

@@ -2,6 +2,8 @@
 
 #include "CssText.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace report::html {
@@ -36,9 +38,64 @@ bool isGeneratedContent(const QString &name)
         || name == u"selection" || name == u"backdrop" || name == u"file-selector-button";
 }
 
+// Attributes whose values HTML compares in either case.
+bool isCaseInsensitiveAttribute(QStringView name)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> out;
+        for (const char *n : {"accept", "accept-charset", "align", "alink", "axis", "bgcolor",
+                              "charset", "checked", "clear", "codetype", "color", "compact",
+                              "declare", "defer", "dir", "direction", "disabled", "enctype",
+                              "face", "frame", "hreflang", "http-equiv", "lang", "language", "link",
+                              "media", "method", "multiple", "nohref", "noresize", "noshade",
+                              "nowrap", "readonly", "rel", "rev", "rules", "scope", "scrolling",
+                              "selected", "shape", "target", "text", "type", "valign",
+                              "valuetype", "vlink"})
+            out.insert(QString::fromLatin1(n));
+        return out;
+    }();
+    return names.contains(name.toString());
+}
+
+// An identifier cannot begin with a digit ("1a", "-1a").
+bool startsIdent(const CssText &in)
+{
+    const QChar c = in.peek();
+    if (c == u'-')
+        return !in.peek(1).isDigit();
+    return c == u'\\' || (isIdentChar(c) && !c.isDigit());
+}
+
+const QString &htmlNamespace()
+{
+    static const QString name = QStringLiteral("http://www.w3.org/1999/xhtml");
+    return name;
+}
+
+enum class InNamespace { Html, None, Undeclared };
+
+// Whether HTML elements are in the namespace a prefix names ("" is written "|p"); without one,
+// in the sheet's default namespace.
+InNamespace elementNamespace(bool prefixed, const QString &prefix, const Namespaces &namespaces)
+{
+    if (!prefixed) {
+        const auto it = namespaces.constFind(QString());
+        return it == namespaces.cend() || *it == htmlNamespace() ? InNamespace::Html
+                                                                   : InNamespace::None;
+    }
+    if (prefix == u"*")
+        return InNamespace::Html;
+    if (prefix.isEmpty())
+        return InNamespace::None;
+    const auto it = namespaces.constFind(prefix);
+    if (it == namespaces.cend())
+        return InNamespace::Undeclared;
+    return *it == htmlNamespace() ? InNamespace::Html : InNamespace::None;
+}
+
 } // namespace
 
-std::optional<Selector> parseSelector(QStringView text)
+std::optional<Selector> parseSelector(QStringView text, const Namespaces &namespaces)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -50,18 +107,26 @@ std::optional<Selector> parseSelector(QStringView text)
     in.skipSpace();
     Compound compound;
     bool compoundStarted = false;
+    bool typeRead = false;
+    // A compound without a type is in the default namespace too.
+    auto finishCompound = [&] {
+        if (!typeRead
+            && elementNamespace(false, QString(), namespaces) == InNamespace::None)
+            compound.none = true;
+    };
     auto endCompound = [&](QChar combinator) {
         if (!compoundStarted && !s.compounds.isEmpty()) {
-            s.combinators.last() = combinator; // "a > > b" and the like: read what can be read
-            s.uncertain = true;
+            s.invalid = true; // "a > > b"
             return;
         }
+        finishCompound();
         s.compounds.append(compound);
         s.combinators.append(combinator);
         compound = Compound();
         compoundStarted = false;
+        typeRead = false;
     };
-    while (!in.atEnd()) {
+    while (!in.atEnd() && !s.invalid) {
         const QChar c = in.peek();
         if (c.isSpace() || c == u'>' || c == u'+' || c == u'~') {
             in.skipSpace();
@@ -71,8 +136,11 @@ std::optional<Selector> parseSelector(QStringView text)
                 in.skip();
                 in.skipSpace();
             }
-            if (in.atEnd())
+            if (in.atEnd()) {
+                if (combinator != u' ')
+                    s.invalid = true; // "a >"
                 break;
+            }
             if (!compoundStarted && s.compounds.isEmpty()) {
                 s.uncertain = true; // a relative selector: matched from anywhere
                 continue;
@@ -80,39 +148,104 @@ std::optional<Selector> parseSelector(QStringView text)
             endCompound(combinator);
             continue;
         }
+        if (c == u'*' || c == u'|' || (c != u'-' && isIdentChar(c)) || c == u'\\'
+            || (c == u'-' && startsIdent(in))) {
+            // A type or "*", with or without a namespace prefix: first in its compound.
+            if (compoundStarted || (!startsIdent(in) && c != u'*' && c != u'|')) {
+                s.invalid = true;
+                break;
+            }
+            compoundStarted = typeRead = true;
+            bool prefixed = false;
+            QString prefix;
+            QString local;
+            if (c == u'|') {
+                in.skip();
+                prefixed = true;
+            } else {
+                if (c == u'*') {
+                    in.skip();
+                    local = QStringLiteral("*");
+                } else {
+                    local = readIdent(in);
+                }
+                if (in.peek() == u'|' && in.peek(1) != u'=') {
+                    in.skip();
+                    prefixed = true;
+                    prefix = local;
+                    local.clear();
+                }
+            }
+            if (prefixed) {
+                if (in.peek() == u'*') {
+                    in.skip();
+                    local = QStringLiteral("*");
+                } else if (startsIdent(in)) {
+                    local = readIdent(in);
+                }
+            }
+            const InNamespace ns = elementNamespace(prefixed, prefix, namespaces);
+            if (local.isEmpty() || ns == InNamespace::Undeclared) {
+                s.invalid = true;
+                break;
+            }
+            if (ns == InNamespace::None)
+                compound.none = true;
+            if (local != u"*") {
+                compound.type = asciiLower(local);
+                ++types;
+            }
+            continue;
+        }
         compoundStarted = true;
-        if (c == u'*') {
+        if (c == u'.' || c == u'#') {
             in.skip();
-            if (in.peek() == u'|' && in.peek(1) != u'=')
-                in.skip(); // any namespace
-        } else if (c == u'.') {
-            in.skip();
+            if (!startsIdent(in)) {
+                s.invalid = true;
+                break;
+            }
             const QString name = readIdent(in);
-            if (name.isEmpty())
-                s.uncertain = true;
-            else
-                compound.classes.append(asciiLower(name));
-            ++classes;
-        } else if (c == u'#') {
-            in.skip();
-            const QString name = readIdent(in);
-            if (name.isEmpty())
-                s.uncertain = true;
-            else
-                compound.ids.append(asciiLower(name));
-            ++ids;
+            if (c == u'.') {
+                compound.classes.append(name);
+                ++classes;
+            } else {
+                compound.ids.append(name);
+                ++ids;
+            }
         } else if (c == u'[') {
             in.skip();
             const QString inside = in.readUntil(u"]").toString();
+            if (in.peek() != u']') {
+                s.invalid = true;
+                break;
+            }
             in.skip();
             ++classes;
             CssText a(inside);
             a.skipSpace();
             AttributeTest test;
-            test.name = asciiLower(readIdent(a));
-            if (a.peek() == u'|' && a.peek(1) != u'=') { // a namespace prefix
+            bool prefixed = false;
+            QString prefix;
+            if (a.peek() == u'*' && a.peek(1) == u'|') {
+                a.skip(2);
+                prefixed = true;
+                prefix = QStringLiteral("*");
+            } else if (a.peek() == u'|' && a.peek(1) != u'=') {
                 a.skip();
+                prefixed = true;
+            }
+            test.name = asciiLower(readIdent(a));
+            if (!prefixed && a.peek() == u'|' && a.peek(1) != u'=') {
+                a.skip();
+                prefixed = true;
+                prefix = test.name;
                 test.name = asciiLower(readIdent(a));
+            }
+            // An HTML element's attributes are in no namespace.
+            if (prefixed && !prefix.isEmpty() && prefix != u"*") {
+                if (!namespaces.contains(prefix))
+                    s.invalid = true;
+                compound.none = true;
             }
             a.skipSpace();
             if (QStringView(u"~|^$*").contains(a.peek()) && a.peek(1) == u'=') {
@@ -122,6 +255,7 @@ std::optional<Selector> parseSelector(QStringView text)
                 test.op = u'=';
                 a.skip();
             }
+            test.ignoreCase = isCaseInsensitiveAttribute(test.name);
             if (!test.op.isNull()) {
                 a.skipSpace();
                 test.value = readValue(a);
@@ -130,14 +264,16 @@ std::optional<Selector> parseSelector(QStringView text)
                     test.ignoreCase = true;
                     a.skip();
                 } else if (a.peek() == u's' || a.peek() == u'S') {
+                    test.ignoreCase = false;
                     a.skip();
                 }
                 a.skipSpace();
             }
             if (test.name.isEmpty() || !a.atEnd())
-                s.uncertain = true;
-            else
-                compound.attributes.append(test);
+                s.invalid = true;
+            if (test.ignoreCase)
+                test.value = asciiLower(test.value);
+            compound.attributes.append(test);
         } else if (c == u':') {
             in.skip();
             bool element = false;
@@ -146,9 +282,16 @@ std::optional<Selector> parseSelector(QStringView text)
                 in.skip();
             }
             const QString name = asciiLower(readIdent(in));
+            if (name.isEmpty()) {
+                s.invalid = true;
+                break;
+            }
+            QStringView arguments;
+            bool function = false;
             if (in.peek() == u'(') {
                 in.skip();
-                in.readUntil(u")");
+                function = true;
+                arguments = in.readUntil(u")");
                 in.skip();
             }
             if (!element
@@ -158,27 +301,34 @@ std::optional<Selector> parseSelector(QStringView text)
             if (element && isGeneratedContent(name))
                 return std::nullopt;
             element ? ++types : ++classes;
+            if (!element && function && name == u"lang") {
+                QStringList ranges;
+                for (QStringView range : splitTopLevel(arguments, u',')) {
+                    CssText r(range.trimmed());
+                    const QString value = asciiLower(readValue(r));
+                    if (value.isEmpty() || !r.atEnd()) {
+                        s.uncertain = true; // a range we cannot read: matched as any
+                        ranges.clear();
+                        break;
+                    }
+                    ranges.append(value);
+                }
+                if (!ranges.isEmpty())
+                    compound.languages.append(ranges);
+                continue;
+            }
             s.uncertain = true; // matched as if it were not there
-        } else if (isIdentChar(c) || c == u'\\') {
-            QString name = readIdent(in);
-            if (in.peek() == u'|' && in.peek(1) != u'=') { // a namespace prefix
-                in.skip();
-                name = in.peek() == u'*' ? QString() : readIdent(in);
-                if (name.isEmpty() && in.peek() == u'*')
-                    in.skip();
-            }
-            if (!name.isEmpty()) {
-                compound.type = asciiLower(name);
-                ++types;
-            }
         } else if (c == u'&') {
             in.skip(); // a nested rule's parent: matched as anything
             s.uncertain = true;
         } else {
-            in.skip(); // something we cannot read: left out of the test
-            s.uncertain = true;
+            s.invalid = true; // a token no selector holds ("$", "}", ";")
+            break;
         }
     }
+    if (s.invalid)
+        return s;
+    finishCompound();
     if (compoundStarted || s.compounds.isEmpty())
         s.compounds.append(compound);
     else
@@ -195,39 +345,56 @@ bool matchesAttribute(const AttributeTest &t, const Node &e)
         return false;
     if (t.op.isNull())
         return true;
-    const Qt::CaseSensitivity cs = t.ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const QString v = e.attribute(t.name);
+    const QString v = t.ignoreCase ? asciiLower(e.attribute(t.name)) : e.attribute(t.name);
     switch (t.op.unicode()) {
     case u'=':
-        return v.compare(t.value, cs) == 0;
+        return v == t.value;
     case u'~':
-        return !t.value.isEmpty() && splitOnSpace(v).contains(t.value, cs);
+        return !t.value.isEmpty() && splitOnSpace(v).contains(t.value);
     case u'|':
-        return v.compare(t.value, cs) == 0 || v.startsWith(t.value + u'-', cs);
+        return v == t.value || v.startsWith(t.value + u'-');
     case u'^':
-        return !t.value.isEmpty() && v.startsWith(t.value, cs);
+        return !t.value.isEmpty() && v.startsWith(t.value);
     case u'$':
-        return !t.value.isEmpty() && v.endsWith(t.value, cs);
+        return !t.value.isEmpty() && v.endsWith(t.value);
     case u'*':
-        return !t.value.isEmpty() && v.contains(t.value, cs);
+        return !t.value.isEmpty() && v.contains(t.value);
     }
+    return false;
+}
+
+// :lang(): the element's language is a range or begins with it and a '-', in either case.
+bool matchesLanguage(const QStringList &ranges, const Node &e)
+{
+    if (e.language.isEmpty())
+        return false;
+    const QString language = asciiLower(e.language);
+    for (const QString &range : ranges)
+        if (language == range || language.startsWith(range + u'-'))
+            return true;
     return false;
 }
 
 bool matchesCompound(const Compound &c, const Node &e)
 {
-    if (!c.type.isEmpty() && c.type != e.name)
+    if (c.none || (!c.type.isEmpty() && c.type != e.name))
         return false;
-    for (const QString &id : c.ids)
-        if (asciiLower(e.attribute(u"id")) != id)
-            return false;
-    // Classes as a page without a doctype (a word processor's) takes them: ASCII letters in
-    // either case, other letters ("ı") as written.
+    // Class and id names as written, but in quirks mode (a word processor's page) ASCII
+    // letters in either case; other letters ("ı") always as written.
+    if (!c.ids.isEmpty()) {
+        const QString id = e.attribute(u"id");
+        for (const QString &name : c.ids)
+            if (e.quirks ? asciiLower(name) != asciiLower(id) : name != id)
+                return false;
+    }
     for (const QString &cls : c.classes)
-        if (!e.classes.contains(cls))
+        if (!e.classes.contains(e.quirks ? asciiLower(cls) : cls))
             return false;
     for (const AttributeTest &t : c.attributes)
         if (!matchesAttribute(t, e))
+            return false;
+    for (const QStringList &ranges : c.languages)
+        if (!matchesLanguage(ranges, e))
             return false;
     return true;
 }
@@ -264,7 +431,7 @@ bool matchesFrom(const Selector &s, qsizetype k, const Node &e)
 
 bool matches(const Selector &s, const Node &element)
 {
-    return matchesFrom(s, s.compounds.size() - 1, element);
+    return !s.invalid && !s.compounds.isEmpty() && matchesFrom(s, s.compounds.size() - 1, element);
 }
 
 } // namespace report::html

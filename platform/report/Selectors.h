@@ -3,6 +3,7 @@
 #include "HtmlTree.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,15 +17,17 @@ struct AttributeTest
     QString name;
     QChar op; // null: present; '=', '~', '|', '^', '$', '*'
     QString value;
-    bool ignoreCase = false;
+    bool ignoreCase = false; // "i", or an attribute HTML compares in either case ("lang")
 };
 
 struct Compound
 {
     QString type; // empty: any element
-    QStringList classes; // ASCII lower case
-    QStringList ids; // ASCII lower case
+    bool none = false; // a namespace no HTML element is in
+    QStringList classes; // as written
+    QStringList ids; // as written
     QVector<AttributeTest> attributes;
+    QVector<QStringList> languages; // each :lang()'s ranges
 };
 
 struct Selector
@@ -33,11 +36,15 @@ struct Selector
     QVector<QChar> combinators; // between compound i and i+1: ' ', '>', '+', '~'
     int specificity = 0;
     bool uncertain = false;
+    bool invalid = false; // not a selector: its whole rule is dropped
 };
+
+// A sheet's @namespace prefixes and their names; "" for the default namespace.
+using Namespaces = QHash<QString, QString>;
 
 // One selector of a list. What cannot be read exactly is left out of the test, so the selector
 // matches at least what it should, and is marked uncertain. Empty when it can match no text.
-std::optional<Selector> parseSelector(QStringView text);
+std::optional<Selector> parseSelector(QStringView text, const Namespaces &namespaces = {});
 
 // Whether the selector matches the element.
 bool matches(const Selector &s, const Node &element);

@@ -71,6 +71,45 @@ QPair<bool, bool> mediaApplies(QStringView media)
     return {may, sure};
 }
 
+int StyleSheet::sublayer(int parent, QStringView dottedName)
+{
+    auto child = [this](int in, const QString &name) {
+        if (!name.isEmpty())
+            for (const int c : m_layers[size_t(in)].children)
+                if (m_layers[size_t(c)].name == name)
+                    return c;
+        const int added = int(m_layers.size());
+        m_layers.push_back(Layer{name, {}});
+        m_layers[size_t(in)].children.push_back(added);
+        return added;
+    };
+    if (dottedName.trimmed().isEmpty())
+        return child(parent, QString()); // anonymous: a layer of its own
+    int layer = parent;
+    for (QStringView part : dottedName.trimmed().split(u'.'))
+        layer = child(layer, part.trimmed().toString());
+    return layer;
+}
+
+std::vector<int> StyleSheet::layerOrder() const
+{
+    std::vector<int> order(m_layers.size());
+    int next = 0;
+    std::vector<std::pair<int, size_t>> pending{{0, 0}}; // a layer, its next sublayer
+    while (!pending.empty()) {
+        const int layer = pending.back().first;
+        const size_t child = pending.back().second;
+        if (child < m_layers[size_t(layer)].children.size()) {
+            ++pending.back().second;
+            pending.push_back({m_layers[size_t(layer)].children[child], 0});
+        } else {
+            order[size_t(layer)] = next++;
+            pending.pop_back();
+        }
+    }
+    return order;
+}
+
 void StyleSheet::add(QStringView css, bool uncertain)
 {
     const QString text = withoutComments(css);
@@ -79,8 +118,10 @@ void StyleSheet::add(QStringView css, bool uncertain)
     {
         StyleSheet *sheet;
         CssText in;
+        Namespaces namespaces;
+        bool begun = false; // a rule was read: @namespace no longer counts
 
-        void rules(bool uncertainBlock)
+        void rules(bool uncertainBlock, int layer, bool top)
         {
             while (true) {
                 in.skipSpace();
@@ -88,43 +129,81 @@ void StyleSheet::add(QStringView css, bool uncertain)
                     return;
                 if (in.peek() == u'}') {
                     in.skip();
-                    return;
+                    if (!top)
+                        return;
+                    // A stray '}' begins a rule no selector can be read from: that rule is
+                    // lost, the rest is read.
+                    in.readUntil(u"{");
+                    in.skip();
+                    in.skipBlock();
+                    continue;
                 }
                 if (in.peek() == u'@') {
                     in.skip();
                     const QString name = asciiLower(readIdent(in));
                     const QStringView prelude = in.readUntil(u"{;");
                     if (in.peek() != u'{') {
-                        in.skip(); // @import, @charset, @namespace: nothing to apply
+                        in.skip(); // @import, @charset: nothing to apply
+                        if (name == u"namespace" && top && !begun) {
+                            addNamespace(prelude);
+                        } else if (name == u"layer") {
+                            for (QStringView n : splitTopLevel(prelude, u','))
+                                if (!n.trimmed().isEmpty())
+                                    sheet->sublayer(layer, n);
+                        } else if (name != u"charset" && name != u"import") {
+                            begun = true;
+                        }
                         continue;
                     }
                     in.skip();
+                    begun = true;
                     if (name == u"media") {
                         const auto [may, sure] = mediaApplies(prelude);
                         if (may)
-                            rules(uncertainBlock || !sure);
+                            rules(uncertainBlock || !sure, layer, false);
                         else
                             in.skipBlock();
                     } else if (name == u"supports" || name == u"container" || name == u"document"
                                || name == u"-moz-document" || name == u"scope") {
-                        rules(true);
+                        rules(true, layer, false);
                     } else if (name == u"layer") {
-                        rules(uncertainBlock);
+                        rules(uncertainBlock, sheet->sublayer(layer, prelude), false);
                     } else {
                         in.skipBlock(); // @page, @font-face, Word's @list: no element's rules
                     }
                     continue;
                 }
+                begun = true;
                 const QStringView prelude = in.readUntil(u"{");
                 if (in.atEnd())
                     return;
                 in.skip();
-                block(prelude, uncertainBlock);
+                block(prelude, uncertainBlock, layer);
             }
         }
 
+        // "@namespace h url(http://www.w3.org/1999/xhtml)"; without a prefix, the default one.
+        void addNamespace(QStringView prelude)
+        {
+            CssText p(prelude);
+            p.skipSpace();
+            QString prefix;
+            if (p.peek() != u'"' && p.peek() != u'\''
+                && !prelude.trimmed().startsWith(u"url(", Qt::CaseInsensitive)) {
+                prefix = readIdent(p);
+                p.skipSpace();
+            }
+            QStringView rest = p.readUntil(u";").trimmed();
+            if (rest.startsWith(u"url(", Qt::CaseInsensitive) && rest.endsWith(u')'))
+                rest = rest.mid(4, rest.size() - 5).trimmed();
+            if (rest.size() >= 2 && (rest.front() == u'"' || rest.front() == u'\'')
+                && rest.back() == rest.front())
+                rest = rest.mid(1, rest.size() - 2);
+            namespaces.insert(prefix, rest.toString());
+        }
+
         // A rule's block: its declarations, and nested rules read as uncertain.
-        void block(QStringView prelude, bool uncertainBlock)
+        void block(QStringView prelude, bool uncertainBlock, int layer)
         {
             QString declarations;
             while (true) {
@@ -149,7 +228,7 @@ void StyleSheet::add(QStringView css, bool uncertain)
                     if (media && !mediaApplies(QStringView(nested).mid(6)).first)
                         in.skipBlock();
                     else
-                        block(prelude, true);
+                        block(prelude, true, layer);
                     continue;
                 }
                 QStringList within;
@@ -161,22 +240,31 @@ void StyleSheet::add(QStringView css, bool uncertain)
                             within.append(n.contains(u'&') ? QString(n).replace(u'&', o)
                                                            : o + u' ' + n);
                     }
-                block(within.join(u", "), true);
+                block(within.join(u", "), true, layer);
             }
             const QVector<Declaration> parsed = parseDeclarations(declarations);
             if (parsed.isEmpty())
                 return;
+            // One selector a browser cannot read drops the rule for all of its list.
+            std::vector<Selector> selectors;
             for (QStringView selector : splitTopLevel(prelude, u',')) {
-                std::optional<Selector> s = parseSelector(selector.trimmed());
-                if (!s)
-                    continue;
-                s->uncertain = s->uncertain || uncertainBlock;
-                sheet->m_rules.push_back(Rule{*s, parsed, int(sheet->m_rules.size())});
+                if (selector.trimmed().isEmpty())
+                    return;
+                std::optional<Selector> s = parseSelector(selector.trimmed(), namespaces);
+                if (s && s->invalid)
+                    return;
+                if (s)
+                    selectors.push_back(std::move(*s));
+            }
+            for (Selector &s : selectors) {
+                s.uncertain = s.uncertain || uncertainBlock;
+                sheet->m_rules.push_back(
+                    Rule{std::move(s), parsed, int(sheet->m_rules.size()), layer});
             }
         }
     };
-    Reader reader{this, CssText(text)};
-    reader.rules(uncertain);
+    Reader reader{this, CssText(text), Namespaces(), false};
+    reader.rules(uncertain, 0, true);
 }
 
 StyleSheet StyleSheet::fromDocument(const Node &root)

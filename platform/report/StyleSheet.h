@@ -29,6 +29,13 @@ public:
         Selector selector;
         QVector<Declaration> declarations;
         int order = 0;
+        int layer = 0; // in the cascade layers, 0 for none
+    };
+    // A cascade layer (@layer): its sublayers in the order they were first named.
+    struct Layer
+    {
+        QString name; // empty for an anonymous one and for the rules in none
+        std::vector<int> children;
     };
 
     // The sheets of every <style> element of the tree whose media apply on screen.
@@ -38,9 +45,15 @@ public:
 
     // In the sheets' order, one for each selector of a list.
     const std::vector<Rule> &rules() const { return m_rules; }
+    // Each layer's place in the cascade, the later winning: a layer's sublayers come before
+    // its own rules, and the rules in no layer come last.
+    std::vector<int> layerOrder() const;
 
 private:
+    int sublayer(int parent, QStringView dottedName);
+
     std::vector<Rule> m_rules;
+    std::vector<Layer> m_layers{Layer()};
 };
 
 // Whether a media list ("print", "screen and (min-width: 40em)") applies on screen: the

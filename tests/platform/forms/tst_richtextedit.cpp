@@ -64,6 +64,8 @@ class tst_RichTextEdit : public QObject
 private slots:
     void pasteKeepsWhatTheTextCarries_data();
     void pasteKeepsWhatTheTextCarries();
+    void pasteShowsWhatTheSourceShowed_data();
+    void pasteShowsWhatTheSourceShowed();
     void formatsOutsideTheTextAreDropped();
     void styleSheetFormatsAreKept();
     void everyWayOfPastingFilters_data();
@@ -141,7 +143,7 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
         << QStringLiteral("açık") + par + QStringLiteral("son") << false << false;
     QTest::newRow("html a new li closes the hidden one")
         << Offer{QStringLiteral("<ul><li style=\"display:none\">gizli<li>bir<li>iki</ul>"), {}, {}, false}
-        << QStringLiteral("bir") + par + QStringLiteral("iki") << false << false;
+        << QStringLiteral("• bir") + par + QStringLiteral("• iki") << false << false;
     QTest::newRow("html media blocks: print hides nothing on screen")
         << Offer{QStringLiteral("<style>@media print { .k1 { display: none } }"
                                 "@media screen { .k2 { display: none } }"
@@ -256,6 +258,159 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries()
     if (unreadable)
         leftOut.append(RichTextEdit::unreadableLeftOutMessage());
     QCOMPARE(dialogs->texts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut.join(u' ')});
+}
+
+// Each form in which a source shows or hides text, pasted as HTML: what the editor holds is
+// what a browser showed.
+void tst_RichTextEdit::pasteShowsWhatTheSourceShowed_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char *name, const QString &html, const char *text) {
+        QTest::newRow(name) << html << QString::fromUtf8(text);
+    };
+    auto utf8 = [](const char *s) { return QString::fromUtf8(s); };
+
+    row("namespace prefix: no HTML element",
+        utf8("<style>o|p { display: none } |p { display: none }</style><p>bir</p><p>iki</p>"),
+        "bir\niki");
+    row("namespace prefix: any, or declared as HTML's",
+        utf8("<style>@namespace h url(http://www.w3.org/1999/xhtml); *|span.k1 { display: none }"
+             "h|b { display: none }</style><p>a<span class=k1>GİZLİ</span><b>GİZLİ</b>b</p>"),
+        "ab");
+    row("namespace prefix never declared: the rule is dropped",
+        utf8("<style>b, o|p { display: none }</style><p>a<b>b</b></p>"), "ab");
+    for (const char *name : {"section", "article", "aside", "figure", "main", "header", "footer",
+                             "nav", "details open", "dialog open", "figcaption", "hgroup", "search"}) {
+        const QString tag = QString::fromLatin1(name);
+        const QString end = tag.section(u' ', 0, 0);
+        QTest::newRow(qPrintable(QStringLiteral("<%1> closes the hidden p").arg(end)))
+            << utf8("<p style=\"display:none\">gizli<") + tag + utf8(">bölüm</") + end
+                + utf8("></p><p>son</p>")
+            << utf8("bölüm\nson");
+    }
+    row("a block closes the p through inline elements",
+        utf8("<p style=\"display:none\"><span>gizli<div>bölüm</div></span></p>"), "bölüm");
+    row("text after a block begins a line",
+        utf8("<div><div>a</div>b<span>c</span></div><p>d<table><tr><td>e</td></tr></table>f</p>"),
+        "a\nbc\nd\ne\nf");
+    row("an element the parser does not know, after a <meta> or <style>",
+        utf8("<meta charset='utf-8'><style>i { display: none }</style><section>bölüm</section>"
+             "<o:p>a</o:p><custom-el>b<i>GİZLİ</i></custom-el>"),
+        "bölüm\nab");
+    row("layered rules lose to unlayered ones",
+        utf8("<style>@layer base { .k { display: none } } p { display: block }</style>"
+             "<p class=k>görünür</p>"),
+        "görünür");
+    row("layers: the later wins",
+        utf8("<style>@layer a, b; @layer b { .k { display: none } } @layer a { .k { display: inline } }"
+             "</style><p>a<span class=k>GİZLİ</span>b</p>"),
+        "ab");
+    row("a stray } costs the next rule only",
+        utf8("<style>.a { display: none }} .b { display: none } .c { display: none }</style>"
+             "<p>1<span class=a>GİZLİ</span><span class=b>2</span><span class=c>GİZLİ</span>3</p>"),
+        "123");
+    row("a bad token costs its own rule only",
+        utf8("<style>.d$, .e { display: none } .f { =; display: none }</style>"
+             "<p><span class=d>1</span><span class=e>2</span><span class=f>GİZLİ</span>3</p>"),
+        "123");
+    row("hidden attribute: below the sheet",
+        utf8("<style>.acik { display: inline }</style><p>a<span hidden>GİZLİ</span>"
+             "<span hidden class=acik>b</span><span hidden style=\"display:inline\">c</span></p>"),
+        "abc");
+    row("closed details: its first summary",
+        utf8("<style>details p { display: block }</style><details><summary>Başlık</summary>GİZLİ"
+             "<p>GİZLİ</p><summary>GİZLİ</summary></details><p>son</p>"),
+        "Başlık\nson");
+    row("open details", utf8("<details open><summary>Başlık</summary>metin</details>"),
+        "Başlık\nmetin");
+    row("dialog not open",
+        utf8("<style>.d { display: block }</style><dialog>GİZLİ</dialog><dialog open>açık</dialog>"
+             "<dialog class=d>görünür</dialog>"),
+        "açık\ngörünür");
+    QTest::newRow("NUL between elements")
+        << utf8("<p>önce</p>") + QChar(0) + utf8("<p>SON") + QChar(0) + utf8("RA</p>")
+        << utf8("önce\nSONRA");
+    row("numbered list", utf8("<ol><li>Birinci<li>İkinci</ol>"), "1. Birinci\n2. İkinci");
+    row("numbered list as a browser copies it",
+        utf8("<meta charset='utf-8'><ol style=\"color: rgb(0, 0, 0); font-family: &quot;Times New "
+             "Roman&quot;; font-size: medium;\"><li>Birinci</li><li>İkinci</li></ol>"),
+        "1. Birinci\n2. İkinci");
+    row("numbered list as a word processor exports it",
+        utf8("<ol><li><p style=\"margin-bottom: 0cm\">Birinci</p></li>"
+             "<li><p style=\"margin-bottom: 0cm\">İkinci</p></li></ol>"),
+        "1. Birinci\n2. İkinci");
+    row("list types and starts",
+        utf8("<ol type=a start=3><li>üç<li>dört</ol><ol type=A start=26><li>z<li>aa</ol>"
+             "<ol type=i start=3><li>x<li>y</ol><ol type=I><li>bir</ol>"),
+        "c. üç\nd. dört\nZ. z\nAA. aa\niii. x\niv. y\nI. bir");
+    row("bulleted lists, nested",
+        utf8("<ul><li>a<ul><li>b<ul><li>c</ul></ul><li>d</ul><ul type=square><li>e</ul>"),
+        "• a\n◦ b\n▪ c\n• d\n▪ e");
+    row("numbered lists, nested",
+        utf8("<ol><li>a<ol><li>b<li>c</ol><li>d</ol>"), "1. a\n1. b\n2. c\n2. d");
+    row("list item values, reversed lists",
+        utf8("<ol><li value=5>e<li>f</ol><ol reversed><li>a<li>b<li>c</ol>"),
+        "5. e\n6. f\n3. a\n2. b\n1. c");
+    row("hidden list items are not counted",
+        utf8("<ol><li style=\"display:none\">GİZLİ<li>y</ol>"), "1. y");
+    row("list markers from the sheet",
+        utf8("<style>ol.r { list-style: upper-roman inside } li.b { display: block }</style>"
+             "<ol class=r><li>a<li>b<li class=b>c</ol><ul style=\"list-style-type: none\"><li>d</ul>"
+             "<ul style=\"list-style-type: '- '\"><li>e</ul><ul style=\"list-style-type: decimal\">"
+             "<li>f</ul>"),
+        "I. a\nII. b\nc\nd\n- e\n1. f");
+    row("opacity 0 hides all inside it",
+        utf8("<style>.o { opacity: 0% }</style><p>a<span style=\"opacity:0\">GİZLİ"
+             "<b style=\"opacity:1\">GİZLİ</b></span><i class=o>GİZLİ</i>"
+             "<span style=\"opacity: 0.5\">b</span></p>"),
+        "ab");
+    row("opacity 0 as a browser copies it",
+        utf8("<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 16px; opacity: 0;\">"
+             "GİZLİ</span><span style=\"color: rgb(0, 0, 0); font-size: 16px;\">açık</span>"),
+        "açık");
+    row("font size 0 hides text of that size",
+        utf8("<style>.s { font-size: 0px }</style><p>a<span style=\"font-size:0\">GİZLİ"
+             "<b style=\"font-size:12pt\">b</b><i style=\"font-size:2em\">GİZLİ</i></span>"
+             "<span class=s>GİZLİ<span style=\"font-size: medium\">c</span></span>"
+             "<span style=\"font: 0/0 a\">GİZLİ</span>d</p>"),
+        "abcd");
+    row("font size 0 as a browser copies it",
+        utf8("<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 0px;\">GİZLİ</span>"
+             "<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 16px;\">açık</span>"),
+        "açık");
+    row("class names in either case without a doctype",
+        utf8("<style>.Buyuk { display: none }</style><p>a<span class=buyuk>GİZLİ</span>b</p>"), "ab");
+    row("class names in either case with a word processor's doctype",
+        utf8("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"
+             "<style>.Buyuk { display: none }</style><p>a<span class=buyuk>GİZLİ</span>b</p>"),
+        "ab");
+    row("class and id names with case in a standard page",
+        utf8("<!DOCTYPE html><style>.Buyuk { display: none } #Kimlik { display: none }</style>"
+             "<p>a<span class=buyuk>b</span><span id=kimlik>c</span><span class=Buyuk>GİZLİ</span>"
+             "<span id=Kimlik>GİZLİ</span></p>"),
+        "abc");
+    row("language in either case",
+        utf8("<!DOCTYPE html><style>span[lang|=TR] { display: none } i:lang(TR) { display: none }"
+             "</style><p>a<span lang=tr>GİZLİ</span><span lang=tr-TR>GİZLİ</span>"
+             "<b lang=Tr-tr><i>GİZLİ</i></b><i lang=en>b</i></p>"),
+        "ab");
+}
+
+void tst_RichTextEdit::pasteShowsWhatTheSourceShowed()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    ui::ScriptedDialogsScope dialogs;
+    RichTextEdit edit;
+    edit.show();
+    QApplication::clipboard()->setMimeData(mimeData(Offer{html, {}, {}, false}));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), text);
+    QCOMPARE(storedRuns(edit), testsupport::textRuns(*edit.document()));
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 // Bold, italic, underline, font and size are kept; colours, backgrounds and the like are not.
