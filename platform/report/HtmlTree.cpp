@@ -73,6 +73,23 @@ bool isButtonScope(QStringView name)
                           u"annotation-xml", u"foreignobject", u"desc"});
 }
 
+// Elements an <li>, <dd> or <dt> that is open is not looked for beyond.
+bool endsItemScope(QStringView name)
+{
+    return isOneOf(name, {u"applet", u"area", u"article", u"aside", u"base", u"basefont",
+                          u"bgsound", u"blockquote", u"body", u"br", u"button", u"caption",
+                          u"center", u"col", u"colgroup", u"details", u"dir", u"dl", u"embed",
+                          u"fieldset", u"figcaption", u"figure", u"footer", u"form", u"frame",
+                          u"frameset", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"head",
+                          u"header", u"hgroup", u"hr", u"html", u"iframe", u"img", u"input",
+                          u"keygen", u"link", u"listing", u"main", u"marquee", u"menu", u"meta",
+                          u"nav", u"noembed", u"noframes", u"noscript", u"object", u"ol",
+                          u"param", u"plaintext", u"pre", u"script", u"search", u"section",
+                          u"select", u"source", u"style", u"summary", u"table", u"tbody", u"td",
+                          u"template", u"textarea", u"tfoot", u"th", u"thead", u"title", u"tr",
+                          u"track", u"ul", u"wbr", u"xmp"});
+}
+
 // Elements a browser keeps in <head>; any other ends it and opens the body.
 bool belongsInHead(QStringView name)
 {
@@ -187,6 +204,9 @@ struct TreeBuilder
     std::vector<Open> open;
     std::vector<int> paragraphs; // in `open`, the <p> elements
     std::vector<int> scopes; // in `open`, the elements a <p> is not looked for beyond
+    std::vector<int> items; // in `open`, <li>
+    std::vector<int> terms; // in `open`, <dd> and <dt>
+    std::vector<int> itemScopes; // in `open`, the elements they are not looked for beyond
     std::vector<int> reopen; // in `started`, formatting elements a browser closed early
     Node *body = nullptr;
     bool quirks = true; // no doctype: quirks
@@ -213,6 +233,12 @@ struct TreeBuilder
             paragraphs.push_back(at);
         if (isButtonScope(node->name))
             scopes.push_back(at);
+        if (node->name == u"li")
+            items.push_back(at);
+        else if (node->name == u"dd" || node->name == u"dt")
+            terms.push_back(at);
+        else if (endsItemScope(node->name))
+            itemScopes.push_back(at);
         open.push_back(Open{node, startedIndex, copy});
     }
     // Closes the open elements from the innermost down to `size` left open; `early` when a
@@ -223,10 +249,9 @@ struct TreeBuilder
         while (open.size() > size) {
             const Open o = open.back();
             open.pop_back();
-            if (!paragraphs.empty() && paragraphs.back() == int(open.size()))
-                paragraphs.pop_back();
-            if (!scopes.empty() && scopes.back() == int(open.size()))
-                scopes.pop_back();
+            for (std::vector<int> *indexes : {&paragraphs, &scopes, &items, &terms, &itemScopes})
+                if (!indexes->empty() && indexes->back() == int(open.size()))
+                    indexes->pop_back();
             if (o.started < 0)
                 continue;
             Started &s = started[size_t(o.started)];
@@ -324,6 +349,13 @@ struct TreeBuilder
         }
         if (node->name == u"body")
             b->body = node.get();
+        // A new item closes the open one, through inline elements (the parser closes it only
+        // when it is the innermost).
+        const std::vector<int> *item = node->name == u"li" ? &b->items
+            : node->name == u"dd" || node->name == u"dt"   ? &b->terms
+                                                           : nullptr;
+        if (item && !item->empty() && (b->itemScopes.empty() || b->itemScopes.back() < item->back()))
+            b->popTo(size_t(item->back()), true);
         if (closesParagraph(node->name)) {
             // (In quirks mode a <table> does not, but the parser closes a <p> just before.)
             if (!(b->quirks && node->name == u"table") && !b->paragraphs.empty()

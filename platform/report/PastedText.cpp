@@ -311,7 +311,8 @@ bool hasNoSize(const html::Applied &a, bool parentHasNone)
         return true;
     // Sizes relative to the parent's are 0 where the parent's is.
     for (const QStringView unit : {u"em", u"%", u"ex", u"ch", u"cap", u"ic"})
-        if (size.endsWith(unit) && !size.endsWith(u"rem") && size.at(0).isDigit())
+        if (size.endsWith(unit) && !size.endsWith(u"rem")
+            && (size.at(0).isDigit() || size.at(0) == u'.'))
             return parentHasNone;
     return false;
 }
@@ -443,25 +444,28 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
     hidden.displayedA = hidden.displayedB = false;
     // Qt's import runs text that follows a block into that block: such text is put in a
     // block of its own, as a browser shows it.
-    QString after;
+    qsizetype wrapAt = -1;
+    bool wrapText = false;
     bool afterBlock = false;
-    bool afterText = false;
     auto endRun = [&] {
-        if (afterText)
-            inner += QStringLiteral("<div>") + after + QStringLiteral("</div>");
-        else
-            inner += after;
-        after.clear();
-        afterText = false;
+        if (wrapAt >= 0 && wrapText)
+            inner += QStringLiteral("</div>");
+        else if (wrapAt >= 0)
+            inner.remove(wrapAt, 5);
+        wrapAt = -1;
+        wrapText = false;
     };
     for (const auto &child : n.children) {
         const bool shows = !closedDetails || child.get() == summary;
         const bool block = isBlockToQt(child->name);
-        if (block)
+        if (block) {
             endRun();
-        const bool wrote = node(*child, shows ? s : hidden, write && shows,
-                                afterBlock && !block ? &after : &inner);
-        afterText = afterText || (afterBlock && !block && wrote);
+        } else if (afterBlock && wrapAt < 0) {
+            wrapAt = inner.size();
+            inner += QStringLiteral("<div>");
+        }
+        const bool wrote = node(*child, shows ? s : hidden, write && shows, &inner);
+        wrapText = wrapText || (wrapAt >= 0 && wrote);
         afterBlock = afterBlock || block;
         wroteText = wrote || wroteText;
     }

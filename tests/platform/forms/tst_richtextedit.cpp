@@ -213,6 +213,12 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
                  QStringLiteral("düz"), false}
         << QStringLiteral("ab\tc") + par + QStringLiteral("Ad\tSoyad") + par + QStringLiteral("de") + par
         << true << false;
+    QTest::newRow("rtf list keeps its own marker once")
+        << Offer{QStringLiteral("<ol><li>Birinci</ol>"),
+                 QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext \\'02\\'00.;}}}}"
+                            "\\pard\\ls1{\\listtext 1.\\tab}Birinci\\par}"),
+                 {}, false}
+        << QStringLiteral("1.\tBirinci") + par << false << false;
     QTest::newRow("rtf beginning with a table")
         << Offer{{}, QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Ad\\cell Soyad\\cell\\row"
                                 "\\pard Sonra}"),
@@ -292,6 +298,10 @@ void tst_RichTextEdit::pasteShowsWhatTheSourceShowed_data()
     }
     row("a block closes the p through inline elements",
         utf8("<p style=\"display:none\"><span>gizli<div>bölüm</div></span></p>"), "bölüm");
+    row("a new item closes the hidden one through inline elements",
+        utf8("<ul><li style=\"display:none\"><b>gizli<li>bir</ul>"
+             "<dl><dt style=\"display:none\"><i>gizli<dd>tanım</dl>"),
+        "• bir\ntanım");
     row("text after a block begins a line",
         utf8("<div><div>a</div>b<span>c</span></div><p>d<table><tr><td>e</td></tr></table>f</p>"),
         "a\nbc\nd\ne\nf");
@@ -355,6 +365,11 @@ void tst_RichTextEdit::pasteShowsWhatTheSourceShowed_data()
         "5. e\n6. f\n3. a\n2. b\n1. c");
     row("hidden list items are not counted",
         utf8("<ol><li style=\"display:none\">GİZLİ<li>y</ol>"), "1. y");
+    row("a word processor's list keeps its own marker once",
+        utf8("<p class=MsoListParagraph style='mso-list:l0 level1 lfo1'><![if !supportLists]>"
+             "<span style='mso-list:Ignore'>1.<span style='font:7.0pt \"Times New Roman\"'> "
+             "</span></span><![endif]>Birinci<o:p></o:p></p>"),
+        "1. Birinci");
     row("list markers from the sheet",
         utf8("<style>ol.r { list-style: upper-roman inside } li.b { display: block }</style>"
              "<ol class=r><li>a<li>b<li class=b>c</ol><ul style=\"list-style-type: none\"><li>d</ul>"
@@ -380,6 +395,39 @@ void tst_RichTextEdit::pasteShowsWhatTheSourceShowed_data()
         utf8("<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 0px;\">GİZLİ</span>"
              "<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 16px;\">açık</span>"),
         "açık");
+    row("a page as a browser copies it",
+        utf8("<html lang=\"tr\"><body><p>Bu belge Ahmet Yılmaz<span class=\"saydam\" style=\"opacity: 0;\">"
+             "GİZLİ2</span> adına<span class=\"sifir\" style=\"font-size: 0px;\">GİZLİ3</span> "
+             "düzenlenmiştir.</p><p class=\"katman\" style=\"display: block;\">Katmanlı kural bunu "
+             "gizlemez.</p><p class=\"gizli\">Küçük harfli sınıf görünür.</p><ol type=\"a\"><li>Birinci "
+             "madde</li><li>İkinci madde</li></ol><details><summary>Özet</summary></details></body></html>"),
+        "Bu belge Ahmet Yılmaz adına düzenlenmiştir.\nKatmanlı kural bunu gizlemez.\n"
+        "Küçük harfli sınıf görünür.\na. Birinci madde\nb. İkinci madde\nÖzet");
+    row("a document as a word processor copies it",
+        utf8(
+             "<!DOCTYPE html>\n"
+             "<html>\n"
+             "<head>\n"
+             "\t<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n"
+             "\t<title></title>\n"
+             "\t<meta name=\"generator\" content=\"LibreOffice 7.4.7.2 (Linux)\"/>\n"
+             "\t<style type=\"text/css\">\n"
+             "\t\t@page { size: 8.27in 11.69in; margin: 0.79in }\n"
+             "\t\tp { line-height: 115%; margin-bottom: 0.1in; background: transparent }\n"
+             "\t</style>\n"
+             "</head>\n"
+             "<body lang=\"en-US\" link=\"#000080\" vlink=\"#800000\" dir=\"ltr\"><p style=\"line-height: 100%; margin-bottom: 0in\">\n"
+             "Sayın <b>Ayşe Kaya</b><span style=\"display: none\">GİZLİ1</span>\n"
+             "mezun olmuştur.</p>\n"
+             "<ol>\n"
+             "\t<li><p style=\"line-height: 100%; margin-bottom: 0in\">Birinci madde</p>\n"
+             "\t<li><p style=\"line-height: 100%; margin-bottom: 0in\">İkinci madde</p>\n"
+             "</ol>\n"
+             "<p style=\"line-height: 100%; margin-bottom: 0in\">Son satır.</p>\n"
+             "</body>\n"
+             "</html>")
+            + QChar(0), // as it ends on the clipboard
+        "Sayın Ayşe Kaya mezun olmuştur.\n1. Birinci madde\n2. İkinci madde\nSon satır.");
     row("class names in either case without a doctype",
         utf8("<style>.Buyuk { display: none }</style><p>a<span class=buyuk>GİZLİ</span>b</p>"), "ab");
     row("class names in either case with a word processor's doctype",
