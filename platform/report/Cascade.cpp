@@ -8,6 +8,7 @@ namespace report::html {
 
 Cascade::Cascade(StyleSheet sheet)
     : m_sheet(std::move(sheet))
+    , m_matcher(m_sheet.selectors(), m_sheet.lists())
 {
 }
 
@@ -23,12 +24,14 @@ QVector<Applied> Cascade::applied(const Node &element) const
         int index;
     };
     QVector<Entry> entries;
+    const std::vector<char> &matching = m_matcher.matching(element);
     for (const StyleSheet::Rule &rule : m_sheet.rules()) {
-        if (!matches(rule.selector, element))
+        if (!matching[size_t(rule.selector)])
             continue;
+        const int specificity = m_sheet.selectors()[size_t(rule.selector)].specificity;
         for (const Declaration &d : rule.declarations)
-            entries.append({{d, rule.selector.uncertain}, d.important, false,
-                            rule.selector.specificity, rule.order, int(entries.size())});
+            entries.append({{d, rule.uncertain}, d.important, false, specificity, rule.order,
+                            int(entries.size())});
     }
     for (const Declaration &d : parseDeclarations(element.attribute(u"style")))
         entries.append({{d, false}, d.important, true, 0, 0, int(entries.size())});

@@ -17,17 +17,19 @@ struct Applied
     bool uncertain = false;
 };
 
-// The cascade of one document's sheets.
+// The cascade of one document's sheets over its elements.
 class Cascade
 {
 public:
     explicit Cascade(StyleSheet sheet);
 
     // The sheets' declarations and the element's own style attribute, lowest priority first.
+    // The elements asked about are of one tree, best in document order.
     QVector<Applied> applied(const Node &element) const;
 
 private:
     StyleSheet m_sheet;
+    mutable SelectorMatcher m_matcher;
 };
 
 } // namespace report::html

@@ -3,6 +3,8 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>
 
+#include <QSet>
+
 #include <cstring>
 
 namespace report::html {
@@ -44,11 +46,38 @@ QString utf8(const xmlChar *s)
     return QString::fromUtf8(reinterpret_cast<const char *>(s));
 }
 
+// How deep elements nest in our tree. An element opened deeper is put beside the others at the
+// deepest level, and what it holds after it, as a browser does past its own bound: its text is
+// kept, its nesting not; one that only formats text would hold nothing and is left out. No real
+// page comes near it; a clipboard's HTML may nest without end, and Qt's import of the cleaned
+// text costs each element its depth.
+constexpr int MaxDepth = 128;
+
+// Elements that only format the text they hold.
+bool isPhrasing(const QString &name)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("a"),     QStringLiteral("abbr"),   QStringLiteral("b"),
+        QStringLiteral("bdi"),   QStringLiteral("bdo"),    QStringLiteral("big"),
+        QStringLiteral("cite"),  QStringLiteral("code"),   QStringLiteral("dfn"),
+        QStringLiteral("em"),    QStringLiteral("font"),   QStringLiteral("i"),
+        QStringLiteral("kbd"),   QStringLiteral("mark"),   QStringLiteral("nobr"),
+        QStringLiteral("o:p"),   QStringLiteral("q"),      QStringLiteral("s"),
+        QStringLiteral("samp"),  QStringLiteral("small"),  QStringLiteral("span"),
+        QStringLiteral("strike"), QStringLiteral("strong"), QStringLiteral("sub"),
+        QStringLiteral("sup"),   QStringLiteral("time"),   QStringLiteral("tt"),
+        QStringLiteral("u"),     QStringLiteral("var"),
+    };
+    return names.contains(name);
+}
+
 // Builds our tree from the parser's events: they name elements as written ("o:p"), where the
 // parser's own tree would drop the prefix and make Word's <o:p> a paragraph.
 struct TreeBuilder
 {
     Node *current = nullptr;
+    int depth = 0; // of `current`
+    int flat = 0; // elements open below MaxDepth
 
     void append(std::unique_ptr<Node> node)
     {
@@ -71,8 +100,13 @@ struct TreeBuilder
     static void startElement(void *context, const xmlChar *name, const xmlChar **attributes)
     {
         auto *b = static_cast<TreeBuilder *>(context);
+        const QString lowerName = asciiLower(utf8(name));
+        if (b->depth >= MaxDepth && isPhrasing(lowerName)) {
+            ++b->flat;
+            return;
+        }
         auto node = std::make_unique<Node>();
-        node->name = asciiLower(utf8(name));
+        node->name = lowerName;
         for (const xmlChar **a = attributes; a && a[0]; a += 2) {
             const QString attribute = asciiLower(utf8(a[0]));
             const QString value = a[1] ? utf8(a[1]) : QString();
@@ -81,17 +115,33 @@ struct TreeBuilder
         node->classes = splitOnSpace(asciiLower(node->attribute(u"class")));
         Node *raw = node.get();
         b->append(std::move(node));
-        b->current = raw;
+        if (b->depth < MaxDepth) {
+            b->current = raw;
+            ++b->depth;
+        } else {
+            ++b->flat;
+        }
     }
     static void endElement(void *context, const xmlChar *)
     {
         auto *b = static_cast<TreeBuilder *>(context);
-        if (b->current->parent)
+        if (b->flat > 0) {
+            --b->flat;
+        } else if (b->current->parent) {
             b->current = b->current->parent;
+            --b->depth;
+        }
     }
     static void characters(void *context, const xmlChar *chars, int length)
     {
         static_cast<TreeBuilder *>(context)->appendText(chars, length);
+    }
+    // A <style> or <script> read flat has no text of its own to put it in: none of it shows.
+    static void rawText(void *context, const xmlChar *chars, int length)
+    {
+        auto *b = static_cast<TreeBuilder *>(context);
+        if (b->flat == 0)
+            b->appendText(chars, length);
     }
 };
 
@@ -128,6 +178,19 @@ QString withoutBogusComments(const QString &in)
 }
 
 } // namespace
+
+// Freed level by level: a tree may be deeper than the stack.
+Node::~Node()
+{
+    std::vector<std::unique_ptr<Node>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<Node> n = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : n->children)
+            pending.push_back(std::move(child));
+        n->children.clear();
+    }
+}
 
 bool Node::hasAttribute(QStringView attribute) const
 {
@@ -179,7 +242,7 @@ std::unique_ptr<Node> parse(const QString &html)
     context->sax->endElement = &TreeBuilder::endElement;
     context->sax->characters = &TreeBuilder::characters;
     context->sax->ignorableWhitespace = &TreeBuilder::characters;
-    context->sax->cdataBlock = &TreeBuilder::characters; // the text of <style> and <script>
+    context->sax->cdataBlock = &TreeBuilder::rawText; // the text of <style> and <script>
     context->userData = &builder;
     // The clipboard's HTML reaches us as text: a charset the source names no longer applies.
     htmlCtxtUseOptions(context, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET

@@ -192,7 +192,8 @@ const html::Applied *winner(const QVector<html::Applied> &applied, QStringView p
     return nullptr;
 }
 
-// Writes a node (when `writing`) and tells whether it wrote text that shows.
+// Writes a node (when `writing`) and tells whether it wrote text that shows. It calls itself
+// once a level: the tree is no deeper than its builder's bound (HtmlTree.cpp).
 bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing, QString *out)
 {
     if (n.isText()) {
@@ -242,32 +243,37 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
                 + QStringLiteral("</span>");
         return false;
     }
-    QString inner;
+    // The element is written before what it holds and taken back if it is left out, so that
+    // each character is written once however deep the tree.
+    const qsizetype start = out->size();
+    if (write) {
+        *out += u'<' + n.name;
+        for (const auto &[name, value] : n.attributes)
+            if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
+                *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
+        QString style;
+        for (const html::Applied &a : applied) {
+            if (uncertain(a) || decidesShowing(a.declaration.property))
+                continue;
+            style += a.declaration.property + u':' + a.declaration.value + u';';
+        }
+        const html::Applied *display = winner(applied, u"display", false);
+        if (display && keyword(display) != u"none")
+            style += QStringLiteral("display:") + keyword(display) + u';';
+        if (!style.isEmpty())
+            *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
+        *out += u'>';
+    }
     bool wroteText = false;
     for (const auto &child : n.children)
-        wroteText = node(*child, s, write, &inner) || wroteText;
+        wroteText = node(*child, s, write, out) || wroteText;
     // What does not show is left out whole, unless something inside it shows.
-    if (!write || (!shown && !wroteText))
+    if (!write || (!shown && !wroteText)) {
+        out->truncate(start);
         return false;
-    *out += u'<' + n.name;
-    for (const auto &[name, value] : n.attributes)
-        if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
-            *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
-    QString style;
-    for (const html::Applied &a : applied) {
-        if (uncertain(a) || decidesShowing(a.declaration.property))
-            continue;
-        style += a.declaration.property + u':' + a.declaration.value + u';';
     }
-    const html::Applied *display = winner(applied, u"display", false);
-    if (display && keyword(display) != u"none")
-        style += QStringLiteral("display:") + keyword(display) + u';';
-    if (!style.isEmpty())
-        *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
-    *out += u'>';
     if (voidElements().contains(n.name))
         return wroteText;
-    *out += inner;
     *out += QStringLiteral("</") + n.name + u'>';
     return wroteText;
 }

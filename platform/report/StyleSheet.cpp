@@ -2,6 +2,7 @@
 
 #include "CssText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace report::html {
@@ -74,109 +75,117 @@ QPair<bool, bool> mediaApplies(QStringView media)
 void StyleSheet::add(QStringView css, bool uncertain)
 {
     const QString text = withoutComments(css);
-    // Rules of a block, at any depth; `uncertain` when the block's condition cannot be read.
-    struct Reader
+    CssText in(text);
+    // The blocks open at the reader's place, innermost last: lists of rules (the sheet, an
+    // @media) and rules' blocks. `uncertain` when the block's condition cannot be read; a
+    // rule's `list` is its selectors in m_lists.
+    struct Block
     {
-        StyleSheet *sheet;
-        CssText in;
-
-        void rules(bool uncertainBlock)
-        {
-            while (true) {
-                in.skipSpace();
-                if (in.atEnd())
-                    return;
-                if (in.peek() == u'}') {
-                    in.skip();
-                    return;
-                }
-                if (in.peek() == u'@') {
-                    in.skip();
-                    const QString name = asciiLower(readIdent(in));
-                    const QStringView prelude = in.readUntil(u"{;");
-                    if (in.peek() != u'{') {
-                        in.skip(); // @import, @charset, @namespace: nothing to apply
-                        continue;
-                    }
-                    in.skip();
-                    if (name == u"media") {
-                        const auto [may, sure] = mediaApplies(prelude);
-                        if (may)
-                            rules(uncertainBlock || !sure);
-                        else
-                            in.skipBlock();
-                    } else if (name == u"supports" || name == u"container" || name == u"document"
-                               || name == u"-moz-document" || name == u"scope") {
-                        rules(true);
-                    } else if (name == u"layer") {
-                        rules(uncertainBlock);
-                    } else {
-                        in.skipBlock(); // @page, @font-face, Word's @list: no element's rules
-                    }
-                    continue;
-                }
-                const QStringView prelude = in.readUntil(u"{");
-                if (in.atEnd())
-                    return;
-                in.skip();
-                block(prelude, uncertainBlock);
-            }
-        }
-
-        // A rule's block: its declarations, and nested rules read as uncertain.
-        void block(QStringView prelude, bool uncertainBlock)
-        {
-            QString declarations;
-            while (true) {
-                declarations += in.readUntil(u"{};");
-                if (in.atEnd())
-                    break;
-                const QChar c = in.peek();
-                in.skip();
-                if (c == u'}')
-                    break;
-                if (c == u';') {
-                    declarations += u';';
-                    continue;
-                }
-                // A nested rule: what was read since the last ';' is its selector, read within
-                // this rule's ("&" stands for it).
-                const qsizetype semicolon = declarations.lastIndexOf(u';');
-                const QString nested = declarations.mid(semicolon + 1).trimmed();
-                declarations.truncate(semicolon + 1);
-                if (nested.startsWith(u'@')) {
-                    const bool media = nested.startsWith(u"@media", Qt::CaseInsensitive);
-                    if (media && !mediaApplies(QStringView(nested).mid(6)).first)
-                        in.skipBlock();
-                    else
-                        block(prelude, true);
-                    continue;
-                }
-                QStringList within;
-                for (QStringView outer : splitTopLevel(prelude, u','))
-                    for (QStringView inner : splitTopLevel(nested, u',')) {
-                        const QString o = outer.trimmed().toString();
-                        const QString n = inner.trimmed().toString();
-                        if (!o.isEmpty() && !n.isEmpty())
-                            within.append(n.contains(u'&') ? QString(n).replace(u'&', o)
-                                                           : o + u' ' + n);
-                    }
-                block(within.join(u", "), true);
-            }
-            const QVector<Declaration> parsed = parseDeclarations(declarations);
-            if (parsed.isEmpty())
-                return;
-            for (QStringView selector : splitTopLevel(prelude, u',')) {
-                std::optional<Selector> s = parseSelector(selector.trimmed());
-                if (!s)
-                    continue;
-                s->uncertain = s->uncertain || uncertainBlock;
-                sheet->m_rules.push_back(Rule{*s, parsed, int(sheet->m_rules.size())});
-            }
-        }
+        bool rules;
+        bool uncertain;
+        int list = -1;
+        QString declarations;
     };
-    Reader reader{this, CssText(text)};
-    reader.rules(uncertain);
+    std::vector<Block> open{Block{true, uncertain, -1, QString()}};
+    // A rule's block opens: its selectors, read within the rule it is nested in.
+    auto openRule = [&](QStringView prelude, int within, bool uncertainBlock) {
+        int specificity = 0;
+        if (within >= 0)
+            for (int i = m_lists[size_t(within)].first; i < m_lists[size_t(within)].second; ++i)
+                specificity = std::max(specificity, m_selectors[size_t(i)].specificity);
+        const int first = int(m_selectors.size());
+        for (QStringView selector : splitTopLevel(prelude, u',')) {
+            std::optional<Selector> s = parseSelector(selector.trimmed(), within, specificity);
+            if (!s)
+                continue;
+            s->uncertain = s->uncertain || uncertainBlock;
+            m_selectors.push_back(std::move(*s));
+        }
+        m_lists.push_back({first, int(m_selectors.size())});
+        open.push_back(Block{false, uncertainBlock, int(m_lists.size()) - 1, QString()});
+    };
+    // A rule's block closes: its declarations apply to each of its selectors.
+    auto closeRule = [&](const Block &b) {
+        const QVector<Declaration> parsed = parseDeclarations(b.declarations);
+        if (parsed.isEmpty())
+            return;
+        for (int i = m_lists[size_t(b.list)].first; i < m_lists[size_t(b.list)].second; ++i)
+            m_rules.push_back(Rule{i, m_selectors[size_t(i)].uncertain || b.uncertain, parsed,
+                                   int(m_rules.size())});
+    };
+    while (!open.empty()) {
+        if (open.back().rules) {
+            const bool uncertainBlock = open.back().uncertain;
+            in.skipSpace();
+            if (in.atEnd() || in.peek() == u'}') {
+                in.skip();
+                open.pop_back();
+                continue;
+            }
+            if (in.peek() == u'@') {
+                in.skip();
+                const QString name = asciiLower(readIdent(in));
+                const QStringView prelude = in.readUntil(u"{;");
+                if (in.peek() != u'{') {
+                    in.skip(); // @import, @charset, @namespace: nothing to apply
+                    continue;
+                }
+                in.skip();
+                if (name == u"media") {
+                    const auto [may, sure] = mediaApplies(prelude);
+                    if (may)
+                        open.push_back(Block{true, uncertainBlock || !sure, -1, QString()});
+                    else
+                        in.skipBlock();
+                } else if (name == u"supports" || name == u"container" || name == u"document"
+                           || name == u"-moz-document" || name == u"scope") {
+                    open.push_back(Block{true, true, -1, QString()});
+                } else if (name == u"layer") {
+                    open.push_back(Block{true, uncertainBlock, -1, QString()});
+                } else {
+                    in.skipBlock(); // @page, @font-face, Word's @list: no element's rules
+                }
+                continue;
+            }
+            const QStringView prelude = in.readUntil(u"{");
+            if (in.atEnd()) {
+                open.pop_back();
+                continue;
+            }
+            in.skip();
+            openRule(prelude, -1, uncertainBlock);
+            continue;
+        }
+        // A rule's block: its declarations, and nested rules read as uncertain.
+        Block &b = open.back();
+        b.declarations += in.readUntil(u"{};");
+        const QChar c = in.peek();
+        in.skip();
+        if (c.isNull() || c == u'}') {
+            const Block closed = std::move(b);
+            open.pop_back();
+            closeRule(closed);
+            continue;
+        }
+        if (c == u';') {
+            b.declarations += u';';
+            continue;
+        }
+        // A nested rule: what was read since the last ';' is its selector, read within this
+        // rule's ("&" stands for it).
+        const qsizetype semicolon = b.declarations.lastIndexOf(u';');
+        const QString nested = b.declarations.mid(semicolon + 1).trimmed();
+        b.declarations.truncate(semicolon + 1);
+        if (nested.startsWith(u'@')) {
+            const bool media = nested.startsWith(u"@media", Qt::CaseInsensitive);
+            if (media && !mediaApplies(QStringView(nested).mid(6)).first)
+                in.skipBlock();
+            else
+                open.push_back(Block{false, true, b.list, QString()});
+            continue;
+        }
+        openRule(nested, b.list, true);
+    }
 }
 
 StyleSheet StyleSheet::fromDocument(const Node &root)
