@@ -2,9 +2,9 @@
 // run, the one twice the other: a word processor's page repeated, and the shapes that crashed or
 // froze the reader (unclosed <font> lines, nested <span>, a style sheet nested deep, descendant
 // and sibling selectors over many elements, nested rule lists). Prints the medians and, for
-// each, the time at twice the size over the time at the size; the last line the largest. Cost
-// that grows faster than the paste shows here. Times are processor time, so that a busy machine
-// does not move the ratio.
+// each, the time at twice the size over the time at the size (the median of the pairs' ratios);
+// the last line the largest. Cost that grows faster than the paste shows here. Times are
+// processor time, so that a busy machine does not move the ratio.
 #include "Bench.h"
 #include "PastedText.h"
 #include "WordPage.h"
@@ -12,8 +12,10 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <functional>
 
 namespace {
@@ -95,13 +97,18 @@ bool paste(const QString &html, double *ms)
 int main(int argc, char *argv[])
 {
     offscreenUnlessSet();
+    // The heap is kept as it grows: the allocator would otherwise give large blocks back between
+    // runs at one time and not at another, and the page faults of taking them again (costly on
+    // a busy machine) would weigh on one size's runs more than on the other's.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     QGuiApplication app(argc, argv); // the paste reads fonts
-    const int runs = benchRuns(5);
+    const int runs = benchRuns(7);
     double worst = 0;
-    // A part of a shape's name as the argument measures that shape alone (for a profiler).
-    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // A pattern as the argument measures the shapes whose names it finds (for a profiler).
+    const QRegularExpression only(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     for (const Shape &shape : shapes()) {
-        if (!QString::fromUtf8(shape.name).contains(only))
+        if (!only.match(QString::fromUtf8(shape.name)).hasMatch())
             continue;
         const QString small = shape.html(shape.size);
         const QString large = shape.html(2 * shape.size);
@@ -109,7 +116,12 @@ int main(int argc, char *argv[])
         if (!alternate(runs, [&](double *ms) { return paste(small, ms); },
                        [&](double *ms) { return paste(large, ms); }, s, l))
             return 1;
-        const double ratio = median(s) > 0 ? median(l) / median(s) : 99.0;
+        // Each pair's ratio, the two run back to back so that a busy spell of the machine
+        // weighs on both; their median.
+        std::vector<double> ratios;
+        for (size_t i = 0; i < s.size(); ++i)
+            ratios.push_back(s[i] > 0 ? l[i] / s[i] : 99.0);
+        const double ratio = median(ratios);
         std::printf("%s, %d (%lld KB): %s\n", shape.name, shape.size, qint64(small.size() / 1024),
                     medianText(s).c_str());
         std::printf("%s, %d: %s\n", shape.name, 2 * shape.size, medianText(l).c_str());
