@@ -27,6 +27,7 @@ QVector<Declaration> userAgentDeclarations(const Node &e)
 Cascade::Cascade(StyleSheet sheet)
     : m_sheet(std::move(sheet))
     , m_layerOrder(m_sheet.layerOrder())
+    , m_matcher(m_sheet.selectors(), m_sheet.lists())
 {
 }
 
@@ -49,13 +50,15 @@ QVector<Applied> Cascade::applied(const Node &element) const
     for (const Declaration &d : userAgentDeclarations(element))
         entries.append({{d, false, true}, d.important ? 3 : 0, false, 0, 0, 0,
                         int(entries.size())});
+    const std::vector<char> &matching = m_matcher.matching(element);
     for (const StyleSheet::Rule &rule : m_sheet.rules()) {
-        if (!matches(rule.selector, element))
+        if (!matching[size_t(rule.selector)])
             continue;
+        const int specificity = m_sheet.selectors()[size_t(rule.selector)].specificity;
         const int layer = m_layerOrder[size_t(rule.layer)];
         for (const Declaration &d : rule.declarations)
-            entries.append({{d, rule.selector.uncertain}, d.important ? 2 : 1, false,
-                            d.important ? -layer : layer, rule.selector.specificity, rule.order,
+            entries.append({{d, rule.uncertain}, d.important ? 2 : 1, false,
+                            d.important ? -layer : layer, specificity, rule.order,
                             int(entries.size())});
     }
     for (const Declaration &d : parseDeclarations(element.attribute(u"style")))

@@ -19,7 +19,7 @@ struct Applied
     bool userAgent = false; // a browser's own style ("hidden" hides), below every other
 };
 
-// The cascade of one document's sheets.
+// The cascade of one document's sheets over its elements.
 class Cascade
 {
 public:
@@ -27,11 +27,13 @@ public:
 
     // A browser's own style, the sheets' declarations and the element's own style attribute,
     // lowest priority first.
+    // The elements asked about are of one tree, best in document order.
     QVector<Applied> applied(const Node &element) const;
 
 private:
     StyleSheet m_sheet;
     std::vector<int> m_layerOrder;
+    mutable SelectorMatcher m_matcher;
 };
 
 } // namespace report::html

@@ -3,6 +3,8 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
@@ -44,6 +46,31 @@ namespace {
 QString utf8(const xmlChar *s)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(s));
+}
+
+// How deep elements nest in our tree. An element opened deeper is put beside the others at the
+// deepest level, and what it holds after it, as a browser does past its own bound: its text is
+// kept, its nesting not; one that only formats text would hold nothing and is left out. No real
+// page comes near it; a clipboard's HTML may nest without end, and Qt's import of the cleaned
+// text costs each element its depth.
+constexpr int MaxDepth = 128;
+
+// Elements that only format the text they hold.
+bool isPhrasing(const QString &name)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("a"),     QStringLiteral("abbr"),   QStringLiteral("b"),
+        QStringLiteral("bdi"),   QStringLiteral("bdo"),    QStringLiteral("big"),
+        QStringLiteral("cite"),  QStringLiteral("code"),   QStringLiteral("dfn"),
+        QStringLiteral("em"),    QStringLiteral("font"),   QStringLiteral("i"),
+        QStringLiteral("kbd"),   QStringLiteral("mark"),   QStringLiteral("nobr"),
+        QStringLiteral("o:p"),   QStringLiteral("q"),      QStringLiteral("s"),
+        QStringLiteral("samp"),  QStringLiteral("small"),  QStringLiteral("span"),
+        QStringLiteral("strike"), QStringLiteral("strong"), QStringLiteral("sub"),
+        QStringLiteral("sup"),   QStringLiteral("time"),   QStringLiteral("tt"),
+        QStringLiteral("u"),     QStringLiteral("var"),
+    };
+    return names.contains(name);
 }
 
 bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
@@ -189,7 +216,7 @@ struct TreeBuilder
     // An element the parser has open, innermost last.
     struct Started
     {
-        Node *node;
+        Node *node; // null for one read flat (past MaxDepth)
         bool closed = false; // a browser closed it already
         Node *copy = nullptr; // the copy that holds its text now, while open
     };
@@ -209,6 +236,7 @@ struct TreeBuilder
     std::vector<int> itemScopes; // in `open`, the elements they are not looked for beyond
     std::vector<int> reopen; // in `started`, formatting elements a browser closed early
     Node *body = nullptr;
+    int flat = 0; // elements open that were read flat
     bool quirks = true; // no doctype: quirks
     bool begun = false; // an element was seen: a doctype no longer counts
 
@@ -290,7 +318,7 @@ struct TreeBuilder
         size_t from = reopen.size();
         while (from > 0 && !started[size_t(reopen[from - 1])].copy)
             --from;
-        for (size_t k = from; k < reopen.size(); ++k) {
+        for (size_t k = from; k < reopen.size() && open.size() <= size_t(MaxDepth); ++k) {
             const int i = reopen[k];
             Started &s = started[size_t(i)];
             auto copy = std::make_unique<Node>();
@@ -365,6 +393,14 @@ struct TreeBuilder
             b->reconstruct();
         }
         Node *raw = node.get();
+        if (b->open.size() > size_t(MaxDepth)) {
+            // Read flat: a formatting element is left out, another put beside the others.
+            if (!isPhrasing(raw->name))
+                b->append(std::move(node));
+            b->started.push_back(Started{nullptr});
+            ++b->flat;
+            return;
+        }
         b->append(std::move(node));
         b->push(raw, int(b->started.size()), false);
         b->started.push_back(Started{raw});
@@ -376,6 +412,11 @@ struct TreeBuilder
             return;
         const int i = int(b->started.size()) - 1;
         const Started s = b->started.back();
+        if (!s.node) {
+            --b->flat;
+            b->started.pop_back();
+            return;
+        }
         const Node *closing = s.closed ? s.copy : s.node;
         if (closing) {
             size_t at = b->open.size();
@@ -394,11 +435,13 @@ struct TreeBuilder
         b->reconstruct();
         b->appendText(QString::fromUtf8(reinterpret_cast<const char *>(chars), length));
     }
-    // The text of <style> and <script>.
+    // The text of <style> and <script>. One read flat has no text of its own to put it in:
+    // none of it shows.
     static void rawText(void *context, const xmlChar *chars, int length)
     {
-        static_cast<TreeBuilder *>(context)->appendText(
-            QString::fromUtf8(reinterpret_cast<const char *>(chars), length));
+        auto *b = static_cast<TreeBuilder *>(context);
+        if (b->flat == 0)
+            b->appendText(QString::fromUtf8(reinterpret_cast<const char *>(chars), length));
     }
     static void doctype(void *context, const xmlChar *name, const xmlChar *publicId,
                         const xmlChar *systemId)
@@ -446,6 +489,19 @@ QString withoutBogusComments(const QString &in)
 }
 
 } // namespace
+
+// Freed level by level: a tree may be deeper than the stack.
+Node::~Node()
+{
+    std::vector<std::unique_ptr<Node>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<Node> n = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : n->children)
+            pending.push_back(std::move(child));
+        n->children.clear();
+    }
+}
 
 bool Node::hasAttribute(QStringView attribute) const
 {

@@ -26,6 +26,11 @@ struct Node
     int index = 0; // among the parent's children
     std::vector<std::unique_ptr<Node>> children;
 
+    Node() = default;
+    ~Node();
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
     bool isText() const { return name.isEmpty(); }
     bool hasAttribute(QStringView attribute) const;
     QString attribute(QStringView attribute) const;

@@ -322,7 +322,8 @@ bool hasNoOpacity(const html::Applied *a)
     return a && isZero(a->declaration.value.trimmed().toLower());
 }
 
-// Writes a node (when `writing`) and tells whether it wrote text that shows.
+// Writes a node (when `writing`) and tells whether it wrote text that shows. It calls itself
+// once a level: the tree is no deeper than its builder's bound (HtmlTree.cpp).
 bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing, QString *out)
 {
     if (n.isText()) {
@@ -429,7 +430,32 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
             m_marker += html::listMarker(s.listStyle, value);
     }
 
-    QString inner;
+    // The element is written before what it holds and taken back if it is left out, so that
+    // each character is written once however deep the tree.
+    const qsizetype start = out->size();
+    const QString tag = unknownBlocks().contains(n.name) ? QStringLiteral("div") : n.name;
+    if (write) {
+        *out += u'<' + tag;
+        for (const auto &[name, value] : n.attributes)
+            if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
+                *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
+        QString style;
+        for (const html::Applied &a : applied) {
+            if (a.userAgent || uncertain(a) || decidesShowing(a.declaration.property))
+                continue;
+            // A size of 0 hid the text it applies to; Qt's import cannot take it.
+            const QString &property = a.declaration.property;
+            if ((property == u"font-size" || property == u"font") && hasNoSize(a, false))
+                continue;
+            style += a.declaration.property + u':' + a.declaration.value + u';';
+        }
+        const html::Applied *display = winner(applied, u"display", false);
+        if (display && !display->userAgent && keyword(display) != u"none")
+            style += QStringLiteral("display:") + keyword(display) + u';';
+        if (!style.isEmpty())
+            *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
+        *out += u'>';
+    }
     bool wroteText = false;
     // A closed <details> shows its first <summary> only.
     const html::Node *summary = nullptr;
@@ -449,9 +475,9 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
     bool afterBlock = false;
     auto endRun = [&] {
         if (wrapAt >= 0 && wrapText)
-            inner += QStringLiteral("</div>");
+            *out += QStringLiteral("</div>");
         else if (wrapAt >= 0)
-            inner.remove(wrapAt, 5);
+            out->remove(wrapAt, 5);
         wrapAt = -1;
         wrapText = false;
     };
@@ -460,11 +486,11 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
         const bool block = isBlockToQt(child->name);
         if (block) {
             endRun();
-        } else if (afterBlock && wrapAt < 0) {
-            wrapAt = inner.size();
-            inner += QStringLiteral("<div>");
+        } else if (write && afterBlock && wrapAt < 0) {
+            wrapAt = out->size();
+            *out += QStringLiteral("<div>");
         }
-        const bool wrote = node(*child, shows ? s : hidden, write && shows, &inner);
+        const bool wrote = node(*child, shows ? s : hidden, write && shows, out);
         wrapText = wrapText || (wrapAt >= 0 && wrote);
         afterBlock = afterBlock || block;
         wroteText = wrote || wroteText;
@@ -473,32 +499,12 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
     if (m_marker.size() > markerBefore.size())
         m_marker = markerBefore; // an item without text: its marker goes with it
     // What does not show is left out whole, unless something inside it shows.
-    if (!write || (!shown && !wroteText))
+    if (!write || (!shown && !wroteText)) {
+        out->truncate(start);
         return false;
-    const QString tag = unknownBlocks().contains(n.name) ? QStringLiteral("div") : n.name;
-    *out += u'<' + tag;
-    for (const auto &[name, value] : n.attributes)
-        if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
-            *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
-    QString style;
-    for (const html::Applied &a : applied) {
-        if (a.userAgent || uncertain(a) || decidesShowing(a.declaration.property))
-            continue;
-        // A size of 0 hid the text it applies to; Qt's import cannot take it.
-        const QString &property = a.declaration.property;
-        if ((property == u"font-size" || property == u"font") && hasNoSize(a, false))
-            continue;
-        style += a.declaration.property + u':' + a.declaration.value + u';';
     }
-    const html::Applied *display = winner(applied, u"display", false);
-    if (display && !display->userAgent && keyword(display) != u"none")
-        style += QStringLiteral("display:") + keyword(display) + u';';
-    if (!style.isEmpty())
-        *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
-    *out += u'>';
     if (voidElements().contains(n.name))
         return wroteText;
-    *out += inner;
     *out += QStringLiteral("</") + tag + u'>';
     return wroteText;
 }

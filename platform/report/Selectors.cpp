@@ -95,7 +95,8 @@ InNamespace elementNamespace(bool prefixed, const QString &prefix, const Namespa
 
 } // namespace
 
-std::optional<Selector> parseSelector(QStringView text, const Namespaces &namespaces)
+std::optional<Selector> parseSelector(QStringView text, int within, int withinSpecificity,
+                                      const Namespaces &namespaces)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -110,7 +111,7 @@ std::optional<Selector> parseSelector(QStringView text, const Namespaces &namesp
     bool typeRead = false;
     // A compound without a type is in the default namespace too.
     auto finishCompound = [&] {
-        if (!typeRead
+        if (!typeRead && compound.within < 0
             && elementNamespace(false, QString(), namespaces) == InNamespace::None)
             compound.none = true;
     };
@@ -126,6 +127,15 @@ std::optional<Selector> parseSelector(QStringView text, const Namespaces &namesp
         compoundStarted = false;
         typeRead = false;
     };
+    int nesting = 0; // the specificity "&" adds
+    if (within >= 0 && !text.contains(u'&')) {
+        // Within a rule, "b" is "& b" and "> b" is "& > b".
+        compound.within = within;
+        compoundStarted = true;
+        nesting = withinSpecificity;
+        if (in.peek() != u'>' && in.peek() != u'+' && in.peek() != u'~')
+            endCompound(u' ');
+    }
     while (!in.atEnd() && !s.invalid) {
         const QChar c = in.peek();
         if (c.isSpace() || c == u'>' || c == u'+' || c == u'~') {
@@ -319,8 +329,13 @@ std::optional<Selector> parseSelector(QStringView text, const Namespaces &namesp
             }
             s.uncertain = true; // matched as if it were not there
         } else if (c == u'&') {
-            in.skip(); // a nested rule's parent: matched as anything
-            s.uncertain = true;
+            in.skip();
+            if (within >= 0) {
+                compound.within = within;
+                nesting = withinSpecificity;
+            } else {
+                s.uncertain = true; // no rule around it: matched as anything
+            }
         } else {
             s.invalid = true; // a token no selector holds ("$", "}", ";")
             break;
@@ -333,7 +348,8 @@ std::optional<Selector> parseSelector(QStringView text, const Namespaces &namesp
         s.compounds.append(compound);
     else
         s.combinators.removeLast();
-    s.specificity = std::min(ids, 99) * 10000 + std::min(classes, 99) * 100 + std::min(types, 99);
+    s.specificity = std::min(ids, 99) * 10000 + std::min(classes, 99) * 100 + std::min(types, 99)
+        + nesting;
     return s;
 }
 
@@ -399,39 +415,120 @@ bool matchesCompound(const Compound &c, const Node &e)
     return true;
 }
 
-bool matchesFrom(const Selector &s, qsizetype k, const Node &e)
+} // namespace
+
+SelectorMatcher::SelectorMatcher(const std::vector<Selector> &selectors,
+                                 const std::vector<std::pair<int, int>> &lists)
+    : m_selectors(selectors)
+    , m_lists(lists)
+    , m_matching(selectors.size(), 0)
 {
-    if (!matchesCompound(s.compounds[k], e))
-        return false;
-    if (k == 0)
-        return true;
-    switch (s.combinators[k - 1].unicode()) {
-    case u'>': {
-        const Node *p = e.parentElement();
-        return p && matchesFrom(s, k - 1, *p);
-    }
-    case u'+': {
-        const Node *p = e.previousElement();
-        return p && matchesFrom(s, k - 1, *p);
-    }
-    case u'~':
-        for (const Node *p = e.previousElement(); p; p = p->previousElement())
-            if (matchesFrom(s, k - 1, *p))
-                return true;
-        return false;
-    default:
-        for (const Node *p = e.parentElement(); p; p = p->parentElement())
-            if (matchesFrom(s, k - 1, *p))
-                return true;
-        return false;
+    for (const Selector &s : m_selectors) {
+        m_firstPart.push_back(m_parts);
+        m_parts += int(s.compounds.size()) - 1;
     }
 }
 
-} // namespace
-
-bool matches(const Selector &s, const Node &element)
+const std::vector<char> &SelectorMatcher::matching(const Node &element)
 {
-    return !s.invalid && !s.compounds.isEmpty() && matchesFrom(s, s.compounds.size() - 1, element);
+    if (m_parts > 0) {
+        known(element.parentElement());
+        known(element.previousElement());
+    }
+    compute(element);
+    return m_matching;
+}
+
+// The parts' states of an element and of every element they depend on (its parent and its
+// previous sibling, theirs, and so on), each worked out once, without recursion.
+void SelectorMatcher::known(const Node *element)
+{
+    if (!element || m_slots.contains(element))
+        return;
+    std::vector<const Node *> pending{element};
+    while (!pending.empty()) {
+        const Node *e = pending.back();
+        const Node *parent = e->parentElement();
+        const Node *previous = e->previousElement();
+        if (parent && !m_slots.contains(parent)) {
+            pending.push_back(parent);
+        } else if (previous && !m_slots.contains(previous)) {
+            pending.push_back(previous);
+        } else {
+            pending.pop_back();
+            compute(*e);
+        }
+    }
+}
+
+const unsigned char *SelectorMatcher::state(const Node *element) const
+{
+    if (!element)
+        return nullptr;
+    const auto it = m_slots.constFind(element);
+    return it == m_slots.cend() ? nullptr : m_states.data() + *it;
+}
+
+// Whether each selector matches the element, from the states of its parent and its previous
+// sibling (known already); the element's own state is kept for those that come after it.
+void SelectorMatcher::compute(const Node &e)
+{
+    const unsigned char *parent = state(e.parentElement());
+    const unsigned char *previous = state(e.previousElement());
+    unsigned char *own = nullptr;
+    if (m_parts > 0) {
+        const auto it = m_slots.constFind(&e);
+        qsizetype slot = 0;
+        if (it == m_slots.cend()) {
+            slot = qsizetype(m_states.size());
+            m_slots.insert(&e, slot);
+            m_states.resize(m_states.size() + size_t(m_parts), 0);
+            // the states of the parent and of the sibling may have moved
+            parent = state(e.parentElement());
+            previous = state(e.previousElement());
+        } else {
+            slot = *it;
+        }
+        own = m_states.data() + slot;
+    }
+    for (size_t i = 0; i < m_selectors.size(); ++i) {
+        const Selector &s = m_selectors[i];
+        const int first = m_firstPart[i];
+        bool matched = false;
+        for (qsizetype k = 0; k < s.compounds.size(); ++k) {
+            matched = matchesCompound(s.compounds[k], e);
+            const Compound &c = s.compounds[k];
+            if (matched && c.within >= 0) {
+                const auto [from, to] = m_lists[size_t(c.within)];
+                matched = std::any_of(m_matching.begin() + from, m_matching.begin() + to,
+                                      [](char m) { return m != 0; });
+            }
+            if (matched && k > 0) {
+                const int part = first + int(k) - 1;
+                switch (s.combinators[k - 1].unicode()) {
+                case u'>':
+                    matched = parent && (parent[part] & Matched);
+                    break;
+                case u'+':
+                    matched = previous && (previous[part] & Matched);
+                    break;
+                case u'~':
+                    matched = previous && (previous[part] & (Matched | EarlierMatched));
+                    break;
+                default:
+                    matched = parent && (parent[part] & (Matched | AncestorMatched));
+                }
+            }
+            if (k + 1 < s.compounds.size()) {
+                const int part = first + int(k);
+                own[part] = (matched ? Matched : 0)
+                    | (parent && (parent[part] & (Matched | AncestorMatched)) ? AncestorMatched : 0)
+                    | (previous && (previous[part] & (Matched | EarlierMatched)) ? EarlierMatched
+                                                                                 : 0);
+            }
+        }
+        m_matching[i] = matched;
+    }
 }
 
 } // namespace report::html

@@ -2,6 +2,7 @@
 
 #include "CssText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace report::html {
@@ -113,158 +114,169 @@ std::vector<int> StyleSheet::layerOrder() const
 void StyleSheet::add(QStringView css, bool uncertain)
 {
     const QString text = withoutComments(css);
-    // Rules of a block, at any depth; `uncertain` when the block's condition cannot be read.
-    struct Reader
+    CssText in(text);
+    // The blocks open at the reader's place, innermost last: lists of rules (the sheet, an
+    // @media) and rules' blocks. `uncertain` when the block's condition cannot be read; a
+    // rule's `list` is its selectors in m_lists.
+    struct Block
     {
-        StyleSheet *sheet;
-        CssText in;
-        Namespaces namespaces;
-        bool begun = false; // a rule was read: @namespace no longer counts
-
-        void rules(bool uncertainBlock, int layer, bool top)
-        {
-            while (true) {
-                in.skipSpace();
-                if (in.atEnd())
-                    return;
-                if (in.peek() == u'}') {
-                    in.skip();
-                    if (!top)
-                        return;
-                    // A stray '}' begins a rule no selector can be read from: that rule is
-                    // lost, the rest is read.
-                    in.readUntil(u"{");
-                    in.skip();
-                    in.skipBlock();
-                    continue;
-                }
-                if (in.peek() == u'@') {
-                    in.skip();
-                    const QString name = asciiLower(readIdent(in));
-                    const QStringView prelude = in.readUntil(u"{;");
-                    if (in.peek() != u'{') {
-                        in.skip(); // @import, @charset: nothing to apply
-                        if (name == u"namespace" && top && !begun) {
-                            addNamespace(prelude);
-                        } else if (name == u"layer") {
-                            for (QStringView n : splitTopLevel(prelude, u','))
-                                if (!n.trimmed().isEmpty())
-                                    sheet->sublayer(layer, n);
-                        } else if (name != u"charset" && name != u"import") {
-                            begun = true;
-                        }
-                        continue;
-                    }
-                    in.skip();
-                    begun = true;
-                    if (name == u"media") {
-                        const auto [may, sure] = mediaApplies(prelude);
-                        if (may)
-                            rules(uncertainBlock || !sure, layer, false);
-                        else
-                            in.skipBlock();
-                    } else if (name == u"supports" || name == u"container" || name == u"document"
-                               || name == u"-moz-document" || name == u"scope") {
-                        rules(true, layer, false);
-                    } else if (name == u"layer") {
-                        rules(uncertainBlock, sheet->sublayer(layer, prelude), false);
-                    } else {
-                        in.skipBlock(); // @page, @font-face, Word's @list: no element's rules
-                    }
-                    continue;
-                }
-                begun = true;
-                const QStringView prelude = in.readUntil(u"{");
-                if (in.atEnd())
-                    return;
-                in.skip();
-                block(prelude, uncertainBlock, layer);
-            }
-        }
-
-        // "@namespace h url(http://www.w3.org/1999/xhtml)"; without a prefix, the default one.
-        void addNamespace(QStringView prelude)
-        {
-            CssText p(prelude);
-            p.skipSpace();
-            QString prefix;
-            if (p.peek() != u'"' && p.peek() != u'\''
-                && !prelude.trimmed().startsWith(u"url(", Qt::CaseInsensitive)) {
-                prefix = readIdent(p);
-                p.skipSpace();
-            }
-            QStringView rest = p.readUntil(u";").trimmed();
-            if (rest.startsWith(u"url(", Qt::CaseInsensitive) && rest.endsWith(u')'))
-                rest = rest.mid(4, rest.size() - 5).trimmed();
-            if (rest.size() >= 2 && (rest.front() == u'"' || rest.front() == u'\'')
-                && rest.back() == rest.front())
-                rest = rest.mid(1, rest.size() - 2);
-            namespaces.insert(prefix, rest.toString());
-        }
-
-        // A rule's block: its declarations, and nested rules read as uncertain.
-        void block(QStringView prelude, bool uncertainBlock, int layer)
-        {
-            QString declarations;
-            while (true) {
-                declarations += in.readUntil(u"{};");
-                if (in.atEnd())
-                    break;
-                const QChar c = in.peek();
-                in.skip();
-                if (c == u'}')
-                    break;
-                if (c == u';') {
-                    declarations += u';';
-                    continue;
-                }
-                // A nested rule: what was read since the last ';' is its selector, read within
-                // this rule's ("&" stands for it).
-                const qsizetype semicolon = declarations.lastIndexOf(u';');
-                const QString nested = declarations.mid(semicolon + 1).trimmed();
-                declarations.truncate(semicolon + 1);
-                if (nested.startsWith(u'@')) {
-                    const bool media = nested.startsWith(u"@media", Qt::CaseInsensitive);
-                    if (media && !mediaApplies(QStringView(nested).mid(6)).first)
-                        in.skipBlock();
-                    else
-                        block(prelude, true, layer);
-                    continue;
-                }
-                QStringList within;
-                for (QStringView outer : splitTopLevel(prelude, u','))
-                    for (QStringView inner : splitTopLevel(nested, u',')) {
-                        const QString o = outer.trimmed().toString();
-                        const QString n = inner.trimmed().toString();
-                        if (!o.isEmpty() && !n.isEmpty())
-                            within.append(n.contains(u'&') ? QString(n).replace(u'&', o)
-                                                           : o + u' ' + n);
-                    }
-                block(within.join(u", "), true, layer);
-            }
-            const QVector<Declaration> parsed = parseDeclarations(declarations);
-            if (parsed.isEmpty())
-                return;
-            // One selector a browser cannot read drops the rule for all of its list.
-            std::vector<Selector> selectors;
-            for (QStringView selector : splitTopLevel(prelude, u',')) {
-                if (selector.trimmed().isEmpty())
-                    return;
-                std::optional<Selector> s = parseSelector(selector.trimmed(), namespaces);
-                if (s && s->invalid)
-                    return;
-                if (s)
-                    selectors.push_back(std::move(*s));
-            }
-            for (Selector &s : selectors) {
-                s.uncertain = s.uncertain || uncertainBlock;
-                sheet->m_rules.push_back(
-                    Rule{std::move(s), parsed, int(sheet->m_rules.size()), layer});
-            }
-        }
+        bool rules;
+        bool uncertain;
+        int list = -1;
+        QString declarations;
+        int layer = 0; // in m_layers
     };
-    Reader reader{this, CssText(text), Namespaces(), false};
-    reader.rules(uncertain, 0, true);
+    std::vector<Block> open{Block{true, uncertain, -1, QString(), 0}};
+    Namespaces namespaces;
+    bool begun = false; // a rule was read: @namespace no longer counts
+    // A rule's block opens: its selectors, read within the rule it is nested in. One selector
+    // a browser cannot read drops the rule for all of its list.
+    auto openRule = [&](QStringView prelude, int within, bool uncertainBlock, int layer) {
+        int specificity = 0;
+        if (within >= 0)
+            for (int i = m_lists[size_t(within)].first; i < m_lists[size_t(within)].second; ++i)
+                specificity = std::max(specificity, m_selectors[size_t(i)].specificity);
+        const size_t first = m_selectors.size();
+        for (QStringView selector : splitTopLevel(prelude, u',')) {
+            std::optional<Selector> s =
+                selector.trimmed().isEmpty()
+                ? std::optional<Selector>(Selector{{}, {}, 0, false, true})
+                : parseSelector(selector.trimmed(), within, specificity, namespaces);
+            if (s && s->invalid) {
+                m_selectors.resize(first);
+                break;
+            }
+            if (!s)
+                continue;
+            s->uncertain = s->uncertain || uncertainBlock;
+            m_selectors.push_back(std::move(*s));
+        }
+        m_lists.push_back({int(first), int(m_selectors.size())});
+        open.push_back(Block{false, uncertainBlock, int(m_lists.size()) - 1, QString(), layer});
+    };
+    // A rule's block closes: its declarations apply to each of its selectors.
+    auto closeRule = [&](const Block &b) {
+        const QVector<Declaration> parsed = parseDeclarations(b.declarations);
+        if (parsed.isEmpty())
+            return;
+        for (int i = m_lists[size_t(b.list)].first; i < m_lists[size_t(b.list)].second; ++i)
+            m_rules.push_back(Rule{i, m_selectors[size_t(i)].uncertain || b.uncertain, parsed,
+                                   int(m_rules.size()), b.layer});
+    };
+    // "@namespace h url(http://www.w3.org/1999/xhtml)"; without a prefix, the default one.
+    auto addNamespace = [&](QStringView prelude) {
+        CssText p(prelude);
+        p.skipSpace();
+        QString prefix;
+        if (p.peek() != u'"' && p.peek() != u'\''
+            && !prelude.trimmed().startsWith(u"url(", Qt::CaseInsensitive)) {
+            prefix = readIdent(p);
+            p.skipSpace();
+        }
+        QStringView rest = p.readUntil(u";").trimmed();
+        if (rest.startsWith(u"url(", Qt::CaseInsensitive) && rest.endsWith(u')'))
+            rest = rest.mid(4, rest.size() - 5).trimmed();
+        if (rest.size() >= 2 && (rest.front() == u'"' || rest.front() == u'\'')
+            && rest.back() == rest.front())
+            rest = rest.mid(1, rest.size() - 2);
+        namespaces.insert(prefix, rest.toString());
+    };
+    while (!open.empty()) {
+        if (open.back().rules) {
+            const bool uncertainBlock = open.back().uncertain;
+            const int layer = open.back().layer;
+            const bool top = open.size() == 1;
+            in.skipSpace();
+            if (in.atEnd() || (in.peek() == u'}' && !top)) {
+                in.skip();
+                open.pop_back();
+                continue;
+            }
+            if (in.peek() == u'}') {
+                // A stray '}' begins a rule no selector can be read from: that rule is lost,
+                // the rest is read.
+                in.skip();
+                in.readUntil(u"{");
+                in.skip();
+                in.skipBlock();
+                continue;
+            }
+            if (in.peek() == u'@') {
+                in.skip();
+                const QString name = asciiLower(readIdent(in));
+                const QStringView prelude = in.readUntil(u"{;");
+                if (in.peek() != u'{') {
+                    in.skip(); // @import, @charset: nothing to apply
+                    if (name == u"namespace" && top && !begun) {
+                        addNamespace(prelude);
+                    } else if (name == u"layer") {
+                        for (QStringView n : splitTopLevel(prelude, u','))
+                            if (!n.trimmed().isEmpty())
+                                sublayer(layer, n);
+                    } else if (name != u"charset" && name != u"import") {
+                        begun = true;
+                    }
+                    continue;
+                }
+                in.skip();
+                begun = true;
+                if (name == u"media") {
+                    const auto [may, sure] = mediaApplies(prelude);
+                    if (may)
+                        open.push_back(Block{true, uncertainBlock || !sure, -1, QString(), layer});
+                    else
+                        in.skipBlock();
+                } else if (name == u"supports" || name == u"container" || name == u"document"
+                           || name == u"-moz-document" || name == u"scope") {
+                    open.push_back(Block{true, true, -1, QString(), layer});
+                } else if (name == u"layer") {
+                    open.push_back(
+                        Block{true, uncertainBlock, -1, QString(), sublayer(layer, prelude)});
+                } else {
+                    in.skipBlock(); // @page, @font-face, Word's @list: no element's rules
+                }
+                continue;
+            }
+            begun = true;
+            const QStringView prelude = in.readUntil(u"{");
+            if (in.atEnd()) {
+                open.pop_back();
+                continue;
+            }
+            in.skip();
+            openRule(prelude, -1, uncertainBlock, layer);
+            continue;
+        }
+        // A rule's block: its declarations, and nested rules read as uncertain.
+        Block &b = open.back();
+        b.declarations += in.readUntil(u"{};");
+        const QChar c = in.peek();
+        in.skip();
+        if (c.isNull() || c == u'}') {
+            const Block closed = std::move(b);
+            open.pop_back();
+            closeRule(closed);
+            continue;
+        }
+        if (c == u';') {
+            b.declarations += u';';
+            continue;
+        }
+        // A nested rule: what was read since the last ';' is its selector, read within this
+        // rule's ("&" stands for it).
+        const qsizetype semicolon = b.declarations.lastIndexOf(u';');
+        const QString nested = b.declarations.mid(semicolon + 1).trimmed();
+        b.declarations.truncate(semicolon + 1);
+        if (nested.startsWith(u'@')) {
+            const bool media = nested.startsWith(u"@media", Qt::CaseInsensitive);
+            if (media && !mediaApplies(QStringView(nested).mid(6)).first)
+                in.skipBlock();
+            else
+                open.push_back(Block{false, true, b.list, QString(), b.layer});
+            continue;
+        }
+        openRule(nested, b.list, true, b.layer);
+    }
 }
 
 StyleSheet StyleSheet::fromDocument(const Node &root)

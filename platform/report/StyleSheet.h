@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <utility>
 #include <vector>
 
 // The style sheets of a pasted document, read as a browser reads them on screen.
@@ -26,7 +27,8 @@ class StyleSheet
 public:
     struct Rule
     {
-        Selector selector;
+        int selector = 0; // in selectors()
+        bool uncertain = false; // its selector or its block's condition cannot be read exactly
         QVector<Declaration> declarations;
         int order = 0;
         int layer = 0; // in the cascade layers, 0 for none
@@ -45,6 +47,11 @@ public:
 
     // In the sheets' order, one for each selector of a list.
     const std::vector<Rule> &rules() const { return m_rules; }
+    // Every style rule's selectors, a rule nested in another after it.
+    const std::vector<Selector> &selectors() const { return m_selectors; }
+    // Each style rule's list of selectors, [first, last) in selectors(): what "&" stands for
+    // in the rules nested in it.
+    const std::vector<std::pair<int, int>> &lists() const { return m_lists; }
     // Each layer's place in the cascade, the later winning: a layer's sublayers come before
     // its own rules, and the rules in no layer come last.
     std::vector<int> layerOrder() const;
@@ -53,6 +60,8 @@ private:
     int sublayer(int parent, QStringView dottedName);
 
     std::vector<Rule> m_rules;
+    std::vector<Selector> m_selectors;
+    std::vector<std::pair<int, int>> m_lists;
     std::vector<Layer> m_layers{Layer()};
 };
 

@@ -71,6 +71,8 @@ private slots:
     void everyWayOfPastingFilters_data();
     void everyWayOfPastingFilters();
     void readOnlyTakesNothing();
+    void deepPastesAreRead_data();
+    void deepPastesAreRead();
 };
 
 void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
@@ -557,6 +559,53 @@ void tst_RichTextEdit::readOnlyTakesNothing()
     edit.paste();
     QVERIFY(edit.toPlainText().isEmpty());
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+// What old generated HTML and a hostile clipboard hold, 100,000 levels deep: read, with the text
+// a browser shows.
+void tst_RichTextEdit::deepPastesAreRead_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    const int n = 100000;
+    auto times = [](const char *s, int count) { return QString::fromUtf8(s).repeated(count); };
+    QTest::newRow("unclosed <font> lines")
+        << times("<font face=Arial>satır<br>", n)
+        << QStringLiteral("satır\n").repeated(n);
+    QTest::newRow("nested <span>")
+        << times("<span>", n) + QStringLiteral("<b>derin</b>") + times("</span>", n)
+        << QStringLiteral("derin");
+    QTest::newRow("nested <div>, hidden below five")
+        << QStringLiteral("<style>.zz div div div div div { display: none }</style><p>görünür</p>"
+                          "<div class=zz>")
+            + times("<div>", n) + QStringLiteral("gizli") + times("</div>", n + 1)
+        << QStringLiteral("görünür\n"); // the empty <div>s that show end the paragraph
+    QTest::newRow("style sheet of nested rules")
+        << QStringLiteral("<style>a { display: none; ") + times("b {", n)
+            + QStringLiteral("display: none") + times("}", n + 1)
+            + QStringLiteral("</style><p>bir <a>gizli</a><b>iki</b></p>")
+        << QStringLiteral("bir iki");
+    QTest::newRow("style sheet of nested rule lists")
+        << QStringLiteral("<style>") + times("a, b {", n) + QStringLiteral("display: none")
+            + times("}", n) + QStringLiteral("</style><p>bir <b>iki</b> <a><b>üç</b></a></p>")
+        << QStringLiteral("bir iki üç"); // no element is nested 100,000 deep in a and b
+    QTest::newRow("paragraphs after a heading")
+        << QStringLiteral("<style>h1 ~ p { display: none }</style><p>önce</p><h1>başlık</h1>")
+            + times("<p>gizli</p>", n)
+        << QStringLiteral("önce") + par + QStringLiteral("başlık");
+}
+
+void tst_RichTextEdit::deepPastesAreRead()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    ui::ScriptedDialogsScope dialogs;
+    RichTextEdit edit;
+    edit.show();
+    QApplication::clipboard()->setMimeData(mimeData(Offer{html, {}, {}, false}));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), text);
 }
 
 QTEST_MAIN(tst_RichTextEdit)

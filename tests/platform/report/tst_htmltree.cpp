@@ -126,6 +126,17 @@ void tst_HtmlTree::displayThatApplies_data()
         "<span class=k2 id=t>x</span>", none, true);
     row("nested rule with its parent, another element", "span { &:hover { display: none } }",
         "<b id=t>x</b>", QString());
+    row("nested rules within a list, each level", "i, .a { u, b { span { display: none } } }",
+        "<div class=a><b><span id=t>x</span></b></div>", none, true);
+    row("nested rules within a list, a level missing", "i, .a { u, b { span { display: none } } }",
+        "<div class=a><span id=t>x</span></div>", QString());
+    row("nested child and sibling rules", ".a { > b { & + span { display: none } } }",
+        "<div class=a><b>y</b><span id=t>x</span></div>", none, true);
+    row("nested child rule, not a child", ".a { > span { display: none } }",
+        "<div class=a><p><span id=t>x</span></p></div>", QString());
+    row("nested rule as specific as its parent's most specific",
+        ".a, #k { .c { display: none } } .a .c.c { display: inline }",
+        "<div class=a><span class=c id=t>x</span></div>", none, true);
     row("nested print media", "span { @media print { display: none } }", "<span id=t>x</span>",
         QString());
     row("a token no selector holds: its rule is dropped", "span$ { display: none }",
