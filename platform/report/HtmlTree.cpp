@@ -73,62 +73,68 @@ bool isPhrasing(const QString &name)
     return names.contains(name);
 }
 
-bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
+QSet<QString> nameSet(std::initializer_list<const char16_t *> names)
 {
+    QSet<QString> out;
     for (const char16_t *n : names)
-        if (name == QStringView(n))
-            return true;
-    return false;
+        out.insert(QString::fromUtf16(n));
+    return out;
 }
 
 // Start tags that close an open <p> (HTML 5's blocks among them, which the parser does not know).
-bool closesParagraph(QStringView name)
+bool closesParagraph(const QString &name)
 {
-    return isOneOf(name, {u"address", u"article", u"aside", u"blockquote", u"center", u"details",
-                          u"dialog", u"dir", u"div", u"dl", u"fieldset", u"figcaption", u"figure",
-                          u"footer", u"header", u"hgroup", u"main", u"menu", u"nav", u"ol", u"p",
-                          u"search", u"section", u"summary", u"ul", u"h1", u"h2", u"h3", u"h4",
-                          u"h5", u"h6", u"pre", u"listing", u"form", u"li", u"dd", u"dt",
-                          u"plaintext", u"table", u"hr", u"xmp"});
+    static const QSet<QString> names = nameSet({
+        u"address", u"article", u"aside", u"blockquote", u"center", u"details", u"dialog", u"dir",
+        u"div", u"dl", u"fieldset", u"figcaption", u"figure", u"footer", u"header", u"hgroup",
+        u"main", u"menu", u"nav", u"ol", u"p", u"search", u"section", u"summary", u"ul", u"h1",
+        u"h2", u"h3", u"h4", u"h5", u"h6", u"pre", u"listing", u"form", u"li", u"dd", u"dt",
+        u"plaintext", u"table", u"hr", u"xmp"});
+    return names.contains(name);
 }
 
 // Elements a <p> is not looked for beyond.
-bool isButtonScope(QStringView name)
+bool isButtonScope(const QString &name)
 {
-    return isOneOf(name, {u"applet", u"caption", u"html", u"table", u"td", u"th", u"marquee",
-                          u"object", u"template", u"button", u"mi", u"mo", u"mn", u"ms", u"mtext",
-                          u"annotation-xml", u"foreignobject", u"desc"});
+    static const QSet<QString> names = nameSet({
+        u"applet", u"caption", u"html", u"table", u"td", u"th", u"marquee", u"object",
+        u"template", u"button", u"mi", u"mo", u"mn", u"ms", u"mtext", u"annotation-xml",
+        u"foreignobject", u"desc"});
+    return names.contains(name);
 }
 
 // Elements an <li>, <dd> or <dt> that is open is not looked for beyond.
-bool endsItemScope(QStringView name)
+bool endsItemScope(const QString &name)
 {
-    return isOneOf(name, {u"applet", u"area", u"article", u"aside", u"base", u"basefont",
-                          u"bgsound", u"blockquote", u"body", u"br", u"button", u"caption",
-                          u"center", u"col", u"colgroup", u"details", u"dir", u"dl", u"embed",
-                          u"fieldset", u"figcaption", u"figure", u"footer", u"form", u"frame",
-                          u"frameset", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"head",
-                          u"header", u"hgroup", u"hr", u"html", u"iframe", u"img", u"input",
-                          u"keygen", u"link", u"listing", u"main", u"marquee", u"menu", u"meta",
-                          u"nav", u"noembed", u"noframes", u"noscript", u"object", u"ol",
-                          u"param", u"plaintext", u"pre", u"script", u"search", u"section",
-                          u"select", u"source", u"style", u"summary", u"table", u"tbody", u"td",
-                          u"template", u"textarea", u"tfoot", u"th", u"thead", u"title", u"tr",
-                          u"track", u"ul", u"wbr", u"xmp"});
+    static const QSet<QString> names = nameSet({
+        u"applet", u"area", u"article", u"aside", u"base", u"basefont", u"bgsound", u"blockquote",
+        u"body", u"br", u"button", u"caption", u"center", u"col", u"colgroup", u"details", u"dir",
+        u"dl", u"embed", u"fieldset", u"figcaption", u"figure", u"footer", u"form", u"frame",
+        u"frameset", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"head", u"header", u"hgroup",
+        u"hr", u"html", u"iframe", u"img", u"input", u"keygen", u"link", u"listing", u"main",
+        u"marquee", u"menu", u"meta", u"nav", u"noembed", u"noframes", u"noscript", u"object",
+        u"ol", u"param", u"plaintext", u"pre", u"script", u"search", u"section", u"select",
+        u"source", u"style", u"summary", u"table", u"tbody", u"td", u"template", u"textarea",
+        u"tfoot", u"th", u"thead", u"title", u"tr", u"track", u"ul", u"wbr", u"xmp"});
+    return names.contains(name);
 }
 
 // Elements a browser keeps in <head>; any other ends it and opens the body.
-bool belongsInHead(QStringView name)
+bool belongsInHead(const QString &name)
 {
-    return isOneOf(name, {u"html", u"head", u"base", u"basefont", u"bgsound", u"link", u"meta",
-                          u"noframes", u"script", u"style", u"template", u"title", u"noscript"});
+    static const QSet<QString> names = nameSet({
+        u"html", u"head", u"base", u"basefont", u"bgsound", u"link", u"meta", u"noframes",
+        u"script", u"style", u"template", u"title", u"noscript"});
+    return names.contains(name);
 }
 
 // Elements a browser opens again where the text they held goes on after a block closed them.
-bool isFormatting(QStringView name)
+bool isFormatting(const QString &name)
 {
-    return isOneOf(name, {u"a", u"b", u"big", u"code", u"em", u"font", u"i", u"nobr", u"s",
-                          u"small", u"strike", u"strong", u"tt", u"u"});
+    static const QSet<QString> names = nameSet({
+        u"a", u"b", u"big", u"code", u"em", u"font", u"i", u"nobr", u"s", u"small", u"strike",
+        u"strong", u"tt", u"u"});
+    return names.contains(name);
 }
 
 // Whether a doctype puts the document in quirks mode (the limited quirks mode is, for us,
@@ -382,7 +388,8 @@ struct TreeBuilder
         const std::vector<int> *item = node->name == u"li" ? &b->items
             : node->name == u"dd" || node->name == u"dt"   ? &b->terms
                                                            : nullptr;
-        if (item && !item->empty() && (b->itemScopes.empty() || b->itemScopes.back() < item->back()))
+        if (item && !item->empty()
+            && (b->itemScopes.empty() || b->itemScopes.back() < item->back()))
             b->popTo(size_t(item->back()), true);
         if (closesParagraph(node->name)) {
             // (In quirks mode a <table> does not, but the parser closes a <p> just before.)

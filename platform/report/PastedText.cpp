@@ -267,8 +267,11 @@ const html::Applied *winnerOf(const QVector<html::Applied> &applied, QStringView
 bool isZero(QStringView value)
 {
     qsizetype end = 0;
-    while (end < value.size() && (value.at(end).isDigit() || value.at(end) == u'.'
-                                  || (end == 0 && (value.at(end) == u'+' || value.at(end) == u'-'))))
+    auto numeric = [&](qsizetype i) {
+        const QChar c = value.at(i);
+        return c.isDigit() || c == u'.' || (i == 0 && (c == u'+' || c == u'-'));
+    };
+    while (end < value.size() && numeric(end))
         ++end;
     bool ok = false;
     const double number = value.left(end).toDouble(&ok);
@@ -419,7 +422,8 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
         ++s.lists;
     }
     const QString markerBefore = m_marker;
-    if (s.displayedA && s.displayedB && keyword(displayWinner(applied, false)).contains(u"list-item")) {
+    if (s.displayedA && s.displayedB
+        && keyword(displayWinner(applied, false)).contains(u"list-item")) {
         ListCounter &c = parent.counter ? *parent.counter : m_documentCounter;
         bool ok = false;
         int value = n.name == u"li" ? n.attribute(u"value").trimmed().toInt(&ok) : 0;
