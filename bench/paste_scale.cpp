@@ -38,6 +38,8 @@ const std::vector<Shape> &shapes()
         {"word processor's page, repeated", 40, [](int n) -> QString { return wordpage::document(n); }},
         {"unclosed <font> lines", 20000,
          [](int n) -> QString { return repeated("<font face=Arial>satır<br>", n); }},
+        {"unclosed <font> lines, each with a stray end tag", 20000,
+         [](int n) -> QString { return repeated("<font face=Arial>satır</b><br>", n); }},
         {"nested <span>", 100000,
          [](int n) -> QString {
              return repeated("<span>", n) + QStringLiteral("derin") + repeated("</span>", n);

@@ -3,6 +3,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -495,6 +496,155 @@ QString withoutBogusComments(const QString &in)
     return out;
 }
 
+// How deep the parser's own open elements go. It searches all of them for each end tag that
+// closes none, so that old generated HTML (unclosed <font> lines each with a stray </b>) costs
+// it the square of its length; start tags deeper than this are left out before it reads them,
+// with the end tags that close them, their text kept. Our tree goes no deeper than MaxDepth.
+constexpr int ParserDepth = 256;
+
+bool isTagNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u':' || c == u'-' || c == u'_' || c == u'.';
+}
+
+// The end tag's weight in the parser: one meeting an open element of more weight before its own
+// is ignored.
+int endPriority(const QByteArray &name)
+{
+    static const QHash<QByteArray, int> priorities = {
+        {"div", 150},   {"td", 160},    {"th", 160},    {"tr", 170},   {"thead", 180},
+        {"tbody", 180}, {"tfoot", 180}, {"table", 190}, {"head", 200}, {"body", 200},
+        {"html", 220},
+    };
+    return priorities.value(name, 100);
+}
+
+// Whether the parser closes the open element `open` when it meets a start tag `tag`.
+bool closes(const QByteArray &tag, const QByteArray &open)
+{
+    if (tag == open) {
+        static const QSet<QByteArray> itsLike = {"a",  "p",  "li", "td", "th", "tr", "option",
+                                                 "form", "dt", "dd", "thead", "tbody", "tfoot"};
+        return itsLike.contains(tag);
+    }
+    if ((tag == "dt" && open == "dd") || (tag == "dd" && open == "dt"))
+        return true;
+    xmlNode element {};
+    element.name = reinterpret_cast<const xmlChar *>(tag.constData());
+    return htmlAutoCloseTag(nullptr, reinterpret_cast<const xmlChar *>(open.constData()),
+                            &element) != 0;
+}
+
+// The HTML with start tags beyond ParserDepth left out, as the parser would nest them.
+QString withinParserDepth(const QString &in)
+{
+    QString out;
+    struct Open
+    {
+        QByteArray name;
+        int priority;
+    };
+    std::vector<Open> open; // the parser's open elements, as far as we can tell
+    QHash<QByteArray, int> opened; // how many of them of each name
+    auto pop = [&] {
+        --opened[open.back().name];
+        open.pop_back();
+    };
+    QHash<QByteArray, int> leftOut; // open elements left out, by name
+    const qsizetype n = in.size();
+    qsizetype copied = 0; // what is copied to `out` so far
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lt = in.indexOf(u'<', i);
+        if (lt < 0 || lt + 1 >= n)
+            break;
+        const QChar next = in.at(lt + 1);
+        if (next == u'!' || next == u'?') { // a comment, a doctype
+            const bool comment = QStringView(in).mid(lt).startsWith(u"<!--");
+            const qsizetype close = comment ? in.indexOf(QLatin1String("-->"), lt + 4)
+                                            : in.indexOf(u'>', lt);
+            i = close < 0 ? n : close + (comment ? 3 : 1);
+            continue;
+        }
+        const bool end = next == u'/';
+        qsizetype j = lt + (end ? 2 : 1);
+        const qsizetype nameStart = j;
+        while (j < n && isTagNameChar(in.at(j)))
+            ++j;
+        if (j == nameStart || !in.at(nameStart).isLetter()) {
+            i = lt + 1; // text
+            continue;
+        }
+        const QByteArray name = asciiLower(QStringView(in).mid(nameStart, j - nameStart)).toUtf8();
+        // The tag's end: quoted values may hold a '>'.
+        QChar quote;
+        bool afterEquals = false;
+        bool selfClosing = false;
+        for (; j < n; ++j) {
+            const QChar c = in.at(j);
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'>') {
+                break;
+            } else if ((c == u'"' || c == u'\'') && afterEquals) {
+                quote = c;
+            } else if (!c.isSpace()) {
+                afterEquals = c == u'=';
+            }
+            selfClosing = c == u'/';
+        }
+        const qsizetype tagEnd = std::min(n, j + 1);
+        i = tagEnd;
+        if (end) {
+            if (leftOut.value(name) > 0) {
+                --leftOut[name];
+                out += QStringView(in).mid(copied, lt - copied);
+                copied = tagEnd;
+                continue;
+            }
+            if (name == "html" || name == "body" || name == "head" || opened.value(name) == 0)
+                continue;
+            qsizetype k = qsizetype(open.size()) - 1;
+            const int priority = endPriority(name);
+            for (; k >= 0 && open[size_t(k)].name != name; --k)
+                if (open[size_t(k)].priority > priority) {
+                    k = -1;
+                    break;
+                }
+            if (k >= 0) {
+                while (open.size() > size_t(k))
+                    pop();
+                leftOut.clear(); // they were within what this closes
+            }
+            continue;
+        }
+        const htmlElemDesc *description =
+            htmlTagLookup(reinterpret_cast<const xmlChar *>(name.constData()));
+        while (!open.empty() && closes(name, open.back().name))
+            pop();
+        if (selfClosing || (description && description->empty))
+            continue;
+        if (open.size() >= size_t(ParserDepth)) {
+            ++leftOut[name];
+            out += QStringView(in).mid(copied, lt - copied);
+            copied = tagEnd;
+            continue;
+        }
+        open.push_back({name, endPriority(name)});
+        ++opened[name];
+        if (name == "script" || name == "style") { // their text is no HTML
+            const qsizetype close = in.indexOf(QStringLiteral("</") + QString::fromUtf8(name), i,
+                                               Qt::CaseInsensitive);
+            i = close < 0 ? n : close;
+        }
+    }
+    if (copied == 0)
+        return in;
+    out += QStringView(in).mid(copied);
+    return out;
+}
+
 } // namespace
 
 // Freed level by level: a tree may be deeper than the stack.
@@ -548,7 +698,7 @@ std::unique_ptr<Node> parse(const QString &html)
     // A NUL ends the parser's input; a browser reads on past it.
     QString text = html;
     text.remove(QChar(0));
-    const QByteArray utf8 = withoutBogusComments(text).toUtf8();
+    const QByteArray utf8 = withinParserDepth(withoutBogusComments(text)).toUtf8();
     if (utf8.isEmpty())
         return root;
     htmlParserCtxtPtr context = htmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size()));

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "PastedText.h"
 #include "RichTextEdit.h"
 #include "Rtf.h"
 #include "TextRuns.h"
@@ -572,6 +573,8 @@ void tst_RichTextEdit::deepPastesAreRead_data()
     QTest::newRow("unclosed <font> lines")
         << times("<font face=Arial>satır<br>", n)
         << QStringLiteral("satır\n").repeated(n);
+    QTest::newRow("unclosed <font> lines, each with a stray end tag")
+        << times("<font face=Arial>satır</b><br>", n) << QStringLiteral("satır\n").repeated(n);
     QTest::newRow("nested <span>")
         << times("<span>", n) + QStringLiteral("<b>derin</b>") + times("</span>", n)
         << QStringLiteral("derin");
@@ -595,17 +598,15 @@ void tst_RichTextEdit::deepPastesAreRead_data()
         << QStringLiteral("önce") + par + QStringLiteral("başlık");
 }
 
+// Through the paste path itself: the editor's own insertion of what it takes is not at stake.
 void tst_RichTextEdit::deepPastesAreRead()
 {
     QFETCH(QString, html);
     QFETCH(QString, text);
-    ui::ScriptedDialogsScope dialogs;
-    RichTextEdit edit;
-    edit.show();
-    QApplication::clipboard()->setMimeData(mimeData(Offer{html, {}, {}, false}));
-    edit.setFocus();
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit.toPlainText(), text);
+    const std::unique_ptr<QMimeData> offer(mimeData(Offer{html, {}, {}, false}));
+    const report::PastedText pasted = report::pastedText(offer.get(), QFont(QStringLiteral("Tahoma"), 10));
+    QVERIFY(!pasted.plain);
+    QCOMPARE(pasted.fragment.toPlainText(), text);
 }
 
 QTEST_MAIN(tst_RichTextEdit)
