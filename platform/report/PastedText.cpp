@@ -1,6 +1,8 @@
 #include "PastedText.h"
 
+#include "Cascade.h"
 #include "HtmlTree.h"
+#include "ListMarkers.h"
 #include "Rtf.h"
 
 #include <QFont>
@@ -12,6 +14,7 @@
 #include <QTextTable>
 #include <QVector>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace report {
@@ -51,6 +54,36 @@ const QSet<QString> &voidElements()
         QStringLiteral("frame"), QStringLiteral("keygen"),
     };
     return names;
+}
+
+// Blocks to a browser that Qt's import does not know (it would run their text into the next):
+// written as <div>.
+const QSet<QString> &unknownBlocks()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("article"), QStringLiteral("aside"),   QStringLiteral("details"),
+        QStringLiteral("dialog"),  QStringLiteral("dir"),     QStringLiteral("fieldset"),
+        QStringLiteral("figcaption"), QStringLiteral("figure"), QStringLiteral("footer"),
+        QStringLiteral("form"),    QStringLiteral("header"),  QStringLiteral("hgroup"),
+        QStringLiteral("legend"),  QStringLiteral("main"),    QStringLiteral("menu"),
+        QStringLiteral("nav"),     QStringLiteral("search"),  QStringLiteral("section"),
+        QStringLiteral("summary"), QStringLiteral("listing"), QStringLiteral("xmp"),
+    };
+    return names;
+}
+
+bool isBlockToQt(const QString &name)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("p"),     QStringLiteral("div"),     QStringLiteral("h1"),
+        QStringLiteral("h2"),    QStringLiteral("h3"),      QStringLiteral("h4"),
+        QStringLiteral("h5"),    QStringLiteral("h6"),      QStringLiteral("ul"),
+        QStringLiteral("ol"),    QStringLiteral("li"),      QStringLiteral("table"),
+        QStringLiteral("blockquote"), QStringLiteral("pre"), QStringLiteral("dl"),
+        QStringLiteral("dd"),    QStringLiteral("dt"),      QStringLiteral("center"),
+        QStringLiteral("address"), QStringLiteral("hr"),
+    };
+    return names.contains(name) || unknownBlocks().contains(name);
 }
 
 // Pictures and embedded objects: left out with whatever they hold.
@@ -113,15 +146,28 @@ bool isBlank(QStringView text)
 // What the source shows of an element, decided twice: with every rule (A) and with only the
 // rules that could be read exactly (B). Text shows only where both show it; where they
 // differ, the paste leaves it out and says so.
+struct ListCounter
+{
+    int next = 1;
+    int step = 1; // -1 in a reversed list
+};
+
 struct Showing
 {
     bool displayedA = true;
     bool displayedB = true;
     bool visibleA = true;
     bool visibleB = true;
+    bool noSizeA = false; // the text's font size is 0
+    bool noSizeB = false;
 
     bool shownA() const { return displayedA && visibleA; }
     bool shownB() const { return displayedB && visibleB; }
+
+    // Lists: the inherited list-style-type, how many lists enclose, the nearest one's count.
+    QString listStyle = QStringLiteral("disc");
+    int lists = 0;
+    ListCounter *counter = nullptr;
 };
 
 // The HTML with what a browser would not show taken out, tabs written so that Qt's import
@@ -132,7 +178,7 @@ class HtmlCleaner
 public:
     explicit HtmlCleaner(const QString &html)
         : m_root(html::parse(html))
-        , m_sheet(html::StyleSheet::fromDocument(*m_root))
+        , m_cascade(html::StyleSheet::fromDocument(*m_root))
     {
     }
 
@@ -151,7 +197,9 @@ private:
     void text(QStringView run, QString *out);
 
     std::unique_ptr<html::Node> m_root;
-    html::StyleSheet m_sheet;
+    html::Cascade m_cascade;
+    QString m_marker; // a list item's marker, written before its first text
+    ListCounter m_documentCounter; // for items in no list
     bool m_objects = false;
     bool m_unreadable = false;
 };
@@ -191,31 +239,128 @@ const html::Applied *winner(const QVector<html::Applied> &applied, QStringView p
     return nullptr;
 }
 
-// Writes a node (when `writing`) and tells whether it wrote text that shows.
+// The display that wins; "revert" gives a browser's own.
+const html::Applied *displayWinner(const QVector<html::Applied> &applied, bool withUncertain)
+{
+    const html::Applied *display = winner(applied, u"display", withUncertain);
+    const QString d = keyword(display);
+    if (d != u"revert" && d != u"revert-layer")
+        return display;
+    for (auto it = applied.crbegin(); it != applied.crend(); ++it)
+        if (it->userAgent && it->declaration.property == u"display")
+            return &*it;
+    return nullptr;
+}
+
+// The last of either property that applies.
+const html::Applied *winnerOf(const QVector<html::Applied> &applied, QStringView property,
+                              QStringView shorthand, bool withUncertain)
+{
+    for (auto it = applied.crbegin(); it != applied.crend(); ++it)
+        if ((it->declaration.property == property || it->declaration.property == shorthand)
+            && (withUncertain || !uncertain(*it)))
+            return &*it;
+    return nullptr;
+}
+
+// A length, percentage or number that is zero ("0", "0px", "0.0%").
+bool isZero(QStringView value)
+{
+    qsizetype end = 0;
+    auto numeric = [&](qsizetype i) {
+        const QChar c = value.at(i);
+        return c.isDigit() || c == u'.' || (i == 0 && (c == u'+' || c == u'-'));
+    };
+    while (end < value.size() && numeric(end))
+        ++end;
+    bool ok = false;
+    const double number = value.left(end).toDouble(&ok);
+    const QStringView unit = value.mid(end);
+    for (const QChar c : unit)
+        if (!((c >= u'a' && c <= u'z') || c == u'%'))
+            return false;
+    return ok && number == 0;
+}
+
+// Whether a font size is 0: `font-size`, or the size in the `font` shorthand ("0/0 a").
+bool hasNoSize(const html::Applied &a, bool parentHasNone)
+{
+    QString size = a.declaration.value.trimmed().toLower();
+    if (a.declaration.property == u"font") {
+        QString found;
+        for (const QString &token : html::splitOnSpace(size)) {
+            const QString t = token.section(u'/', 0, 0);
+            static const QStringList keywords = {
+                QStringLiteral("xx-small"), QStringLiteral("x-small"), QStringLiteral("small"),
+                QStringLiteral("medium"), QStringLiteral("large"), QStringLiteral("x-large"),
+                QStringLiteral("xx-large"), QStringLiteral("xxx-large"), QStringLiteral("larger"),
+                QStringLiteral("smaller")};
+            if (keywords.contains(t) || (!t.isEmpty() && (t.at(0).isDigit() || t.at(0) == u'.')
+                                         && (isZero(t) || !t.back().isDigit()))) {
+                found = t;
+                break;
+            }
+        }
+        if (size == u"inherit" || size == u"unset")
+            return parentHasNone;
+        size = found;
+    }
+    if (size.isEmpty() || size == u"initial")
+        return false;
+    if (size == u"inherit" || size == u"unset" || size == u"revert" || size == u"revert-layer"
+        || size == u"larger" || size == u"smaller")
+        return parentHasNone;
+    if (isZero(size))
+        return true;
+    // Sizes relative to the parent's are 0 where the parent's is.
+    for (const QStringView unit : {u"em", u"%", u"ex", u"ch", u"cap", u"ic"})
+        if (size.endsWith(unit) && !size.endsWith(u"rem")
+            && (size.at(0).isDigit() || size.at(0) == u'.'))
+            return parentHasNone;
+    return false;
+}
+
+bool hasNoOpacity(const html::Applied *a)
+{
+    return a && isZero(a->declaration.value.trimmed().toLower());
+}
+
+// Writes a node (when `writing`) and tells whether it wrote text that shows. It calls itself
+// once a level: the tree is no deeper than its builder's bound (HtmlTree.cpp).
 bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing, QString *out)
 {
     if (n.isText()) {
-        const bool shownA = parent.shownA();
-        const bool shownB = parent.shownB();
+        const bool shownA = parent.shownA() && !parent.noSizeA;
+        const bool shownB = parent.shownB() && !parent.noSizeB;
         if (shownA != shownB && !isBlank(n.text))
             m_unreadable = true;
         if (!(writing && shownA && shownB))
             return false;
+        if (!m_marker.isEmpty() && !isBlank(n.text)) {
+            text(m_marker, out);
+            m_marker.clear();
+        }
         text(n.text, out);
         return !isBlank(n.text);
     }
     if (unshownElements().contains(n.name))
         return false;
-    const QVector<html::Applied> applied = m_sheet.cascade(n);
+    const QVector<html::Applied> applied = m_cascade.applied(n);
     Showing s = parent;
     for (const bool withUncertain : {true, false}) {
         bool &displayed = withUncertain ? s.displayedA : s.displayedB;
         bool &visible = withUncertain ? s.visibleA : s.visibleB;
-        const html::Applied *display = winner(applied, u"display", withUncertain);
+        const html::Applied *display = displayWinner(applied, withUncertain);
         const QString d = keyword(display);
         // A value that cannot be read hides, but only in the decision with uncertain ones.
-        if (n.hasAttribute(u"hidden") || (display && (d == u"none" || !isKeywords(d))))
+        if (display && (d == u"none" || !isKeywords(d)))
             displayed = false;
+        // Nothing in an element of opacity 0 shows, whatever it says of itself.
+        if (hasNoOpacity(winner(applied, u"opacity", withUncertain)))
+            displayed = false;
+        bool &noSize = withUncertain ? s.noSizeA : s.noSizeB;
+        if (const html::Applied *size = winnerOf(applied, u"font-size", u"font", withUncertain))
+            noSize = hasNoSize(*size, noSize);
         const QString hide = keyword(winner(applied, u"mso-hide", withUncertain));
         if (hide == u"all" || hide == u"screen")
             displayed = false;
@@ -241,33 +386,130 @@ bool HtmlCleaner::node(const html::Node &n, const Showing &parent, bool writing,
                 + QStringLiteral("</span>");
         return false;
     }
-    QString inner;
-    bool wroteText = false;
-    for (const auto &child : n.children)
-        wroteText = node(*child, s, write, &inner) || wroteText;
-    // What does not show is left out whole, unless something inside it shows.
-    if (!write || (!shown && !wroteText))
-        return false;
-    *out += u'<' + n.name;
-    for (const auto &[name, value] : n.attributes)
-        if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
-            *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
-    QString style;
-    for (const html::Applied &a : applied) {
-        if (uncertain(a) || decidesShowing(a.declaration.property))
-            continue;
-        style += a.declaration.property + u':' + a.declaration.value + u';';
+    // Lists: the type of their markers, and their count.
+    std::optional<ListCounter> counter;
+    const bool list = n.name == u"ol" || n.name == u"ul" || n.name == u"menu" || n.name == u"dir";
+    QString listStyle;
+    if (const html::Applied *style =
+            winnerOf(applied, u"list-style-type", u"list-style", false); style && !style->userAgent)
+        listStyle = html::listStyleType(style->declaration.property, style->declaration.value);
+    if (listStyle == u"initial")
+        listStyle = QStringLiteral("disc");
+    if (listStyle.isEmpty() || listStyle == u"revert" || listStyle == u"revert-layer") {
+        listStyle = html::listTypeAttribute(n);
+        if (listStyle.isEmpty() && n.name == u"ol")
+            listStyle = QStringLiteral("decimal");
+        else if (listStyle.isEmpty() && list)
+            listStyle = parent.lists == 0 ? QStringLiteral("disc")
+                : parent.lists == 1       ? QStringLiteral("circle")
+                                          : QStringLiteral("square");
     }
-    const html::Applied *display = winner(applied, u"display", false);
-    if (display && keyword(display) != u"none")
-        style += QStringLiteral("display:") + keyword(display) + u';';
-    if (!style.isEmpty())
-        *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
-    *out += u'>';
+    if (!listStyle.isEmpty() && listStyle != u"inherit" && listStyle != u"unset")
+        s.listStyle = listStyle;
+    if (list) {
+        counter.emplace();
+        if (n.hasAttribute(u"reversed")) {
+            counter->step = -1;
+            counter->next = 0;
+            for (const auto &child : n.children)
+                counter->next += child->name == u"li" ? 1 : 0;
+        }
+        bool ok = false;
+        const int start = n.attribute(u"start").trimmed().toInt(&ok);
+        if (ok && n.name == u"ol")
+            counter->next = start;
+        s.counter = &*counter;
+        ++s.lists;
+    }
+    const QString markerBefore = m_marker;
+    if (s.displayedA && s.displayedB
+        && keyword(displayWinner(applied, false)).contains(u"list-item")) {
+        ListCounter &c = parent.counter ? *parent.counter : m_documentCounter;
+        bool ok = false;
+        int value = n.name == u"li" ? n.attribute(u"value").trimmed().toInt(&ok) : 0;
+        if (!ok)
+            value = c.next;
+        c.next = value + c.step;
+        if (s.visibleA && s.visibleB)
+            m_marker += html::listMarker(s.listStyle, value);
+    }
+
+    // The element is written before what it holds and taken back if it is left out, so that
+    // each character is written once however deep the tree.
+    const qsizetype start = out->size();
+    const QString tag = unknownBlocks().contains(n.name) ? QStringLiteral("div") : n.name;
+    if (write) {
+        *out += u'<' + tag;
+        for (const auto &[name, value] : n.attributes)
+            if (name != u"style" && name != u"class" && name != u"id" && name != u"hidden")
+                *out += u' ' + name + QStringLiteral("=\"") + escaped(value) + u'"';
+        QString style;
+        for (const html::Applied &a : applied) {
+            if (a.userAgent || uncertain(a) || decidesShowing(a.declaration.property))
+                continue;
+            // A size of 0 hid the text it applies to; Qt's import cannot take it.
+            const QString &property = a.declaration.property;
+            if ((property == u"font-size" || property == u"font") && hasNoSize(a, false))
+                continue;
+            style += a.declaration.property + u':' + a.declaration.value + u';';
+        }
+        const html::Applied *display = winner(applied, u"display", false);
+        if (display && !display->userAgent && keyword(display) != u"none")
+            style += QStringLiteral("display:") + keyword(display) + u';';
+        if (!style.isEmpty())
+            *out += QStringLiteral(" style=\"") + escaped(style) + u'"';
+        *out += u'>';
+    }
+    bool wroteText = false;
+    // A closed <details> shows its first <summary> only.
+    const html::Node *summary = nullptr;
+    const bool closedDetails = n.name == u"details" && !n.hasAttribute(u"open");
+    if (closedDetails)
+        for (const auto &child : n.children)
+            if (child->name == u"summary") {
+                summary = child.get();
+                break;
+            }
+    Showing hidden = s;
+    hidden.displayedA = hidden.displayedB = false;
+    // Qt's import runs text that follows a block into that block: such text is put in a
+    // block of its own, as a browser shows it.
+    qsizetype wrapAt = -1;
+    bool wrapText = false;
+    bool afterBlock = false;
+    auto endRun = [&] {
+        if (wrapAt >= 0 && wrapText)
+            *out += QStringLiteral("</div>");
+        else if (wrapAt >= 0)
+            out->remove(wrapAt, 5);
+        wrapAt = -1;
+        wrapText = false;
+    };
+    for (const auto &child : n.children) {
+        const bool shows = !closedDetails || child.get() == summary;
+        const bool block = isBlockToQt(child->name);
+        if (block) {
+            endRun();
+        } else if (write && afterBlock && wrapAt < 0) {
+            wrapAt = out->size();
+            *out += QStringLiteral("<div>");
+        }
+        const bool wrote = node(*child, shows ? s : hidden, write && shows, out);
+        wrapText = wrapText || (wrapAt >= 0 && wrote);
+        afterBlock = afterBlock || block;
+        wroteText = wrote || wroteText;
+    }
+    endRun();
+    if (m_marker.size() > markerBefore.size())
+        m_marker = markerBefore; // an item without text: its marker goes with it
+    // What does not show is left out whole, unless something inside it shows.
+    if (!write || (!shown && !wroteText)) {
+        out->truncate(start);
+        return false;
+    }
     if (voidElements().contains(n.name))
         return wroteText;
-    *out += inner;
-    *out += QStringLiteral("</") + n.name + u'>';
+    *out += QStringLiteral("</") + tag + u'>';
     return wroteText;
 }
 

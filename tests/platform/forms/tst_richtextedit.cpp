@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "PastedText.h"
 #include "RichTextEdit.h"
 #include "Rtf.h"
 #include "TextRuns.h"
@@ -64,11 +65,15 @@ class tst_RichTextEdit : public QObject
 private slots:
     void pasteKeepsWhatTheTextCarries_data();
     void pasteKeepsWhatTheTextCarries();
+    void pasteShowsWhatTheSourceShowed_data();
+    void pasteShowsWhatTheSourceShowed();
     void formatsOutsideTheTextAreDropped();
     void styleSheetFormatsAreKept();
     void everyWayOfPastingFilters_data();
     void everyWayOfPastingFilters();
     void readOnlyTakesNothing();
+    void deepPastesAreRead_data();
+    void deepPastesAreRead();
 };
 
 void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
@@ -141,7 +146,7 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
         << QStringLiteral("açık") + par + QStringLiteral("son") << false << false;
     QTest::newRow("html a new li closes the hidden one")
         << Offer{QStringLiteral("<ul><li style=\"display:none\">gizli<li>bir<li>iki</ul>"), {}, {}, false}
-        << QStringLiteral("bir") + par + QStringLiteral("iki") << false << false;
+        << QStringLiteral("• bir") + par + QStringLiteral("• iki") << false << false;
     QTest::newRow("html media blocks: print hides nothing on screen")
         << Offer{QStringLiteral("<style>@media print { .k1 { display: none } }"
                                 "@media screen { .k2 { display: none } }"
@@ -211,6 +216,12 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries_data()
                  QStringLiteral("düz"), false}
         << QStringLiteral("ab\tc") + par + QStringLiteral("Ad\tSoyad") + par + QStringLiteral("de") + par
         << true << false;
+    QTest::newRow("rtf list keeps its own marker once")
+        << Offer{QStringLiteral("<ol><li>Birinci</ol>"),
+                 QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext \\'02\\'00.;}}}}"
+                            "\\pard\\ls1{\\listtext 1.\\tab}Birinci\\par}"),
+                 {}, false}
+        << QStringLiteral("1.\tBirinci") + par << false << false;
     QTest::newRow("rtf beginning with a table")
         << Offer{{}, QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Ad\\cell Soyad\\cell\\row"
                                 "\\pard Sonra}"),
@@ -256,6 +267,201 @@ void tst_RichTextEdit::pasteKeepsWhatTheTextCarries()
     if (unreadable)
         leftOut.append(RichTextEdit::unreadableLeftOutMessage());
     QCOMPARE(dialogs->texts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut.join(u' ')});
+}
+
+// Each form in which a source shows or hides text, pasted as HTML: what the editor holds is
+// what a browser showed.
+void tst_RichTextEdit::pasteShowsWhatTheSourceShowed_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char *name, const QString &html, const char *text) {
+        QTest::newRow(name) << html << QString::fromUtf8(text);
+    };
+    auto utf8 = [](const char *s) { return QString::fromUtf8(s); };
+
+    row("namespace prefix: no HTML element",
+        utf8("<style>o|p { display: none } |p { display: none }</style><p>bir</p><p>iki</p>"),
+        "bir\niki");
+    row("namespace prefix: any, or declared as HTML's",
+        utf8("<style>@namespace h url(http://www.w3.org/1999/xhtml); *|span.k1 { display: none }"
+             "h|b { display: none }</style><p>a<span class=k1>GİZLİ</span><b>GİZLİ</b>b</p>"),
+        "ab");
+    row("namespace prefix never declared: the rule is dropped",
+        utf8("<style>b, o|p { display: none }</style><p>a<b>b</b></p>"), "ab");
+    for (const char *name : {"section", "article", "aside", "figure", "main", "header", "footer",
+                             "nav", "details open", "dialog open", "figcaption", "hgroup", "search"}) {
+        const QString tag = QString::fromLatin1(name);
+        const QString end = tag.section(u' ', 0, 0);
+        QTest::newRow(qPrintable(QStringLiteral("<%1> closes the hidden p").arg(end)))
+            << utf8("<p style=\"display:none\">gizli<") + tag + utf8(">bölüm</") + end
+                + utf8("></p><p>son</p>")
+            << utf8("bölüm\nson");
+    }
+    row("a block closes the p through inline elements",
+        utf8("<p style=\"display:none\"><span>gizli<div>bölüm</div></span></p>"), "bölüm");
+    row("a new item closes the hidden one through inline elements",
+        utf8("<ul><li style=\"display:none\"><b>gizli<li>bir</ul>"
+             "<dl><dt style=\"display:none\"><i>gizli<dd>tanım</dl>"),
+        "• bir\ntanım");
+    row("text after a block begins a line",
+        utf8("<div><div>a</div>b<span>c</span></div><p>d<table><tr><td>e</td></tr></table>f</p>"),
+        "a\nbc\nd\ne\nf");
+    row("an element the parser does not know, after a <meta> or <style>",
+        utf8("<meta charset='utf-8'><style>i { display: none }</style><section>bölüm</section>"
+             "<o:p>a</o:p><custom-el>b<i>GİZLİ</i></custom-el>"),
+        "bölüm\nab");
+    row("layered rules lose to unlayered ones",
+        utf8("<style>@layer base { .k { display: none } } p { display: block }</style>"
+             "<p class=k>görünür</p>"),
+        "görünür");
+    row("layers: the later wins",
+        utf8("<style>@layer a, b; @layer b { .k { display: none } } @layer a { .k { display: inline } }"
+             "</style><p>a<span class=k>GİZLİ</span>b</p>"),
+        "ab");
+    row("a stray } costs the next rule only",
+        utf8("<style>.a { display: none }} .b { display: none } .c { display: none }</style>"
+             "<p>1<span class=a>GİZLİ</span><span class=b>2</span><span class=c>GİZLİ</span>3</p>"),
+        "123");
+    row("a bad token costs its own rule only",
+        utf8("<style>.d$, .e { display: none } .f { =; display: none }</style>"
+             "<p><span class=d>1</span><span class=e>2</span><span class=f>GİZLİ</span>3</p>"),
+        "123");
+    row("hidden attribute: below the sheet",
+        utf8("<style>.acik { display: inline }</style><p>a<span hidden>GİZLİ</span>"
+             "<span hidden class=acik>b</span><span hidden style=\"display:inline\">c</span></p>"),
+        "abc");
+    row("closed details: its first summary",
+        utf8("<style>details p { display: block }</style><details><summary>Başlık</summary>GİZLİ"
+             "<p>GİZLİ</p><summary>GİZLİ</summary></details><p>son</p>"),
+        "Başlık\nson");
+    row("open details", utf8("<details open><summary>Başlık</summary>metin</details>"),
+        "Başlık\nmetin");
+    row("dialog not open",
+        utf8("<style>.d { display: block }</style><dialog>GİZLİ</dialog><dialog open>açık</dialog>"
+             "<dialog class=d>görünür</dialog>"),
+        "açık\ngörünür");
+    QTest::newRow("NUL between elements")
+        << utf8("<p>önce</p>") + QChar(0) + utf8("<p>SON") + QChar(0) + utf8("RA</p>")
+        << utf8("önce\nSONRA");
+    row("numbered list", utf8("<ol><li>Birinci<li>İkinci</ol>"), "1. Birinci\n2. İkinci");
+    row("numbered list as a browser copies it",
+        utf8("<meta charset='utf-8'><ol style=\"color: rgb(0, 0, 0); font-family: &quot;Times New "
+             "Roman&quot;; font-size: medium;\"><li>Birinci</li><li>İkinci</li></ol>"),
+        "1. Birinci\n2. İkinci");
+    row("numbered list as a word processor exports it",
+        utf8("<ol><li><p style=\"margin-bottom: 0cm\">Birinci</p></li>"
+             "<li><p style=\"margin-bottom: 0cm\">İkinci</p></li></ol>"),
+        "1. Birinci\n2. İkinci");
+    row("list types and starts",
+        utf8("<ol type=a start=3><li>üç<li>dört</ol><ol type=A start=26><li>z<li>aa</ol>"
+             "<ol type=i start=3><li>x<li>y</ol><ol type=I><li>bir</ol>"),
+        "c. üç\nd. dört\nZ. z\nAA. aa\niii. x\niv. y\nI. bir");
+    row("bulleted lists, nested",
+        utf8("<ul><li>a<ul><li>b<ul><li>c</ul></ul><li>d</ul><ul type=square><li>e</ul>"),
+        "• a\n◦ b\n▪ c\n• d\n▪ e");
+    row("numbered lists, nested",
+        utf8("<ol><li>a<ol><li>b<li>c</ol><li>d</ol>"), "1. a\n1. b\n2. c\n2. d");
+    row("list item values, reversed lists",
+        utf8("<ol><li value=5>e<li>f</ol><ol reversed><li>a<li>b<li>c</ol>"),
+        "5. e\n6. f\n3. a\n2. b\n1. c");
+    row("hidden list items are not counted",
+        utf8("<ol><li style=\"display:none\">GİZLİ<li>y</ol>"), "1. y");
+    row("a word processor's list keeps its own marker once",
+        utf8("<p class=MsoListParagraph style='mso-list:l0 level1 lfo1'><![if !supportLists]>"
+             "<span style='mso-list:Ignore'>1.<span style='font:7.0pt \"Times New Roman\"'> "
+             "</span></span><![endif]>Birinci<o:p></o:p></p>"),
+        "1. Birinci");
+    row("list markers from the sheet",
+        utf8("<style>ol.r { list-style: upper-roman inside } li.b { display: block }</style>"
+             "<ol class=r><li>a<li>b<li class=b>c</ol><ul style=\"list-style-type: none\"><li>d</ul>"
+             "<ul style=\"list-style-type: '- '\"><li>e</ul><ul style=\"list-style-type: decimal\">"
+             "<li>f</ul>"),
+        "I. a\nII. b\nc\nd\n- e\n1. f");
+    row("opacity 0 hides all inside it",
+        utf8("<style>.o { opacity: 0% }</style><p>a<span style=\"opacity:0\">GİZLİ"
+             "<b style=\"opacity:1\">GİZLİ</b></span><i class=o>GİZLİ</i>"
+             "<span style=\"opacity: 0.5\">b</span></p>"),
+        "ab");
+    row("opacity 0 as a browser copies it",
+        utf8("<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 16px; opacity: 0;\">"
+             "GİZLİ</span><span style=\"color: rgb(0, 0, 0); font-size: 16px;\">açık</span>"),
+        "açık");
+    row("font size 0 hides text of that size",
+        utf8("<style>.s { font-size: 0px }</style><p>a<span style=\"font-size:0\">GİZLİ"
+             "<b style=\"font-size:12pt\">b</b><i style=\"font-size:2em\">GİZLİ</i></span>"
+             "<span class=s>GİZLİ<span style=\"font-size: medium\">c</span></span>"
+             "<span style=\"font: 0/0 a\">GİZLİ</span>d</p>"),
+        "abcd");
+    row("font size 0 as a browser copies it",
+        utf8("<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 0px;\">GİZLİ</span>"
+             "<span style=\"color: rgb(0, 0, 0); font-family: Arial; font-size: 16px;\">açık</span>"),
+        "açık");
+    row("a page as a browser copies it",
+        utf8("<html lang=\"tr\"><body><p>Bu belge Ahmet Yılmaz<span class=\"saydam\" style=\"opacity: 0;\">"
+             "GİZLİ2</span> adına<span class=\"sifir\" style=\"font-size: 0px;\">GİZLİ3</span> "
+             "düzenlenmiştir.</p><p class=\"katman\" style=\"display: block;\">Katmanlı kural bunu "
+             "gizlemez.</p><p class=\"gizli\">Küçük harfli sınıf görünür.</p><ol type=\"a\"><li>Birinci "
+             "madde</li><li>İkinci madde</li></ol><details><summary>Özet</summary></details></body></html>"),
+        "Bu belge Ahmet Yılmaz adına düzenlenmiştir.\nKatmanlı kural bunu gizlemez.\n"
+        "Küçük harfli sınıf görünür.\na. Birinci madde\nb. İkinci madde\nÖzet");
+    row("a document as a word processor copies it",
+        utf8(
+             "<!DOCTYPE html>\n"
+             "<html>\n"
+             "<head>\n"
+             "\t<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n"
+             "\t<title></title>\n"
+             "\t<meta name=\"generator\" content=\"LibreOffice 7.4.7.2 (Linux)\"/>\n"
+             "\t<style type=\"text/css\">\n"
+             "\t\t@page { size: 8.27in 11.69in; margin: 0.79in }\n"
+             "\t\tp { line-height: 115%; margin-bottom: 0.1in; background: transparent }\n"
+             "\t</style>\n"
+             "</head>\n"
+             "<body lang=\"en-US\" link=\"#000080\" vlink=\"#800000\" dir=\"ltr\"><p style=\"line-height: 100%; margin-bottom: 0in\">\n"
+             "Sayın <b>Ayşe Kaya</b><span style=\"display: none\">GİZLİ1</span>\n"
+             "mezun olmuştur.</p>\n"
+             "<ol>\n"
+             "\t<li><p style=\"line-height: 100%; margin-bottom: 0in\">Birinci madde</p>\n"
+             "\t<li><p style=\"line-height: 100%; margin-bottom: 0in\">İkinci madde</p>\n"
+             "</ol>\n"
+             "<p style=\"line-height: 100%; margin-bottom: 0in\">Son satır.</p>\n"
+             "</body>\n"
+             "</html>")
+            + QChar(0), // as it ends on the clipboard
+        "Sayın Ayşe Kaya mezun olmuştur.\n1. Birinci madde\n2. İkinci madde\nSon satır.");
+    row("class names in either case without a doctype",
+        utf8("<style>.Buyuk { display: none }</style><p>a<span class=buyuk>GİZLİ</span>b</p>"), "ab");
+    row("class names in either case with a word processor's doctype",
+        utf8("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"
+             "<style>.Buyuk { display: none }</style><p>a<span class=buyuk>GİZLİ</span>b</p>"),
+        "ab");
+    row("class and id names with case in a standard page",
+        utf8("<!DOCTYPE html><style>.Buyuk { display: none } #Kimlik { display: none }</style>"
+             "<p>a<span class=buyuk>b</span><span id=kimlik>c</span><span class=Buyuk>GİZLİ</span>"
+             "<span id=Kimlik>GİZLİ</span></p>"),
+        "abc");
+    row("language in either case",
+        utf8("<!DOCTYPE html><style>span[lang|=TR] { display: none } i:lang(TR) { display: none }"
+             "</style><p>a<span lang=tr>GİZLİ</span><span lang=tr-TR>GİZLİ</span>"
+             "<b lang=Tr-tr><i>GİZLİ</i></b><i lang=en>b</i></p>"),
+        "ab");
+}
+
+void tst_RichTextEdit::pasteShowsWhatTheSourceShowed()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    ui::ScriptedDialogsScope dialogs;
+    RichTextEdit edit;
+    edit.show();
+    QApplication::clipboard()->setMimeData(mimeData(Offer{html, {}, {}, false}));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.toPlainText(), text);
+    QCOMPARE(storedRuns(edit), testsupport::textRuns(*edit.document()));
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 // Bold, italic, underline, font and size are kept; colours, backgrounds and the like are not.
@@ -354,6 +560,53 @@ void tst_RichTextEdit::readOnlyTakesNothing()
     edit.paste();
     QVERIFY(edit.toPlainText().isEmpty());
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+// What old generated HTML and a hostile clipboard hold, 100,000 levels deep: read, with the text
+// a browser shows.
+void tst_RichTextEdit::deepPastesAreRead_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    const int n = 100000;
+    auto times = [](const char *s, int count) { return QString::fromUtf8(s).repeated(count); };
+    QTest::newRow("unclosed <font> lines")
+        << times("<font face=Arial>satır<br>", n)
+        << QStringLiteral("satır\n").repeated(n);
+    QTest::newRow("unclosed <font> lines, each with a stray end tag")
+        << times("<font face=Arial>satır</b><br>", n) << QStringLiteral("satır\n").repeated(n);
+    QTest::newRow("nested <span>")
+        << times("<span>", n) + QStringLiteral("<b>derin</b>") + times("</span>", n)
+        << QStringLiteral("derin");
+    QTest::newRow("nested <div>, hidden below five")
+        << QStringLiteral("<style>.zz div div div div div { display: none }</style><p>görünür</p>"
+                          "<div class=zz>")
+            + times("<div>", n) + QStringLiteral("gizli") + times("</div>", n + 1)
+        << QStringLiteral("görünür\n"); // the empty <div>s that show end the paragraph
+    QTest::newRow("style sheet of nested rules")
+        << QStringLiteral("<style>a { display: none; ") + times("b {", n)
+            + QStringLiteral("display: none") + times("}", n + 1)
+            + QStringLiteral("</style><p>bir <a>gizli</a><b>iki</b></p>")
+        << QStringLiteral("bir iki");
+    QTest::newRow("style sheet of nested rule lists")
+        << QStringLiteral("<style>") + times("a, b {", n) + QStringLiteral("display: none")
+            + times("}", n) + QStringLiteral("</style><p>bir <b>iki</b> <a><b>üç</b></a></p>")
+        << QStringLiteral("bir iki üç"); // no element is nested 100,000 deep in a and b
+    QTest::newRow("paragraphs after a heading")
+        << QStringLiteral("<style>h1 ~ p { display: none }</style><p>önce</p><h1>başlık</h1>")
+            + times("<p>gizli</p>", n)
+        << QStringLiteral("önce") + par + QStringLiteral("başlık");
+}
+
+// Through the paste path itself: the editor's own insertion of what it takes is not at stake.
+void tst_RichTextEdit::deepPastesAreRead()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    const std::unique_ptr<QMimeData> offer(mimeData(Offer{html, {}, {}, false}));
+    const report::PastedText pasted = report::pastedText(offer.get(), QFont(QStringLiteral("Tahoma"), 10));
+    QVERIFY(!pasted.plain);
+    QCOMPARE(pasted.fragment.toPlainText(), text);
 }
 
 QTEST_MAIN(tst_RichTextEdit)

@@ -1,3 +1,4 @@
+#include <Cascade.h>
 #include <HtmlTree.h>
 
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void displayThatApplies_data();
     void displayThatApplies();
     void parserClosesAsBrowsersDo();
+    void treeAsBrowsersBuildIt();
 };
 
 // The display the cascade gives the element "t": which rules match it, in which order they
@@ -124,9 +126,86 @@ void tst_HtmlTree::displayThatApplies_data()
         "<span class=k2 id=t>x</span>", none, true);
     row("nested rule with its parent, another element", "span { &:hover { display: none } }",
         "<b id=t>x</b>", QString());
+    row("nested rules within a list, each level", "i, .a { u, b { span { display: none } } }",
+        "<div class=a><b><span id=t>x</span></b></div>", none, true);
+    row("nested rules within a list, a level missing", "i, .a { u, b { span { display: none } } }",
+        "<div class=a><span id=t>x</span></div>", QString());
+    row("nested child and sibling rules", ".a { > b { & + span { display: none } } }",
+        "<div class=a><b>y</b><span id=t>x</span></div>", none, true);
+    row("nested child rule, not a child", ".a { > span { display: none } }",
+        "<div class=a><p><span id=t>x</span></p></div>", QString());
+    row("nested rule as specific as its parent's most specific",
+        ".a, #k { .c { display: none } } .a .c.c { display: inline }",
+        "<div class=a><span class=c id=t>x</span></div>", none, true);
     row("nested print media", "span { @media print { display: none } }", "<span id=t>x</span>",
         QString());
-    row("a part that cannot be read", "span$ { display: none }", "<span id=t>x</span>", none, true);
+    row("a token no selector holds: its rule is dropped", "span$ { display: none }",
+        "<span id=t>x</span>", QString());
+    row("namespace: none written matches no HTML element", "o|span { display: none }",
+        "<span id=t>x</span>", QString());
+    row("namespace: no namespace matches no HTML element", "|span { display: none }",
+        "<span id=t>x</span>", QString());
+    row("namespace: any", "*|span { display: none }", "<span id=t>x</span>", none);
+    row("namespace: declared as HTML's",
+        "@namespace h url(http://www.w3.org/1999/xhtml); h|span { display: none }",
+        "<span id=t>x</span>", none);
+    row("namespace: another default", "@namespace url(urn:x); span, .k { display: none }",
+        "<span class=k id=t>x</span>", QString());
+    row("namespace never declared: the whole list is dropped", "span, o|p { display: none }",
+        "<span id=t>x</span>", QString());
+    row("namespace of an attribute", "@namespace o url(urn:o); [o|title] { display: none }",
+        "<span title=x id=t>x</span>", QString());
+    row("hidden attribute: a browser's own style", "", "<span hidden id=t>x</span>", none);
+    row("hidden attribute: below the sheet", "span { display: inline }",
+        "<span hidden id=t>x</span>", QStringLiteral("inline"));
+    row("dialog not open", "", "<dialog id=t>x</dialog>", none);
+    row("dialog open", "", "<dialog open id=t>x</dialog>", QString());
+    row("layer: loses to no layer, however specific", "@layer a { #t { display: none } } span { display: inline }",
+        "<span id=t>x</span>", QStringLiteral("inline"));
+    row("layer: the later wins", "@layer a, b; @layer b { span { display: none } } "
+        "@layer a { span { display: inline } }", "<span id=t>x</span>", none);
+    row("layer: a sublayer loses to its layer's own rules",
+        "@layer a { span { display: inline } @layer b { span { display: none } } }",
+        "<span id=t>x</span>", QStringLiteral("inline"));
+    row("layer: dotted names", "@layer a.b { span { display: inline } } @layer a { span { display: none } }",
+        "<span id=t>x</span>", none);
+    row("layer: anonymous", "@layer { span { display: none } } span { display: inline }",
+        "<span id=t>x</span>", QStringLiteral("inline"));
+    row("layer: important, the earlier wins",
+        "@layer a { span { display: none !important } } @layer b { span { display: inline !important } }"
+        " span { display: block !important }",
+        "<span id=t>x</span>", none);
+    row("layer: in a media block", "@media screen { @layer a { span { display: none } } } span { display: inline }",
+        "<span id=t>x</span>", QStringLiteral("inline"));
+    row("stray }: the next rule is lost", "} span { display: none }", "<span id=t>x</span>", QString());
+    row("stray }: the rest is read", "b { color: red }} i { display: none } span { display: none }",
+        "<span id=t>x</span>", none);
+    row("stray } after a media block",
+        "@media screen { span { display: inline } } } #t { display: none } span { display: block }",
+        "<span id=t>x</span>", QStringLiteral("block"));
+    row("bad declaration: the next is read", "span { =; display none; display: none }",
+        "<span id=t>x</span>", none);
+    row("standard mode: class names as written", ".Gizli { display: none }",
+        "<!DOCTYPE html><span class=gizli id=t>x</span>", QString());
+    row("standard mode: id as written", "#T { display: none }", "<!DOCTYPE html><span id=t>x</span>",
+        QString());
+    row("standard mode: class names matched", ".Gizli { display: none }",
+        "<!DOCTYPE html><span class=Gizli id=t>x</span>", none);
+    row("legacy doctype: quirks mode", ".Gizli { display: none }",
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"><span class=gizli id=t>x</span>",
+        none);
+    row("HTML 4.01 Transitional with its address: standard mode", ".Gizli { display: none }",
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+        "\"http://www.w3.org/TR/html4/loose.dtd\"><span class=gizli id=t>x</span>",
+        QString());
+    row("language attribute in either case", "[lang|=TR] { display: none }",
+        "<!DOCTYPE html><span lang=tr-tr id=t>x</span>", none);
+    row("language attribute, case asked for", "[lang|=TR s] { display: none }",
+        "<!DOCTYPE html><span lang=tr id=t>x</span>", QString());
+    row("language of an ancestor", ":lang(tr) { display: none }",
+        "<div lang=TR-tr><span id=t>x</span></div>", none);
+    row("language of an ancestor, another", "span:lang(en, de) { display: none }",
+        "<div lang=tr><span id=t>x</span></div>", QString());
 }
 
 void tst_HtmlTree::displayThatApplies()
@@ -135,10 +214,12 @@ void tst_HtmlTree::displayThatApplies()
     QFETCH(QString, html);
     QFETCH(QString, display);
     QFETCH(bool, uncertain);
-    const auto root = parse(QStringLiteral("<style>") + css + QStringLiteral("</style>") + html);
+    const qsizetype doctype = html.startsWith(u"<!") ? html.indexOf(u'>') + 1 : 0;
+    const auto root = parse(html.left(doctype) + QStringLiteral("<style>") + css
+                            + QStringLiteral("</style>") + html.mid(doctype));
     const Node *t = findId(*root, u"t");
     QVERIFY(t);
-    const QVector<Applied> applied = StyleSheet::fromDocument(*root).cascade(*t);
+    const QVector<Applied> applied = Cascade(StyleSheet::fromDocument(*root)).applied(*t);
     const Applied *last = nullptr;
     for (const Applied &a : applied)
         if (a.declaration.property == u"display")
@@ -162,6 +243,44 @@ void tst_HtmlTree::parserClosesAsBrowsersDo()
     QCOMPARE(b->children.back()->name, QStringLiteral("o:p"));
     QCOMPARE(findId(*root, u"c")->children.front()->text, QStringLiteral("üç"));
     QCOMPARE(findId(*root, u"d")->previousElement(), findId(*root, u"c"));
+}
+
+// What the parser does not know and a browser does: HTML 5's blocks close a <p>, the
+// formatting elements it held open again after them, an element the parser does not know
+// ends the head, a NUL is passed over, and the doctype sets the mode.
+void tst_HtmlTree::treeAsBrowsersBuildIt()
+{
+    const auto root = parse(QStringLiteral("<meta charset=utf-8><o:p id=o>x</o:p>"
+                                           "<p id=a>x<section id=s>y</section>z</p>"
+                                           "<p id=p><b id=k>a<div id=d>x</div>y</b>")
+                            + QChar(0) + QStringLiteral("<p id=n>son</p>"));
+    const Node *body = findId(*root, u"o")->parentElement();
+    QCOMPARE(body->name, QStringLiteral("body"));
+    QVERIFY(body->quirks);
+    QCOMPARE(findId(*root, u"s")->parentElement(), body);
+    QCOMPARE(findId(*root, u"a")->children.size(), size_t(1));
+    QCOMPARE(findId(*root, u"s")->children.back()->text, QStringLiteral("y"));
+    const Node *s = findId(*root, u"s");
+    QCOMPARE(body->children[size_t(s->index + 1)]->text, QStringLiteral("z"));
+    const Node *d = findId(*root, u"d");
+    QCOMPARE(d->parentElement(), body);
+    QCOMPARE(d->children.front()->name, QStringLiteral("b")); // <b> opened again
+    QCOMPARE(d->children.front()->children.front()->text, QStringLiteral("x"));
+    const Node &after = *body->children[size_t(d->index + 1)];
+    QCOMPARE(after.name, QStringLiteral("b"));
+    QCOMPARE(after.children.front()->text, QStringLiteral("y"));
+    QVERIFY(findId(*root, u"n"));
+
+    for (const auto &[doctype, quirks] :
+         {std::pair{"", true}, std::pair{"<!DOCTYPE html>", false},
+          std::pair{"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">", true},
+          std::pair{"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", false},
+          std::pair{"<!-- a --><!DOCTYPE html>", false}}) {
+        const auto page = parse(QString::fromLatin1(doctype) + QStringLiteral("<p id=a>x</p>"));
+        QVERIFY2(findId(*page, u"a")->quirks == quirks, doctype);
+    }
+    const auto late = parse(QStringLiteral("<p id=a>x<!DOCTYPE html><b id=b>y</b></p>"));
+    QVERIFY(findId(*late, u"b")->quirks);
 }
 
 QTEST_GUILESS_MAIN(tst_HtmlTree)
