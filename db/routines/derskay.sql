@@ -34,10 +34,12 @@ BEGIN
     END IF;
     -- The course row, and below the section's where it has one, are held until this
     -- registration commits, so that a delete or renumber of either waits and then sees it; one
-    -- that committed first has taken the row away, and it is not found here.
+    -- that committed first has taken the row away, and it is not found here. The course row is
+    -- held in share mode, as a grade write holds it, so that its lock switched meanwhile is
+    -- waited for and read (or, switched since an older snapshot, ends the registration).
     SELECT f.kilit, f.derstipi, f.bolumsirano, f.durumu, f.yazokulu INTO d FROM belvokogr.tders f
      WHERE f.dersno = p_dersno AND f.yil = p_yil::integer
-       FOR KEY SHARE;
+       FOR SHARE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Ders bulunamadı: % / %', p_dersno, p_yil;
     END IF;

@@ -83,18 +83,28 @@ DECLARE
     ao numeric;
     ss numeric;
 BEGIN
+    -- In the order a grade write takes them: the course (its lock held and read as it stands),
+    -- the section's registrations, the section. A write under way on one of the section's
+    -- rows is waited for before the section is taken, and none starts until this ends.
+    SELECT f.bolumsirano, f.bdsuygula, f.kilit INTO d FROM belvokogr.tders f
+     WHERE f.dersno = p_dersno AND f.yil = p_yil::integer
+       FOR SHARE;
+    ders_var := FOUND;
+    IF yetki.oturum_denetlenir() THEN
+        -- An unknown course is refused as a missing right; a closed lock by its name.
+        PERFORM yetki.gerekli(yetki.hak(2, 60) AND ders_var);
+    END IF;
+    PERFORM 1 FROM belvokogr.tderskaydi e
+      WHERE e.dersno = p_dersno AND e.yil = p_yil::integer AND e.subeno = p_subeno::integer
+      ORDER BY e.rowid
+        FOR NO KEY UPDATE;
     SELECT e.* INTO s FROM belvokogr.sube e
      WHERE e.dersno = p_dersno AND e.yil = p_yil::integer AND e.subeno = p_subeno::integer
        FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Şube bulunamadı: % / % / %', p_dersno, p_yil, p_subeno;
     END IF;
-    SELECT f.bolumsirano, f.bdsuygula, f.kilit INTO d FROM belvokogr.tders f
-     WHERE f.dersno = p_dersno AND f.yil = p_yil::integer;
-    ders_var := FOUND;
     IF yetki.oturum_denetlenir() THEN
-        -- An unknown course is refused as a missing right; a closed lock by its name.
-        PERFORM yetki.gerekli(yetki.hak(2, 60) AND ders_var);
         PERFORM yetki.gerekli(d.kilit = 0,
             format('Ders kilitli, not değiştirilemez: %s / %s', s.dersno, s.yil));
         PERFORM yetki.gerekli(s.kilit = 0,

@@ -23,6 +23,8 @@ CREATE FUNCTION derskay.derssil(p_dersno text, p_yil numeric, p_ogrno text, p_su
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     k record;
+    dk integer;
+    sk integer;
     m text;
 BEGIN
     IF yetki.oturum_denetlenir() THEN
@@ -30,12 +32,7 @@ BEGIN
         PERFORM yetki.gerekli(yetki.maskede(m, 2) AND yetki.maskede(m, 27)
                               AND yetki.ogrenci(p_ogrno));
     END IF;
-    SELECT e.kilit, e.subeno,
-           coalesce((SELECT f.kilit FROM belvokogr.tders f
-                      WHERE f.dersno = e.dersno AND f.yil = e.yil), 0) AS derskilit,
-           coalesce((SELECT s.kilit FROM belvokogr.sube s
-                      WHERE s.dersno = e.dersno AND s.yil = e.yil AND s.subeno = e.subeno), 0) AS subekilit
-      INTO k
+    SELECT e.kilit, e.subeno INTO k
       FROM belvokogr.tderskaydi e
      WHERE e.dersno = p_dersno AND e.yil = p_yil::integer AND e.ogrno = p_ogrno
        AND e.subeno IS NOT DISTINCT FROM p_subeno::integer
@@ -43,12 +40,20 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Öğrencinin bu derse kaydı bulunamadı: % / % / %', p_ogrno, p_dersno, p_yil;
     END IF;
+    -- The course and section locks are held until the delete commits, as a grade write holds
+    -- them: a switch under way is waited for and its result read.
+    SELECT f.kilit INTO dk FROM belvokogr.tders f
+     WHERE f.dersno = p_dersno AND f.yil = p_yil::integer
+       FOR SHARE;
+    SELECT s.kilit INTO sk FROM belvokogr.sube s
+     WHERE s.dersno = p_dersno AND s.yil = p_yil::integer AND s.subeno = k.subeno
+       FOR SHARE;
     IF yetki.oturum_denetlenir() THEN
         PERFORM yetki.gerekli(k.kilit = 0 OR yetki.maskede(m, 51),
             format('Not kilitli, ders kaydı silinemez: %s / %s / %s', p_ogrno, p_dersno, p_yil));
-        PERFORM yetki.gerekli(k.derskilit = 0 OR yetki.maskede(m, 49),
+        PERFORM yetki.gerekli(coalesce(dk, 0) = 0 OR yetki.maskede(m, 49),
             format('Ders kilitli, ders kaydı silinemez: %s / %s', p_dersno, p_yil));
-        PERFORM yetki.gerekli(k.subekilit = 0 OR yetki.maskede(m, 50),
+        PERFORM yetki.gerekli(coalesce(sk, 0) = 0 OR yetki.maskede(m, 50),
             format('Şube kilitli, ders kaydı silinemez: %s / %s / %s', p_dersno, p_yil,
                    k.subeno));
     END IF;

@@ -164,11 +164,16 @@ BEGIN
     -- The locks as they stand: the grade lock of the row the update found (a lock closed by
     -- another session since the clerk read the row counts), the course's and the section's as
     -- committed; an unknown course counts as locked, a section without a row (summer school)
-    -- as open.
-    SELECT f.kilit INTO dk FROM belvokogr.tders f WHERE f.dersno = OLD.dersno AND f.yil = OLD.yil;
+    -- as open. The course and section rows are held (course first, as everywhere) until the
+    -- write commits: a lock switch waits for it, and a write waits for a switch under way and
+    -- then reads its result; a lock switched since an older snapshot (REPEATABLE READ and up)
+    -- ends the write with a serialization failure rather than let it pass on the old value.
+    SELECT f.kilit INTO dk FROM belvokogr.tders f WHERE f.dersno = OLD.dersno AND f.yil = OLD.yil
+       FOR SHARE;
     ders_var := FOUND;
     SELECT s.kilit INTO sk FROM belvokogr.sube s
-     WHERE s.dersno = OLD.dersno AND s.yil = OLD.yil AND s.subeno = OLD.subeno;
+     WHERE s.dersno = OLD.dersno AND s.yil = OLD.yil AND s.subeno = OLD.subeno
+       FOR SHARE;
     not_acik := coalesce(OLD.kilit = 0, false);
     ders_acik := coalesce(dk, 1) = 0;
     sube_acik := coalesce(sk, 0) = 0;
@@ -179,8 +184,7 @@ BEGIN
     -- Dized's section numbers, any department; out of a section whose lock is closed only with
     -- the right that opens that lock (50), or the move would take the row from under it.
     IF d = '{subeno}' AND yetki.hak(5, 8) THEN
-        PERFORM yetki.gerekli(ogrpack.subekilitdurumu(OLD.dersno, OLD.yil, OLD.subeno) = 0
-                              OR yetki.maskede(m, 50),
+        PERFORM yetki.gerekli(sube_acik OR yetki.maskede(m, 50),
             format('Şube kilitli, öğrenci başka şubeye aktarılamaz: %s / %s / %s',
                    OLD.dersno, OLD.yil, OLD.subeno));
         RETURN NEW;

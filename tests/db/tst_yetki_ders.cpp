@@ -126,6 +126,11 @@ class tst_YetkiDers : public QObject
 
     // The clerk logged on to the current test database, his user row written there first.
     data::Session *oturum(const QString &katip);
+    // Two clerks' statements in a race: the first runs in a transaction at its level and is
+    // held open; the second, on a client of its own at its level, must wait for it (or, with
+    // the snapshot taken first, runs after the first committed). Checks what each reads.
+    void yarisir(const Adim &ilk, const Adim &ikinci, const QString &ilkDuzey, const QString &ikinciDuzey,
+                 bool oncekiAnlik);
 
 private slots:
     void initTestCase();
@@ -139,6 +144,8 @@ private slots:
     void subeYarisi();
     void kilitRed_data();
     void kilitRed();
+    void kilitYarisi_data();
+    void kilitYarisi();
 };
 
 data::Session *tst_YetkiDers::oturum(const QString &katip)
@@ -742,6 +749,71 @@ void tst_YetkiDers::yollar()
 // level: first, second while waiting, and second on a snapshot taken before the first began.
 // Course 0301150/2024 has the open section 1 (2103010002 registered) and the locked, empty
 // sections 5 and 93; course 0301160/2024 has neither sections nor registrations.
+void tst_YetkiDers::yarisir(const Adim &ilk, const Adim &ikinci, const QString &ilkDuzey,
+                            const QString &ikinciDuzey, bool oncekiAnlik)
+{
+    data::Session *birinci = oturum(ilk.katip);
+    QVERIFY2(birinci && birinci->isConnected(), qPrintable(ilk.katip));
+    QVERIFY(oturum(ikinci.katip));
+    // The second clerk's own client, which waits for a lock as long as it takes: only the
+    // first session's end may end the wait.
+    const QByteArray host = qgetenv("BELVOK_PGHOST"), port = qgetenv("BELVOK_PGPORT"),
+                     db = TestDb::name().toUtf8(), user = m_rol.value(ikinci.katip).toUtf8();
+    const char *keys[] = { "host", "port", "dbname", "user", "password", "options", nullptr };
+    const char *values[] = { host.constData(), port.constData(), db.constData(), user.constData(),
+                             "Katip.1", "-c lock_timeout=0", nullptr };
+    std::unique_ptr<PGconn, void (*)(PGconn *)> ikinciOturum(PQconnectdbParams(keys, values, 0), PQfinish);
+    PGconn *conn = ikinciOturum.get();
+    QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
+    auto calistir = [conn](const QString &sql) {
+        PGresult *r = PQexec(conn, sql.toUtf8().constData());
+        const ExecStatusType st = PQresultStatus(r);
+        PQclear(r);
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+    };
+    QVERIFY(calistir(QStringLiteral("BEGIN ISOLATION LEVEL ") + ikinciDuzey));
+    if (oncekiAnlik)
+        QVERIFY(calistir(QStringLiteral("SELECT count(*) FROM belvokogr.tders")));
+
+    QVERIFY(birinci->startTransaction());
+    {
+        data::Query duzey(birinci, QStringLiteral("SET TRANSACTION ISOLATION LEVEL ") + ilkDuzey);
+        QVERIFY(duzey.exec());
+        data::ErrorCapture errors;
+        data::Query q(birinci, ilk.sql);
+        const bool ok = q.exec();
+        QVERIFY2(ok == ilk.red.isEmpty(), qPrintable(ilk.sql + QStringLiteral(" -> ") + errors.lastText()));
+        QCOMPARE(errors.lastText(), ilk.red);
+    }
+    if (oncekiAnlik)
+        QVERIFY(birinci->commit());
+    QVERIFY(PQsendQuery(conn, ikinci.sql.toUtf8().constData()));
+    if (!oncekiAnlik) {
+        const QString bekliyor = QStringLiteral(
+            "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(PQbackendPID(conn));
+        auto bitti = [conn] { return PQconsumeInput(conn) == 0 || PQisBusy(conn) == 0; };
+        QTRY_VERIFY_WITH_TIMEOUT(TestDb::scalar(bekliyor).toInt() == 1 || bitti(), 60000);
+        // A refused first statement may or may not hold what the second needs until it ends.
+        QVERIFY2(!bitti() || !ilk.red.isEmpty(), "the second statement did not wait for the first");
+        QVERIFY(ilk.red.isEmpty() ? birinci->commit() : birinci->rollback());
+    }
+
+    QString okunan; // what the second clerk reads
+    bool gecti = false;
+    while (PGresult *r = PQgetResult(conn)) {
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK)
+            gecti = true;
+        else if (okunan.isEmpty())
+            okunan = data::refusalText(QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)),
+                                       QString::fromUtf8(PQresultErrorMessage(r)));
+        PQclear(r);
+    }
+    QVERIFY(calistir(QStringLiteral("COMMIT")));
+    QVERIFY2(gecti == ikinci.red.isEmpty(), qPrintable(ikinci.sql + QStringLiteral(" -> ") + okunan));
+    QCOMPARE(okunan, ikinci.red);
+}
+
 void tst_YetkiDers::subeYarisi_data()
 {
     QTest::addColumn<Adim>("ilk");    // held open (or refused) while the second runs
@@ -920,66 +992,9 @@ void tst_YetkiDers::subeYarisi()
         "  ('2103010002', '0301150', 2024, 1, 1, 1, 0, 0);"
         "RESET ROLE")));
 
-    data::Session *birinci = oturum(ilk.katip);
-    QVERIFY2(birinci && birinci->isConnected(), qPrintable(ilk.katip));
-    QVERIFY(oturum(ikinci.katip));
-    // The second clerk's own client, which waits for a lock as long as it takes: only the
-    // first session's end may end the wait.
-    const QByteArray host = qgetenv("BELVOK_PGHOST"), port = qgetenv("BELVOK_PGPORT"),
-                     db = TestDb::name().toUtf8(), user = m_rol.value(ikinci.katip).toUtf8();
-    const char *keys[] = { "host", "port", "dbname", "user", "password", "options", nullptr };
-    const char *values[] = { host.constData(), port.constData(), db.constData(), user.constData(),
-                             "Katip.1", "-c lock_timeout=0", nullptr };
-    std::unique_ptr<PGconn, void (*)(PGconn *)> ikinciOturum(PQconnectdbParams(keys, values, 0), PQfinish);
-    PGconn *conn = ikinciOturum.get();
-    QVERIFY2(PQstatus(conn) == CONNECTION_OK, PQerrorMessage(conn));
-    auto calistir = [conn](const QString &sql) {
-        PGresult *r = PQexec(conn, sql.toUtf8().constData());
-        const ExecStatusType st = PQresultStatus(r);
-        PQclear(r);
-        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
-    };
-    QVERIFY(calistir(QStringLiteral("BEGIN ISOLATION LEVEL ") + ikinciDuzey));
-    if (oncekiAnlik)
-        QVERIFY(calistir(QStringLiteral("SELECT count(*) FROM belvokogr.tders")));
-
-    QVERIFY(birinci->startTransaction());
-    {
-        data::Query duzey(birinci, QStringLiteral("SET TRANSACTION ISOLATION LEVEL ") + ilkDuzey);
-        QVERIFY(duzey.exec());
-        data::ErrorCapture errors;
-        data::Query q(birinci, ilk.sql);
-        const bool ok = q.exec();
-        QVERIFY2(ok == ilk.red.isEmpty(), qPrintable(ilk.sql + QStringLiteral(" -> ") + errors.lastText()));
-        QCOMPARE(errors.lastText(), ilk.red);
-    }
-    if (oncekiAnlik)
-        QVERIFY(birinci->commit());
-    QVERIFY(PQsendQuery(conn, ikinci.sql.toUtf8().constData()));
-    if (!oncekiAnlik) {
-        const QString bekliyor = QStringLiteral(
-            "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'").arg(PQbackendPID(conn));
-        auto bitti = [conn] { return PQconsumeInput(conn) == 0 || PQisBusy(conn) == 0; };
-        QTRY_VERIFY_WITH_TIMEOUT(TestDb::scalar(bekliyor).toInt() == 1 || bitti(), 60000);
-        // A refused first statement may or may not hold what the second needs until it ends.
-        QVERIFY2(!bitti() || !ilk.red.isEmpty(), "the second statement did not wait for the first");
-        QVERIFY(ilk.red.isEmpty() ? birinci->commit() : birinci->rollback());
-    }
-
-    QString okunan; // what the second clerk reads
-    bool gecti = false;
-    while (PGresult *r = PQgetResult(conn)) {
-        const ExecStatusType st = PQresultStatus(r);
-        if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK)
-            gecti = true;
-        else if (okunan.isEmpty())
-            okunan = data::refusalText(QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)),
-                                       QString::fromUtf8(PQresultErrorMessage(r)));
-        PQclear(r);
-    }
-    QVERIFY(calistir(QStringLiteral("COMMIT")));
-    QVERIFY2(gecti == ikinci.red.isEmpty(), qPrintable(ikinci.sql + QStringLiteral(" -> ") + okunan));
-    QCOMPARE(okunan, ikinci.red);
+    yarisir(ilk, ikinci, ilkDuzey, ikinciDuzey, oncekiAnlik);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TestDb::scalar(son).toString(), beklenen);
 }
 
@@ -1103,6 +1118,138 @@ void tst_YetkiDers::kilitRed()
     QCOMPARE(okunan, red);
     if (!ok)
         QCOMPARE(TestDb::scalar(satir).toString(), kilitli);
+}
+
+// A lock closed by one clerk (rights 49, 50) and a write it keeps out by another, at every
+// isolation level, in both orders: the write either comes first and the lock waits for it, or
+// waits for the lock and is refused by its name; one whose snapshot predates the lock ends with
+// the serialization failure, never on the lock as it was. 0301170/2024 has sections 1 and 2,
+// all open; 2103010002 is in section 1 without a final.
+void tst_YetkiDers::kilitYarisi_data()
+{
+    QTest::addColumn<Adim>("ilk");
+    QTest::addColumn<Adim>("ikinci");
+    QTest::addColumn<QString>("ilkDuzey");
+    QTest::addColumn<QString>("ikinciDuzey");
+    QTest::addColumn<bool>("oncekiAnlik");
+    QTest::addColumn<QString>("beklenen");
+
+    auto t = [](const char *metin) { return QString::fromUtf8(metin); };
+    const Adim dersK { QStringLiteral("kilitler"), QStringLiteral("SELECT ogrpack.derskilidi('0301170', 2024, 1)"), {} };
+    const Adim subeK { QStringLiteral("kilitler"), QStringLiteral("SELECT ogrpack.subekilidi('0301170', 2024, 1, 1)"), {} };
+    const Adim puan { QStringLiteral("not101"),
+                      QStringLiteral("UPDATE belvokogr.tderskaydi SET final1 = 100"
+                                     " WHERE ogrno = '2103010002' AND dersno = '0301170' AND yil = 2024"), {} };
+    const Adim kayit { QStringLiteral("kayit101"),
+                       QStringLiteral("SELECT derskay.derskayit('0301170', 2024, '2003010001', 1, 1, 1, 0)"), {} };
+    const Adim sil { QStringLiteral("sil101"),
+                     QStringLiteral("SELECT derskay.derssil('0301170', 2024, '2103010002', 1, 0)"), {} };
+    const Adim uygula { QStringLiteral("bdsders"), QStringLiteral("SELECT genelbds.bdsuygula('0301170', 1, 2024)"), {} };
+    const Adim tasi { QStringLiteral("subeler"),
+                      QStringLiteral("UPDATE belvokogr.tderskaydi SET subeno = 2"
+                                     " WHERE ogrno = '2103010002' AND dersno = '0301170' AND yil = 2024"), {} };
+    auto red = [](Adim a, const QString &metin) {
+        a.red = metin;
+        return a;
+    };
+    const QString degisti = t("Kayıt bu arada başka bir kullanıcı tarafından değiştirildi; işlemi yeniden deneyin.");
+
+    // The state reads: course lock | section 1's lock and evaluation state | registrations.
+    struct Yaris
+    {
+        const char *ad;
+        Adim kilit, yaz;
+        QString red;                // the write's refusal when the lock committed first
+        QString kilitSonra, ikisi; // only the lock went through; both did
+        // A lock switch at a higher level that comes second: refused when the write changed
+        // its row, with what the write alone left.
+        QString kilitRed = {}, yazSonra = {};
+    };
+    const QList<Yaris> yarislar = {
+        { "course lock and a score", dersK, puan, t("Ders kilitli, not değiştirilemez: 0301170 / 2024"),
+          "1 | 0/00 | 2103010002:1:-", "1 | 0/00 | 2103010002:1:100" },
+        { "section lock and a score", subeK, puan, t("Şube kilitli, not değiştirilemez: 0301170 / 2024 / 1"),
+          "0 | 1/00 | 2103010002:1:-", "0 | 1/00 | 2103010002:1:100" },
+        { "course lock and a registration", dersK, kayit, t("Ders kilitli, kayıt yapılamaz: 0301170 / 2024"),
+          "1 | 0/00 | 2103010002:1:-", "1 | 0/00 | 2003010001:1:-,2103010002:1:-" },
+        { "course lock and a registration deleted", dersK, sil, t("Ders kilitli, ders kaydı silinemez: 0301170 / 2024"),
+          "1 | 0/00 | 2103010002:1:-", "1 | 0/00 | " },
+        { "section lock and a registration deleted", subeK, sil, t("Şube kilitli, ders kaydı silinemez: 0301170 / 2024 / 1"),
+          "0 | 1/00 | 2103010002:1:-", "0 | 1/00 | " },
+        { "course lock and the section evaluated", dersK, uygula, t("Ders kilitli, not değiştirilemez: 0301170 / 2024"),
+          "1 | 0/00 | 2103010002:1:-", "1 | 0/01 | 2103010002:1:-" },
+        { "section lock and the section evaluated", subeK, uygula, t("Şube kilitli, not değiştirilemez: 0301170 / 2024 / 1"),
+          "0 | 1/00 | 2103010002:1:-", "0 | 1/01 | 2103010002:1:-", degisti, "0 | 0/01 | 2103010002:1:-" },
+        { "section lock and a move out of it", subeK, tasi, t("Şube kilitli, öğrenci başka şubeye aktarılamaz: 0301170 / 2024 / 1"),
+          "0 | 1/00 | 2103010002:1:-", "0 | 1/00 | 2103010002:2:-" },
+    };
+
+    const QString rc = QStringLiteral("READ COMMITTED");
+    auto yol = [](const QString &ad, const Adim &ilk, const QString &ilkDuzey, const Adim &ikinci,
+                  const QString &ikinciDuzey, bool oncekiAnlik, const QString &beklenen) {
+        QTest::newRow(qPrintable(ad)) << ilk << ikinci << ilkDuzey << ikinciDuzey << oncekiAnlik << beklenen;
+    };
+    for (const Yaris &y : yarislar) {
+        const QString ad = QString::fromLatin1(y.ad);
+        yol(ad + QStringLiteral(": lock first"), y.kilit, rc, red(y.yaz, y.red), rc, false, y.kilitSonra);
+        yol(ad + QStringLiteral(": write first"), y.yaz, rc, y.kilit, rc, false, y.ikisi);
+        for (const QString &duzey : { QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE") }) {
+            const QString d = QStringLiteral(" [write at ") + duzey + QStringLiteral("]");
+            yol(ad + QStringLiteral(": lock first") + d, y.kilit, rc, red(y.yaz, degisti), duzey, false, y.kilitSonra);
+            yol(ad + QStringLiteral(": lock first") + d + QStringLiteral(", snapshot first"), y.kilit, rc,
+                red(y.yaz, degisti), duzey, true, y.kilitSonra);
+            yol(ad + QStringLiteral(": write first") + d, y.yaz, duzey, y.kilit, rc, false, y.ikisi);
+            yol(ad + QStringLiteral(": write first, lock at ") + duzey, y.yaz, rc,
+                y.kilitRed.isEmpty() ? y.kilit : red(y.kilit, y.kilitRed), duzey, false,
+                y.kilitRed.isEmpty() ? y.ikisi : y.yazSonra);
+        }
+    }
+}
+
+void tst_YetkiDers::kilitYarisi()
+{
+    QFETCH(Adim, ilk);
+    QFETCH(Adim, ikinci);
+    QFETCH(QString, ilkDuzey);
+    QFETCH(QString, ikinciDuzey);
+    QFETCH(bool, oncekiAnlik);
+    QFETCH(QString, beklenen);
+    if (m_yarisDb.isEmpty() || m_yarisDb != TestDb::name()) {
+        m_oturum.clear();
+        QVERIFY(!TestDb::create().isEmpty());
+        m_yarisDb = TestDb::name();
+    }
+    m_yazildi = true;
+    const auto basarisiz = qScopeGuard([this] {
+        if (QTest::currentTestFailed())
+            m_yarisDb.clear();
+    });
+    QVERIFY(TestDb::exec(QStringLiteral(
+        "SET ROLE belvokogr; SET search_path = belvokogr;"
+        "DELETE FROM tderskaydi WHERE dersno = '0301170' AND yil = 2024;"
+        "DELETE FROM sube WHERE dersno = '0301170' AND yil = 2024;"
+        "DELETE FROM tders WHERE dersno = '0301170' AND yil = 2024;"
+        "INSERT INTO tders (yil, dersno, bolumsirano, adi, teorik, pratik, donem, bolno, fakno, derstipi, kilit) VALUES"
+        "  (2024, '0301170', 101, 'Kilitler', 3, 0, 1, 1, 3, 0, 0);"
+        "INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube, flag) VALUES"
+        "  ('0301170', 2024, 1, 0, 40, 1, '0000000000'), ('0301170', 2024, 2, 0, 40, 2, '0000000000');"
+        "INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, kilit, derstipi) VALUES"
+        "  ('2103010002', '0301170', 2024, 1, 1, 1, 0, 0);"
+        "RESET ROLE")));
+
+    yarisir(ilk, ikinci, ilkDuzey, ikinciDuzey, oncekiAnlik);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(TestDb::scalar(QStringLiteral(
+                 "SELECT concat_ws(' | ',"
+                 " (SELECT kilit FROM belvokogr.tders WHERE dersno = '0301170' AND yil = 2024),"
+                 " (SELECT kilit || '/' || substr(flag, 9, 2) FROM belvokogr.sube"
+                 "   WHERE dersno = '0301170' AND yil = 2024 AND subeno = 1),"
+                 " coalesce((SELECT string_agg(ogrno || ':' || subeno || ':' || coalesce(final1::text, '-'), ','"
+                 "                             ORDER BY ogrno)"
+                 "             FROM belvokogr.tderskaydi WHERE dersno = '0301170' AND yil = 2024), ''))"))
+                 .toString(),
+             beklenen);
 }
 
 QTEST_GUILESS_MAIN(tst_YetkiDers)
