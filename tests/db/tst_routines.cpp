@@ -158,7 +158,7 @@ void tst_Routines::honourAverageNearThreshold()
         "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, teorik, pratik, ects, yildonem, donem, fakno, bolno)"
         " VALUES (2024, '03991%2', 101, 'A', %3, 0, 5, 0, 1, 3, 1), (2024, '03992%2', 101, 'B', 1, 0, 5, 0, 1, 3, 1);"
         "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)"
-        " VALUES ('%1', '03991%2', 2024, 1, 1, 2, 87, 2, 1, 0), ('%1', '03992%2', 2024, 1, 1, 2, 82, 3, 1, 0);"
+        " VALUES ('%1', '03991%2', 2024, 1, 1, 2, 87, 2, 1, 0), ('%1', '03992%2', 2024, 1, 1, 2, 78, 3, 1, 0);"
         "RESET ROLE").arg(ogrno, n).arg(baCredit)));
     QTEST(TestDb::scalar(QStringLiteral("SELECT round((ogrpack.ortalamalar('%1', 0, 14)).ort, 4)::text").arg(ogrno))
               .toString(),

@@ -537,7 +537,7 @@ private slots:
         QCOMPARE(database.size(), 18);
         QCOMPARE(backSide, database);
         QVERIFY(TestDb::exec(QStringLiteral(
-            "UPDATE belvokogr.tderskaydi SET vize1 = NULL, final1 = NULL, gn = 77, harf = 4,"
+            "UPDATE belvokogr.tderskaydi SET vize1 = NULL, final1 = NULL, gn = 70, harf = 4,"
             " dersdurumkodu = 2 WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024")));
     }
 
