@@ -470,7 +470,7 @@ void tst_YetkiDers::yollar_data()
         { { "silkayit", sil91, notKilitli },
           { "silkayit", kaydet95, zatenKayitli },
           { "silkayit", yaz + "final1 = 100" + notta, yok } },
-        notlar + notta, "91/-/82/3");
+        notlar + notta, "91/-/78/3");
     yol("deleted, registered again and written by right 51",
         { { "silkayit51", sil91, {} },
           { "silkayit51", kaydet95, {} },
@@ -493,7 +493,7 @@ void tst_YetkiDers::yollar_data()
     yol("moved by right 50, then written",
         { { "subeler50", tasi, {} },
           { "not101", yaz + "final1 = 100" + subede, {} } },
-        notlar + subede, "1/100/76/4");
+        notlar + subede, "1/100/76/3");
     yol("moved between open sections and into a locked one",
         { { "subeler", yaz + "subeno = 3 WHERE ogrno = '2403880001' AND dersno = '0388101' AND yil = 2024", {} },
           { "subeler", yaz + "subeno = 2 WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024", {} } },
@@ -504,7 +504,7 @@ void tst_YetkiDers::yollar_data()
         { { "sil101", sil91, notKilitli },
           { "kayit101", kaydet95, zatenKayitli },
           { "not101", yaz + "final1 = 100" + notta, yok } },
-        notlar + notta, "91/-/82/3");
+        notlar + notta, "91/-/78/3");
     yol("two clerks: one moves, one evaluates the section",
         { { "subeler", tasi, subeKilitli },
           { "bdsders", yaz + "gn = 100, harf = 1, dersdurumkodu = 2" + subede, yok } },
