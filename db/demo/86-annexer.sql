@@ -111,7 +111,9 @@ SELECT 2000 + yy.yy + (t + 1) / 2, lpad(z.fakno::text, 2, '0') || lpad(z.bolumno
  WHERE t <= 2 * z.normalsure;
 
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)
-SELECT o.ogrno, t.dersno, t.yil, 1, 1, 2, 100 - h.g * 6, h.g, 1, t.derstipi
+SELECT o.ogrno, t.dersno, t.yil, 1, 1, 2, 100 - h.g * 6,
+       (SELECT d.no FROM harfdeger d WHERE d.harftip = 1 AND 100 - h.g * 6 BETWEEN d.altsinir AND d.ustsinir),
+       1, t.derstipi
   FROM togrenci o
   JOIN ekmezun e ON o.ogrno = e.yy || lpad(e.fakno::text, 2, '0') || lpad(e.bolumno::text, 2, '0')
                               || lpad((900 + e.i)::text, 4, '0')
@@ -131,7 +133,8 @@ SELECT 2022 + (i - 1) / 20, '03019' || lpad(i::text, 2, '0'), 101, 1, 'Seçmeli 
        'Elective Course Number ' || i, 0, 2, 0, 3, 1 + (i - 1) % 8, 1, 1, 8, 3
   FROM generate_series(1, 70) i;
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)
-SELECT '2103010903', t.dersno, t.yil, 1, 1, 2, 88, 2, 1, 8
+SELECT '2103010903', t.dersno, t.yil, 1, 1, 2, 88,
+       (SELECT d.no FROM harfdeger d WHERE d.harftip = 1 AND 88 BETWEEN d.altsinir AND d.ustsinir), 1, 8
   FROM tders t WHERE t.dersno LIKE '03019%' AND t.bolumsirano = 101 AND t.yil BETWEEN 2022 AND 2025;
 
 -- The graduates' courses have their section 1, locked as their grades are.

@@ -5,9 +5,9 @@ SET search_path = belvokogr;
 -- Letter-grade type 1: the current scale; type 0: the older scale (also the type shown for
 -- archived students). A letter with katsayi >= 1 passes.
 INSERT INTO harfdeger (no, harftip, harf, katsayi, altsinir, ustsinir) VALUES
-    (1, 1, 'AA', 4.00, 90, 100), (2, 1, 'BA', 3.50, 85, 89), (3, 1, 'BB', 3.00, 80, 84),
-    (4, 1, 'CB', 2.50, 75, 79), (5, 1, 'CC', 2.00, 65, 74), (6, 1, 'DC', 1.50, 58, 64),
-    (7, 1, 'DD', 1.00, 50, 57), (8, 1, 'FD', 0.50, 40, 49), (9, 1, 'FF', 0.00, 0, 39),
+    (1, 1, 'AA', 4.00, 88, 100), (2, 1, 'BA', 3.50, 80, 87), (3, 1, 'BB', 3.00, 73, 79),
+    (4, 1, 'CB', 2.50, 66, 72), (5, 1, 'CC', 2.00, 60, 65), (6, 1, 'DC', 1.50, 55, 59),
+    (7, 1, 'DD', 1.00, 50, 54), (8, 1, 'FD', 0.50, 40, 49), (9, 1, 'FF', 0.00, 0, 39),
     (10, 1, 'G', NULL, NULL, NULL), (11, 1, 'DZ', 0.00, NULL, NULL), (12, 1, 'MU', NULL, NULL, NULL),
     (1, 0, 'A1', 4.00, 90, 100), (2, 0, 'A2', 3.75, 85, 89), (3, 0, 'B1', 3.50, 80, 84),
     (4, 0, 'B2', 3.25, 75, 79), (5, 0, 'C1', 3.00, 70, 74), (6, 0, 'C2', 2.75, 65, 69),

@@ -40,7 +40,7 @@ INSERT INTO sube (dersno, yil, subeno, kilit, maxkisi, birsube) VALUES
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi) VALUES
     ('2003040001', '0304101', 2024, 1, 1, 3, 30, 9, 1, 0),
     ('2003040002', '0304101', 2024, 1, 2, 1, 20, 9, 1, 0),
-    ('2103040001', '0304101', 2024, 1, 1, 2, 77, 4, 1, 0),
+    ('2103040001', '0304101', 2024, 1, 1, 2, 70, 4, 1, 0),
     ('2103040002', '0304101', 2024, 1, 1, 3, 10, 11, 1, 0),
     ('2203040001', '0304101', 2024, 1, 1, 1, NULL, NULL, 1, 0),
     ('2003040001', '0304190', 2024, 1, 1, 3, 0, 9, 1, 19);

@@ -66,7 +66,7 @@ INSERT INTO togrenci (ogrno, fakultesi, bolumu, adi, soyad, cinsiyeti, kayittar,
     ('2103080008', 3, 108, 'HALİL', 'EREN', 1, '2021-09-15', 1, 3, 4, 1),
     ('2203080001', 3, 108, 'IŞIL', 'YAZ', 2, '2022-09-15', 0, 1, 3, 1);
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi) VALUES
-    ('2103080001', '0308101', 2022, 1, 1, 2, 78, 4, 1, 0);
+    ('2103080001', '0308101', 2022, 1, 1, 2, 70, 4, 1, 0);
 
 -- Pools: 7 a low-numbered pool (never listed as created), 58 a general pool of faculty 3 with
 -- two courses; faculty 12 has no general pool.

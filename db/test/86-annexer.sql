@@ -62,14 +62,14 @@ SELECT 2019, '0390' || lpad(i::text, 3, '0'), 101, 'Uzun Liste Dersi ' || i,
 -- Grades are written as they stand (no scores, so the grade trigger keeps them).
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi) VALUES
     ('2003010101', '0391001', 2020, 1, 1, 2, 95, 1, 1, 0),   -- AA, 4 credits
-    ('2003010101', '0391002', 2020, 1, 1, 2, 82, 3, 1, 8),   -- BB, 4 credits, elective
+    ('2003010101', '0391002', 2020, 1, 1, 2, 78, 3, 1, 8),   -- BB, 4 credits, elective
     ('2003010101', '0391003', 2020, 1, 1, 11, 85, 2, 1, 0),  -- passed abroad
     ('2003010101', '0391004', 2020, 1, 1, 2, 90, 1, 1, 0),   -- term 0: not listed
     ('2003010102', '0391001', 2020, 1, 1, 2, 86, 2, 1, 0),   -- BA
     ('2003010102', '0391002', 2020, 1, 1, 2, 87, 2, 1, 0),   -- BA
     ('2003020103', '0392001', 2020, 1, 1, 2, 72, 5, 1, 0),   -- C1 (type 0): 3.00
-    ('2014010001', '1491001', 2020, 1, 1, 2, 80, 3, 1, 0),
-    ('2026170001', '2691001', 2020, 1, 1, 2, 80, 3, 1, 0),
+    ('2014010001', '1491001', 2020, 1, 1, 2, 78, 3, 1, 0),
+    ('2026170001', '2691001', 2020, 1, 1, 2, 78, 3, 1, 0),
     ('2356010001', '5691001', 2020, 1, 1, 2, 50, 7, 1, 0);
 INSERT INTO tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)
 SELECT '2003010104', t.dersno, t.yil, 1, 1, 2, 90, 1, 1, 0

@@ -91,9 +91,9 @@ BEGIN
         END IF;
     END LOOP;
     FOR c IN SELECT * FROM (VALUES
-        ('2003010001', 0, 14, 3.15, 83.54, 41.00, 13.0),
-        ('2003010001', 2024, 1, 3.20, 84.00, 32.00, 10.0),
-        ('2003010001', 2024, 0, 3.00, 82.00, 9.00, 3.0),
+        ('2003010001', 0, 14, 3.15, 80.46, 41.00, 13.0),
+        ('2003010001', 2024, 1, 3.20, 81.20, 32.00, 10.0),
+        ('2003010001', 2024, 0, 3.00, 78.00, 9.00, 3.0),
         ('2003010001', 2023, 1, 0.00, 35.00, 0.00, 4.0),
         ('2003010001', 2022, 1, 0, 0, 0, 0),
         ('2003020001', 0, 14, 0, 63.50, 0, 6.0),
@@ -117,7 +117,7 @@ $$;
 DO $$
 BEGIN
     IF (SELECT (round(a.ort, 4), round(a.ort1, 4))::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a)
-       IS DISTINCT FROM '(3.1538,83.5385)' THEN
+       IS DISTINCT FROM '(3.1538,80.4615)' THEN
         RAISE EXCEPTION 'ortalamalar lost precision: %',
             (SELECT (a.ort, a.ort1)::text FROM ogrpack.ortalamalar('2003010001', 0, 14) a);
     END IF;
@@ -225,7 +225,7 @@ BEGIN
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
     SELECT * INTO r FROM belvokogr.tderskaydi
      WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024;
-    IF (r.vzort, r.fnort, r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (75.00, 90.00, 84, 3, 2) THEN
+    IF (r.vzort, r.fnort, r.gn, r.harf, r.dersdurumkodu) IS DISTINCT FROM (75.00, 90.00, 84, 2, 2) THEN
         RAISE EXCEPTION 'scores 70, 80 / 90 gave % % % % %', r.vzort, r.fnort, r.gn, r.harf, r.dersdurumkodu;
     END IF;
     UPDATE belvokogr.tderskaydi SET but1 = 20

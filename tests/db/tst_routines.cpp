@@ -50,7 +50,7 @@ void tst_Routines::functions_data()
     QTest::newRow("transharf failed") << "OgrPack.TransHarf" << QVariantList { 9, 35, 101, 0, 3 } << QVariant(1);
     QTest::newRow("whole-study average") << "OgrPack.DonemOrtalama" << QVariantList { s1, 0, 14 } << QVariant(3.15);
     QTest::newRow("term average") << "OgrPack.DonemOrtalama" << QVariantList { s1, 2024, 1 } << QVariant(3.20);
-    QTest::newRow("100-point average") << "OgrPack.DonemOrtNot" << QVariantList { s1, 0, 14 } << QVariant(83.54);
+    QTest::newRow("100-point average") << "OgrPack.DonemOrtNot" << QVariantList { s1, 0, 14 } << QVariant(80.46);
     QTest::newRow("weighted total") << "OgrPack.AGIRNot" << QVariantList { s1, 2024, 0 } << QVariant(9.0);
     QTest::newRow("credit total") << "OgrPack.KREDITOPLAM" << QVariantList { s1, 0, 14 } << QVariant(13.0);
     QTest::newRow("class") << "BELVOKOGR.OGRPACK.SINIFBUL" << QVariantList { s1 } << QVariant(3);
@@ -68,7 +68,7 @@ void tst_Routines::functions_data()
     QTest::newRow("archived") << "BELVOKOGR.OGRPACK.OGRENCIVARMI" << QVariantList { "2003010003" } << QVariant(-2);
     QTest::newRow("archived, not in graduates") << "BELVOKOGR.OGRPACK.OGRENCIVARMI" << QVariantList { "1903010004" } << QVariant(-55);
     // Special exams: letter x 100 + status, 2 passed, 3 failed.
-    QTest::newRow("single-course exam passed") << "BELVOKOGR.GENEL.TEKDERSHARFLENDIR" << QVariantList { 75.0, 104 } << QVariant(402);
+    QTest::newRow("single-course exam passed") << "BELVOKOGR.GENEL.TEKDERSHARFLENDIR" << QVariantList { 75.0, 104 } << QVariant(302);
     QTest::newRow("single-course exam failed") << "BELVOKOGR.GENEL.TEKDERSHARFLENDIR" << QVariantList { 45.0, 104 } << QVariant(803);
     QTest::newRow("internship failed") << "BELVOKOGR.GENEL.STAJHARFLENDIR" << QVariantList { 59.0, 104 } << QVariant(3);
     QTest::newRow("pass grade failed") << "BELVOKOGR.GENEL.EK1HARFLENDIR" << QVariantList { 50.0, 102 } << QVariant(3);
@@ -158,7 +158,7 @@ void tst_Routines::honourAverageNearThreshold()
         "INSERT INTO belvokogr.tders (yil, dersno, bolumsirano, adi, teorik, pratik, ects, yildonem, donem, fakno, bolno)"
         " VALUES (2024, '03991%2', 101, 'A', %3, 0, 5, 0, 1, 3, 1), (2024, '03992%2', 101, 'B', 1, 0, 5, 0, 1, 3, 1);"
         "INSERT INTO belvokogr.tderskaydi (ogrno, dersno, yil, alisbicimi, subeno, dersdurumkodu, gn, harf, kilit, derstipi)"
-        " VALUES ('%1', '03991%2', 2024, 1, 1, 2, 87, 2, 1, 0), ('%1', '03992%2', 2024, 1, 1, 2, 82, 3, 1, 0);"
+        " VALUES ('%1', '03991%2', 2024, 1, 1, 2, 87, 2, 1, 0), ('%1', '03992%2', 2024, 1, 1, 2, 78, 3, 1, 0);"
         "RESET ROLE").arg(ogrno, n).arg(baCredit)));
     QTEST(TestDb::scalar(QStringLiteral("SELECT round((ogrpack.ortalamalar('%1', 0, 14)).ort, 4)::text").arg(ogrno))
               .toString(),

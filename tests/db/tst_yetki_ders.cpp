@@ -230,7 +230,7 @@ void tst_YetkiDers::yazma_data()
 
     // Special exams (rights 5-8, 59; any department): the exam's score and its grading on a row
     // whose grade lock is open, never on a closed one.
-    satir("single-course exam by right 5", "tekders", kayit + "tekders = 80, gn = 80, harf = 3, dersdurumkodu = 2" + acik, true);
+    satir("single-course exam by right 5", "tekders", kayit + "tekders = 78, gn = 78, harf = 3, dersdurumkodu = 2" + acik, true);
     satir("single-course exam by right 6", "staj", kayit + "tekders = 80, gn = 80" + acik, false);
     satir("internship by right 6", "staj", kayit + "staj = 70, gn = 70, harf = 10, dersdurumkodu = 2" + acik, true);
     satir("EDÖ by right 59", "edo", kayit + "staj = 70, gn = 70" + acik, true);
@@ -238,7 +238,7 @@ void tst_YetkiDers::yazma_data()
     satir("extra exam 2 by right 8", "ek2", kayit + "eksinav2 = 70, gn = 70" + acik, true);
     satir("extra exam 2 by right 7", "ek1", kayit + "eksinav2 = 70" + acik, false);
     satir("a final by right 5", "tekders", kayit + "final1 = 80" + acik, false);
-    satir("locked waiting grade written by right 5", "tekders", kayit + "tekders = 80, gn = 80, harf = 3, dersdurumkodu = 2" + sinav, false);
+    satir("locked waiting grade written by right 5", "tekders", kayit + "tekders = 78, gn = 78, harf = 3, dersdurumkodu = 2" + sinav, false);
     satir("locked passed grade written by right 5", "tekders", kayit + "tekders = 10, gn = 10, harf = 9, dersdurumkodu = 3 WHERE ogrno = '2103040001' AND dersno = '0304101' AND yil = 2024", false);
     satir("three locks closed, written by right 5", "tekders", kayit + "tekders = 100, gn = 100" + " WHERE ogrno = '2303050001' AND dersno = '0305502' AND yil = 2023", false);
     satir("three locks closed, written by right 7", "ek1", kayit + "eksinav1 = 90, gn = 90 WHERE ogrno = '2303050002' AND dersno = '0305502' AND yil = 2023", false);
@@ -428,7 +428,7 @@ void tst_YetkiDers::yollar_data()
     const QString yok = QStringLiteral("Bu işlem için yetkiniz yok.");
     // 2103010002 in 0301101/2024/2: the section lock is closed (FINAL1 48, GN 45, letter 8).
     const QString subede = QStringLiteral(" WHERE ogrno = '2103010002' AND dersno = '0301101' AND yil = 2024");
-    // 2003010001 in 0301201/2024/1: the course lock is closed (GN 77, letter 4).
+    // 2003010001 in 0301201/2024/1: the course lock is closed (GN 70, letter 4).
     const QString dersde = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024");
     // 2003010001 in 0301102/2024/91: the grade lock is closed (GN 82).
     const QString notta = QStringLiteral(" WHERE ogrno = '2003010001' AND dersno = '0301102' AND yil = 2024");
@@ -477,7 +477,7 @@ void tst_YetkiDers::yollar_data()
                         "VALUES (2024, '0301201', 101, 'Algoritmalar', 3, 1, 0)",
             "Bu bilgilerle bir kayıt zaten var." },
           { "not101", yaz + "final1 = 100" + dersde, derstekilitli } },
-        notlar + dersde, "1/-/77/4");
+        notlar + dersde, "1/-/70/4");
     yol("course opened by right 49, then written",
         { { "kilitler", "SELECT ogrpack.derskilidi('0301201', 2024, 0)", {} },
           { "not101", yaz + "final1 = 100" + dersde, {} } },
@@ -486,7 +486,7 @@ void tst_YetkiDers::yollar_data()
         { { "silkayit", sil91, notKilitli },
           { "silkayit", kaydet95, zatenKayitli },
           { "silkayit", yaz + "final1 = 100" + notta, nottaKilitli } },
-        notlar + notta, "91/-/82/3");
+        notlar + notta, "91/-/78/3");
     yol("deleted, registered again and written by right 51",
         { { "silkayit51", sil91, {} },
           { "silkayit51", kaydet95, {} },
@@ -509,7 +509,7 @@ void tst_YetkiDers::yollar_data()
     yol("moved by right 50, then written",
         { { "subeler50", tasi, {} },
           { "not101", yaz + "final1 = 100" + subede, {} } },
-        notlar + subede, "1/100/76/4");
+        notlar + subede, "1/100/76/3");
     yol("moved between open sections and into a locked one",
         { { "subeler", yaz + "subeno = 3 WHERE ogrno = '2403880001' AND dersno = '0388101' AND yil = 2024", {} },
           { "subeler", yaz + "subeno = 2 WHERE ogrno = '2003010001' AND dersno = '0301101' AND yil = 2024", {} } },
@@ -520,7 +520,7 @@ void tst_YetkiDers::yollar_data()
         { { "sil101", sil91, notKilitli },
           { "kayit101", kaydet95, zatenKayitli },
           { "not101", yaz + "final1 = 100" + notta, nottaKilitli } },
-        notlar + notta, "91/-/82/3");
+        notlar + notta, "91/-/78/3");
     yol("two clerks: one moves, one evaluates the section",
         { { "subeler", tasi, subeKilitli },
           { "bdsders", yaz + "gn = 100, harf = 1, dersdurumkodu = 2" + subede, subedeKilitli } },
@@ -531,7 +531,7 @@ void tst_YetkiDers::yollar_data()
         notlar + notta, "91/100/100/1");
 
     // Special exams open only the rows their window lists. 0304101/2024 (course locked):
-    // 2103040001 passed (status 2, GN 77, letter 4), 2003040001 waiting (status 3, GN 30,
+    // 2103040001 passed (status 2, GN 70, letter 4), 2003040001 waiting (status 3, GN 30,
     // letter 9); both grade-locked. Internship 0304190/2024 (open): 2003040001 waiting.
     const QString gecen = QStringLiteral(" WHERE ogrno = '2103040001' AND dersno = '0304101' AND yil = 2024");
     const QString bekleyen = QStringLiteral(" WHERE ogrno = '2003040001' AND dersno = '0304101' AND yil = 2024");
@@ -550,20 +550,20 @@ void tst_YetkiDers::yollar_data()
           { "tekders234", notKilidi("0304101", "2103040001"), yok },
           { "tekders234", yaz + "final1 = 100" + gecen, gecenKilitli },
           { "tekders234", yaz + "tekders = 100, gn = 100" + gecen, gecenKilitli } },
-        kilitNot + gecen, "1/-/77/4/2/0");
+        kilitNot + gecen, "1/-/70/4/2/0");
     yol("two clerks: one with right 5 unlocks a passed registration, one writes its final",
         { { "tekders", dersAc, {} },
           { "tekders", notKilidi("0304101", "2103040001"), yok },
           { "not104", yaz + "final1 = 100" + gecen, gecenKilitli } },
-        kilitNot + gecen, "1/-/77/4/2/0");
+        kilitNot + gecen, "1/-/70/4/2/0");
     yol("right 59 unlocks a passed registration",
         { { "edo", notKilidi("0304101", "2103040001"), yok },
           { "edo", yaz + "staj = 100, gn = 100, harf = 10, dersdurumkodu = 2" + gecen, gecenKilitli } },
-        kilitNot + gecen, "1/-/77/4/2/1");
+        kilitNot + gecen, "1/-/70/4/2/1");
     yol("waiting registration unlocked and graded twice by right 5",
         { { "tekders", dersAc, {} },
           { "tekders", notKilidi("0304101", "2003040001"), {} },
-          { "tekders", yaz + "tekders = 75, gn = 75, harf = 4, dersdurumkodu = 2" + bekleyen, {} },
+          { "tekders", yaz + "tekders = 70, gn = 70, harf = 4, dersdurumkodu = 2" + bekleyen, {} },
           { "tekders", yaz + "tekders = 45, gn = 45, harf = 8, dersdurumkodu = 3" + bekleyen, {} },
           { "tekders", yaz + "final1 = 100" + bekleyen, yok } },
         kilitNot + bekleyen, "0/-/45/8/3/0");

@@ -326,12 +326,12 @@ private slots:
                                                "2023-2024 Bahar Dönemi"}));
         const QStringList credits = metinler(m, "ppDBText520");
         QCOMPARE(credits.mid(0, 2), (QStringList{"6,0", "6,0"}));
-        QCOMPARE(metinler(m, "Ort").mid(0, 2), (QStringList{"1,00", "1,00"}));
+        QCOMPARE(metinler(m, "Ort").mid(0, 2), (QStringList{"1,33", "1,33"}));
         // Letters: the column, both headings, averages on the 4-point scale; ECTS credits.
         QVERIFY(var(m, "HARFTEXT"));
         QVERIFY(var(m, "HarfText2"));
         QVERIFY(var(m, "HarfText1"));
-        QVERIFY(metinler(m, "HARFTEXT").contains("CC"));
+        QVERIFY(metinler(m, "HARFTEXT").contains("BB"));
         QVERIFY(metinler(m, "ppDBText43").contains("6,0"));
         QCOMPARE(metinler(m, "ppLabel68"), QStringList{"Bölümü"});
         QVERIFY(var(m, "ppDBText27"));

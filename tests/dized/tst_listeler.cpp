@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(metinler(m, "ppDBText20"), QStringList({"1", "2", "3", "4", "5", "6"}));
         QCOMPARE(metinler(m, "ppDBText22").first(), QStringLiteral("ARDA ÖNER"));
         // The final column: letters in a letter department, kept when B2 reloads the file.
-        QCOMPARE(metinler(m, "SON"), QStringList({"FD", "BA", "DD", "DD", "CC", "DC"}));
+        QCOMPARE(metinler(m, "SON"), QStringList({"FD", "AA", "DC", "DD", "CB", "CC"}));
         QCOMPARE(metinler(m, "ppSystemVariable2"), QStringList{"Sayfa 1 / 1"});
     }
 

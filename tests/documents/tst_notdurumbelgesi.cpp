@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(belge.Rep3.page.left, margin);
         QCOMPARE(texts(m, "ppSystemVariable1"), QStringList{printDate});
         // Whichever way the term is named, its footer prints the autumn's figures for the
-        // whole-year course: 6 credits at an average of 1.
-        QCOMPARE(texts(m, "Ort").value(dized ? 0 : 1), QStringLiteral("1,00"));
+        // whole-year course: 6 credits at an average of 1.33.
+        QCOMPARE(texts(m, "Ort").value(dized ? 0 : 1), QStringLiteral("1,33"));
         QCOMPARE((QStringList{fonts(m, "HARFTEXT").join('|'), fonts(m, "ppDBText519").join('|'),
                               fonts(m, "ppDBText501").join('|')}),
                  printFonts);

@@ -459,7 +459,7 @@ private slots:
         data::DataSet *l = d.w.shownList();
         QCOMPARE(l->text("DERSNO"), QStringLiteral("0301100"));
         QCOMPARE(l->number("GN"), 76.0); // 70 x 40% + 80 x 60%
-        QCOMPARE(l->text("HRR"), QStringLiteral("CB"));
+        QCOMPARE(l->text("HRR"), QStringLiteral("BB"));
         QCOMPARE(d.get<QDoubleSpinBox>("edGN")->value(), 76.0);
         QCOMPARE(d.get<QDoubleSpinBox>("edVZORT")->value(), 70.0);
         QCOMPARE(TestDb::scalar(QStringLiteral("SELECT gn FROM belvokogr.tderskaydi WHERE ogrno = '2003010001' AND dersno = '0301100'")).toInt(), 76);

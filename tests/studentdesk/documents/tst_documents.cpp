@@ -399,7 +399,7 @@ private slots:
         QTest::addColumn<QStringList>("years");
         QTest::addColumn<QString>("general");
         QTest::newRow("Reptip") << "Bt6" << "2025010001" << "ppRichText2" << QStringList{"1.SINIF", "2.SINIF", "3.SINIF"} << "2,26";
-        QTest::newRow("Reptipgn") << "Bt6" << "0525010002" << "ppRichText6" << QStringList{"1.SINIF", "2.SINIF"} << "83,14";
+        QTest::newRow("Reptipgn") << "Bt6" << "0525010002" << "ppRichText6" << QStringList{"1.SINIF", "2.SINIF"} << "80,57";
         QTest::newRow("reptiping") << "Bt14" << "2025010001" << "ppRichText7" << QStringList{"1.  CLASS", "2.  CLASS", "3.  CLASS"} << "2,26";
     }
     void medicalTranscripts()
@@ -537,7 +537,7 @@ private slots:
         QCOMPARE(database.size(), 18);
         QCOMPARE(backSide, database);
         QVERIFY(TestDb::exec(QStringLiteral(
-            "UPDATE belvokogr.tderskaydi SET vize1 = NULL, final1 = NULL, gn = 77, harf = 4,"
+            "UPDATE belvokogr.tderskaydi SET vize1 = NULL, final1 = NULL, gn = 70, harf = 4,"
             " dersdurumkodu = 2 WHERE ogrno = '2003010001' AND dersno = '0301201' AND yil = 2024")));
     }
 

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0305501", 2, 2023 }), QString());
         QCOMPARE(sube("0305501", 2), QStringLiteral("ABCDEFGH11/60/10/62.00/-1"));
         QCOMPARE(kayit("2303050006", "0305501"), QStringLiteral("62/4/50/2"));
-        QCOMPARE(kayit("2303050007", "0305501"), QStringLiteral("72/5/2")); // no make-up: untouched
+        QCOMPARE(kayit("2303050007", "0305501"), QStringLiteral("72/4/2")); // no make-up: untouched
     }
 
     void absoluteAndPassGradeSections()
@@ -166,7 +166,7 @@ private slots:
         // A department without letters: the letter is left as written, the status follows its
         // pass grade (BARAJ 60).
         QCOMPARE(call("BelvokOgr.GenelBDS.BDSUygula", { "0302501", 1, 2023 }), QString());
-        QCOMPARE(kayit("2303050003", "0302501"), QStringLiteral("62/6/57.07/2"));
+        QCOMPARE(kayit("2303050003", "0302501"), QStringLiteral("62/5/57.07/2"));
         QCOMPARE(kayit("2303050004", "0302501"), QStringLiteral("36/9/42.93/3"));
     }
 

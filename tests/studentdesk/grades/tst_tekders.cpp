@@ -91,7 +91,7 @@ private slots:
 
         const QStringList both = { "2003040001/0304101/2024", "2003040002/0304101/2024" };
         const QStringList unlocked = { "Ders Kilidi AÇILDI.." };
-        QTest::newRow("1 single course") << 1 << "0304101" << "tekders" << "T.D." << 75.0 << "75,75,4,2,0"
+        QTest::newRow("1 single course") << 1 << "0304101" << "tekders" << "T.D." << 75.0 << "75,75,3,2,0"
                                          << unlocked << both;
         QTest::newRow("2 internship, failed") << 2 << "0304190" << "staj" << "S.T" << 59.0 << "59,59,-1,3,0"
                                               << QStringList() << QStringList { "2003040001/0304190/2024" };
@@ -159,13 +159,13 @@ private slots:
         QTest::addColumn<QStringList>("changed");
 
         const QStringList both = { "2003040001/0304101/2024", "2003040002/0304101/2024" };
-        QTest::newRow("1 single course, right 5") << 1 << 5 << "0304101" << "tekders" << 75.0 << "75,75,4,2,0" << 45.0
+        QTest::newRow("1 single course, right 5") << 1 << 5 << "0304101" << "tekders" << 75.0 << "75,75,3,2,0" << 45.0
                                                   << "45,45,8,3,0" << both;
         QTest::newRow("2 internship, right 6") << 2 << 6 << "0304190" << "staj" << 60.0 << "60,60,10,2,0" << 59.0
                                                << "59,59,-1,3,0" << QStringList { "2003040001/0304190/2024" };
         QTest::newRow("3 extra exam 1, right 7") << 3 << 7 << "0304101" << "eksinav1" << 95.0 << "95,95,1,2,0" << 45.0
                                                  << "45,45,8,3,0" << both;
-        QTest::newRow("4 extra exam 2, right 8") << 4 << 8 << "0304101" << "eksinav2" << 75.0 << "75,75,4,2,0" << 95.0
+        QTest::newRow("4 extra exam 2, right 8") << 4 << 8 << "0304101" << "eksinav2" << 75.0 << "75,75,3,2,0" << 95.0
                                                  << "95,95,1,2,0" << both;
         QTest::newRow("5 EDÖ, right 59") << 5 << 59 << "0304101" << "staj" << 60.0 << "60,60,10,2,0" << 59.0
                                          << "59,59,-1,3,0" << both;
