@@ -4,7 +4,6 @@
 #include "TestDb.h"
 
 #include <QHash>
-#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -131,9 +130,14 @@ class tst_YetkiDers : public QObject
     // the snapshot taken first, runs after the first committed). Checks what each reads.
     void yarisir(const Adim &ilk, const Adim &ikinci, const QString &ilkDuzey, const QString &ikinciDuzey,
                  bool oncekiAnlik);
+    // The races write only their own courses: each row starts from them as its set-up lays
+    // them, on the clone the races share (a fresh one after a failed row, which may have left
+    // a session inside its transaction).
+    bool yarisKur(const QString &kurulum);
 
 private slots:
     void initTestCase();
+    void cleanup();
     void yazma_data();
     void yazma();
     void yollar_data();
@@ -749,6 +753,24 @@ void tst_YetkiDers::yollar()
 // level: first, second while waiting, and second on a snapshot taken before the first began.
 // Course 0301150/2024 has the open section 1 (2103010002 registered) and the locked, empty
 // sections 5 and 93; course 0301160/2024 has neither sections nor registrations.
+bool tst_YetkiDers::yarisKur(const QString &kurulum)
+{
+    if (m_yarisDb.isEmpty() || m_yarisDb != TestDb::name()) {
+        m_oturum.clear();
+        if (TestDb::create().isEmpty())
+            return false;
+        m_yarisDb = TestDb::name();
+    }
+    m_yazildi = true;
+    return TestDb::exec(kurulum);
+}
+
+void tst_YetkiDers::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_yarisDb.clear();
+}
+
 void tst_YetkiDers::yarisir(const Adim &ilk, const Adim &ikinci, const QString &ilkDuzey,
                             const QString &ikinciDuzey, bool oncekiAnlik)
 {
@@ -966,19 +988,7 @@ void tst_YetkiDers::subeYarisi()
     QFETCH(bool, oncekiAnlik);
     QFETCH(QString, son);
     QFETCH(QString, beklenen);
-    // The races write only their two courses: each starts from them as they were. A row that
-    // failed may have left a session inside its transaction; the next takes a fresh clone.
-    if (m_yarisDb.isEmpty() || m_yarisDb != TestDb::name()) {
-        m_oturum.clear();
-        QVERIFY(!TestDb::create().isEmpty());
-        m_yarisDb = TestDb::name();
-    }
-    m_yazildi = true;
-    const auto basarisiz = qScopeGuard([this] {
-        if (QTest::currentTestFailed())
-            m_yarisDb.clear();
-    });
-    QVERIFY(TestDb::exec(QStringLiteral(
+    QVERIFY(yarisKur(QStringLiteral(
         "SET ROLE belvokogr; SET search_path = belvokogr;"
         "DELETE FROM tderskaydi WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
         "DELETE FROM sube WHERE dersno IN ('0301150', '0301160', '0301161') AND yil = 2024;"
@@ -1214,17 +1224,7 @@ void tst_YetkiDers::kilitYarisi()
     QFETCH(QString, ikinciDuzey);
     QFETCH(bool, oncekiAnlik);
     QFETCH(QString, beklenen);
-    if (m_yarisDb.isEmpty() || m_yarisDb != TestDb::name()) {
-        m_oturum.clear();
-        QVERIFY(!TestDb::create().isEmpty());
-        m_yarisDb = TestDb::name();
-    }
-    m_yazildi = true;
-    const auto basarisiz = qScopeGuard([this] {
-        if (QTest::currentTestFailed())
-            m_yarisDb.clear();
-    });
-    QVERIFY(TestDb::exec(QStringLiteral(
+    QVERIFY(yarisKur(QStringLiteral(
         "SET ROLE belvokogr; SET search_path = belvokogr;"
         "DELETE FROM tderskaydi WHERE dersno = '0301170' AND yil = 2024;"
         "DELETE FROM sube WHERE dersno = '0301170' AND yil = 2024;"
