@@ -15,8 +15,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -35,36 +35,39 @@ struct Shape
 const std::vector<Shape> &shapes()
 {
     static const std::vector<Shape> all = {
-        {"word processor's page, repeated", 40, [](int n) -> QString { return wordpage::document(n); }},
-        {"unclosed <font> lines", 20000,
-         [](int n) -> QString { return repeated("<font face=Arial>satır<br>", n); }},
-        {"unclosed <font> lines, each with a stray end tag", 20000,
-         [](int n) -> QString { return repeated("<font face=Arial>satır</b><br>", n); }},
-        {"nested <span>", 100000,
-         [](int n) -> QString {
-             return repeated("<span>", n) + QStringLiteral("derin") + repeated("</span>", n);
-         }},
-        {"style sheet of a{ nested", 50000,
-         [](int n) -> QString {
-             return QStringLiteral("<style>") + repeated("a{", n) + QStringLiteral("display:none")
-                 + repeated("}", n) + QStringLiteral("</style><p>görünür <a>gizli</a></p>");
-         }},
-        {".zz div div div div div over nested <div>", 50000,
-         [](int n) -> QString {
-             return QStringLiteral("<style>.zz div div div div div{display:none}</style>"
-                                   "<p>görünür</p><div class=zz>")
-                 + repeated("<div>", n) + QStringLiteral("metin") + repeated("</div>", n + 1);
-         }},
-        {"h1 ~ p over paragraphs", 20000,
-         [](int n) -> QString {
-             return QStringLiteral("<style>h1 ~ p{display:none}</style><p>önce</p><h1>başlık</h1>")
-                 + repeated("<p>paragraf</p>", n);
-         }},
-        {"a,b{ nested", 20000,
-         [](int n) -> QString {
-             return QStringLiteral("<style>") + repeated("a,b{", n) + QStringLiteral("color:red")
-                 + repeated("}", n) + QStringLiteral("</style><p>bir <a>iki</a> <b>üç</b></p>");
-         }},
+        { "word processor's page, repeated", 40,
+            [](int n) -> QString { return wordpage::document(n); } },
+        { "unclosed <font> lines", 20000,
+            [](int n) -> QString { return repeated("<font face=Arial>satır<br>", n); } },
+        { "unclosed <font> lines, each with a stray end tag", 20000,
+            [](int n) -> QString { return repeated("<font face=Arial>satır</b><br>", n); } },
+        { "nested <span>", 200000,
+            [](int n) -> QString {
+                return repeated("<span>", n) + QStringLiteral("derin") + repeated("</span>", n);
+            } },
+        { "style sheet of a{ nested", 50000,
+            [](int n) -> QString {
+                return QStringLiteral("<style>") + repeated("a{", n)
+                    + QStringLiteral("display:none") + repeated("}", n)
+                    + QStringLiteral("</style><p>görünür <a>gizli</a></p>");
+            } },
+        { ".zz div div div div div over nested <div>", 200000,
+            [](int n) -> QString {
+                return QStringLiteral("<style>.zz div div div div div{display:none}</style>"
+                                      "<p>görünür</p><div class=zz>")
+                    + repeated("<div>", n) + QStringLiteral("metin") + repeated("</div>", n + 1);
+            } },
+        { "h1 ~ p over paragraphs", 20000,
+            [](int n) -> QString {
+                return QStringLiteral(
+                           "<style>h1 ~ p{display:none}</style><p>önce</p><h1>başlık</h1>")
+                    + repeated("<p>paragraf</p>", n);
+            } },
+        { "a,b{ nested", 20000,
+            [](int n) -> QString {
+                return QStringLiteral("<style>") + repeated("a,b{", n) + QStringLiteral("color:red")
+                    + repeated("}", n) + QStringLiteral("</style><p>bir <a>iki</a> <b>üç</b></p>");
+            } },
     };
     return all;
 }
@@ -87,8 +90,8 @@ bool paste(const QString &html, double *ms)
     const report::PastedText p = report::pastedText(&data, QFont(QStringLiteral("Tahoma"), 10));
     *ms = cpuMs() - start;
     if (p.fragment.isEmpty()) {
-        std::fprintf(stderr, "paste_scale: a paste of %lld characters took nothing\n",
-                     qint64(html.size()));
+        std::fprintf(
+            stderr, "paste_scale: a paste of %lld characters took nothing\n", qint64(html.size()));
         return false;
     }
     return true;
@@ -115,8 +118,9 @@ int main(int argc, char *argv[])
         const QString small = shape.html(shape.size);
         const QString large = shape.html(2 * shape.size);
         std::vector<double> s, l;
-        if (!alternate(runs, [&](double *ms) { return paste(small, ms); },
-                       [&](double *ms) { return paste(large, ms); }, s, l))
+        if (!alternate(
+                runs, [&](double *ms) { return paste(small, ms); },
+                [&](double *ms) { return paste(large, ms); }, s, l))
             return 1;
         // Each pair's ratio, the two run back to back so that a busy spell of the machine
         // weighs on both; their median.
@@ -125,10 +129,10 @@ int main(int argc, char *argv[])
             ratios.push_back(s[i] > 0 ? l[i] / s[i] : 99.0);
         const double ratio = median(ratios);
         std::printf("%s, %d (%lld KB): %s\n", shape.name, shape.size, qint64(small.size() / 1024),
-                    medianText(s).c_str());
+            medianText(s).c_str());
         std::printf("%s, %d: %s\n", shape.name, 2 * shape.size, medianText(l).c_str());
-        std::printf("%s: time at twice the size %.2f times the time at the size\n", shape.name,
-                    ratio);
+        std::printf(
+            "%s: time at twice the size %.2f times the time at the size\n", shape.name, ratio);
         worst = std::max(worst, ratio);
     }
     std::printf("paste_scale ratio %.2f goal 2.5\n", worst);

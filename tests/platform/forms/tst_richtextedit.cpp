@@ -579,8 +579,8 @@ void tst_RichTextEdit::deepPastesAreRead_data()
         << times("<span>", n) + QStringLiteral("<b>derin</b>") + times("</span>", n)
         << QStringLiteral("derin");
     QTest::newRow("nested <div>, hidden below five")
-        << QStringLiteral("<style>.zz div div div div div { display: none }</style><p>görünür</p>"
-                          "<div class=zz>")
+        << QStringLiteral("<style>.zz div div div div div { display: none }</style>"
+                          "<p>görünür</p><div class=zz>")
             + times("<div>", n) + QStringLiteral("gizli") + times("</div>", n + 1)
         << QStringLiteral("görünür\n"); // the empty <div>s that show end the paragraph
     QTest::newRow("style sheet of nested rules")
@@ -604,7 +604,8 @@ void tst_RichTextEdit::deepPastesAreRead()
     QFETCH(QString, html);
     QFETCH(QString, text);
     const std::unique_ptr<QMimeData> offer(mimeData(Offer{html, {}, {}, false}));
-    const report::PastedText pasted = report::pastedText(offer.get(), QFont(QStringLiteral("Tahoma"), 10));
+    const report::PastedText pasted =
+        report::pastedText(offer.get(), QFont(QStringLiteral("Tahoma"), 10));
     QVERIFY(!pasted.plain);
     QCOMPARE(pasted.fragment.toPlainText(), text);
 }
